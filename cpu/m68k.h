@@ -1,0 +1,76 @@
+// The 68000-family interpreter: one instance runs either CPU of the board, a
+// 68EC020 or a 68000, on whichever context is loaded at the moment.
+//
+// The host defines the six memory callbacks at the bottom; the interpreter
+// calls them with 24-bit addresses for every access of the running CPU.
+#pragma once
+
+#include <cstdint>
+
+enum : unsigned {
+  M68K_CPU_TYPE_68000 = 1,
+  M68K_CPU_TYPE_68EC020 = 3,
+};
+
+// Register numbers of m68k_get_reg / m68k_set_reg.
+enum : int {
+  M68K_REG_D0 = 0,
+  M68K_REG_A0 = 8,
+  M68K_REG_A7 = 15,
+  M68K_REG_PC = 16,
+  M68K_REG_SR = 17,
+};
+
+// Returned by an interrupt-acknowledge callback to ask for the autovector.
+inline constexpr uint32_t M68K_INT_ACK_AUTOVECTOR = 0xFFFFFFFFu;
+
+using m68k_int_ack_fn = uint32_t (*)(int level);
+using m68k_instr_hook_fn = void (*)(uint32_t pc);
+
+// Prepares the current context: registers cleared, CPU type 68000, no
+// acknowledge callback, no pending interrupt.
+void m68k_init();
+// 1 = 68000, 3 = 68EC020 (other values are ignored).
+void m68k_set_cpu_type(unsigned type);
+// Per context: fn(level) returns a vector number or M68K_INT_ACK_AUTOVECTOR.
+void m68k_set_int_ack_callback(m68k_int_ack_fn fn);
+// Resets the current CPU: supervisor mode, mask 7, SP and PC from longs 0 and 4.
+void m68k_pulse_reset();
+
+// Runs instructions until at least `cycles` are used or the slice is cut.
+// Returns the cycles used; a stopped or halted CPU uses up the whole slice,
+// so asking for cycles never returns 0.
+int m68k_execute(int cycles);
+// Cycles used so far inside the current m68k_execute call (0 outside one).
+int m68k_cycles_run();
+// Adds n to the cycles left and to the cycles the current call started with:
+// a negative n ends the slice sooner without counting as cycles run.
+void m68k_modify_timeslice(int n);
+
+// Sets the pending interrupt level (0 none, 7 non-maskable). Level-sensitive:
+// it stays until set again. Safe to call from memory and acknowledge callbacks.
+void m68k_set_irq(unsigned level);
+
+// context is a buffer from m68k_get_context, or null for the current CPU.
+uint32_t m68k_get_reg(const void *context, int reg);
+void m68k_set_reg(int reg, uint32_t value);
+
+// The whole CPU state as a plain, trivially copyable block.
+unsigned m68k_context_size();
+unsigned m68k_get_context(void *dst);
+void m68k_set_context(const void *src);
+
+// Called before every instruction of either CPU with the PC about to be
+// fetched. If the hook changes the PC, the instruction there runs next
+// without a further hook call. Null removes the hook.
+void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn);
+
+// Memory callbacks, defined by the host. Addresses are 24-bit; reads return
+// the value zero-extended; word and long accesses may be unaligned on the
+// 68EC020.
+uint32_t m68k_read_memory_8(uint32_t address);
+uint32_t m68k_read_memory_16(uint32_t address);
+uint32_t m68k_read_memory_32(uint32_t address);
+void m68k_write_memory_8(uint32_t address, uint32_t value);
+void m68k_write_memory_16(uint32_t address, uint32_t value);
+void m68k_write_memory_32(uint32_t address, uint32_t value);
