@@ -23,6 +23,9 @@ enum : int {
 
 // Returned by an interrupt-acknowledge callback to ask for the autovector.
 inline constexpr uint32_t M68K_INT_ACK_AUTOVECTOR = 0xFFFFFFFFu;
+// Returned when no device answers the acknowledge: the CPU takes the
+// spurious interrupt vector (24). So does any other value above 255.
+inline constexpr uint32_t M68K_INT_ACK_SPURIOUS = 0xFFFFFFFEu;
 
 using m68k_int_ack_fn = uint32_t (*)(int level);
 using m68k_instr_hook_fn = void (*)(uint32_t pc);
@@ -32,7 +35,9 @@ using m68k_instr_hook_fn = void (*)(uint32_t pc);
 void m68k_init();
 // 1 = 68000, 3 = 68EC020 (other values are ignored).
 void m68k_set_cpu_type(unsigned type);
-// Per context: fn(level) returns a vector number or M68K_INT_ACK_AUTOVECTOR.
+// Per context: fn(level) returns a vector number (0-255),
+// M68K_INT_ACK_AUTOVECTOR or M68K_INT_ACK_SPURIOUS. It may call
+// m68k_set_irq (to clear the level it acknowledges, for instance).
 void m68k_set_int_ack_callback(m68k_int_ack_fn fn);
 // Resets the current CPU: supervisor mode, mask 7, SP and PC from longs 0 and 4.
 void m68k_pulse_reset();

@@ -1,0 +1,207 @@
+// The context, the public interface and the execute loop.
+#include <cstring>
+#include <type_traits>
+
+#include "cpu/m68k.h"
+#include "cpu/m68k_core.h"
+#include "cpu/m68k_ops.h"
+
+namespace m68k {
+
+static_assert(std::is_trivially_copyable_v<Cpu>, "contexts are swapped as bytes");
+
+Cpu cpu;
+int cycles_left;
+unsigned trace_t0;
+unsigned trace_pending;
+
+// Non-zero while anything beyond plain instructions needs the loop's
+// attention: an interrupt above the mask, STOP, a halt or tracing.
+unsigned events;
+int chain_left;
+const OpTable *chain_table;
+
+// The running execute call's slice (moved by m68k_modify_timeslice).
+static int slice_cycles;
+static bool in_execute;
+m68k_instr_hook_fn instr_hook;
+
+static uint16_t sr_of(const Cpu &c) {
+  return uint16_t(c.flag_t1 << 15 | c.flag_t0 << 14 | c.flag_s << 13 | c.flag_m << 12 | c.int_mask << 8 |
+                  c.flag_x << 4 | c.flag_n << 3 | c.flag_z << 2 | c.flag_v << 1 | c.flag_c);
+}
+
+uint16_t get_sr() { return sr_of(cpu); }
+
+// Where the stack pointer of a mode is kept while it is not active.
+static uint32_t &sp_slot(uint32_t s, uint32_t m) { return !s ? cpu.usp : m ? cpu.msp : cpu.isp; }
+
+void set_sr(uint16_t sr) {
+  sr &= is_020() ? 0xF71F : 0xA71F;
+  sp_slot(cpu.flag_s, cpu.flag_m) = cpu.r[15];
+  cpu.flag_t1 = sr >> 15 & 1;
+  cpu.flag_t0 = sr >> 14 & 1;
+  cpu.flag_s = sr >> 13 & 1;
+  cpu.flag_m = sr >> 12 & 1;
+  cpu.int_mask = sr >> 8 & 7;
+  set_ccr(uint8_t(sr));
+  cpu.r[15] = sp_slot(cpu.flag_s, cpu.flag_m);
+  refresh_events();
+}
+
+// Level 7 is taken on a new rise even when the mask is 7.
+static bool irq_due() {
+  return cpu.irq_level > cpu.int_mask || (cpu.nmi_pending && cpu.irq_level == 7);
+}
+
+void refresh_events() {
+  events = irq_due() | cpu.stopped | cpu.halted | cpu.flag_t1 | cpu.flag_t0;
+}
+
+// Instructions a handler may run on its own before returning to the loop.
+constexpr int kChain = 32;
+
+// One instruction, with the trace that follows it when T1 (or T0 on a
+// change of flow) was set as it began.
+template <bool Traced>
+static inline void step(const OpTable &t, int chain) {
+  if constexpr (Traced) {
+    trace_t0 = cpu.flag_t0 && !cpu.flag_t1;
+    trace_pending = cpu.flag_t1;
+  }
+  cpu.ppc = cpu.pc;
+  uint16_t op = fetch16();
+  cpu.ir = op;
+  cycles_left -= t.cycles[op];
+  chain_left = chain;
+  t.fn[op](op);
+  if constexpr (Traced) {
+    trace_t0 = 0;
+    if (trace_pending) take_trace();
+  }
+}
+
+static void run(const OpTable &t) {
+  while (cycles_left > 0) {
+    if (events) {
+      if (irq_due()) {
+        take_interrupt();  // uses cycles, so the slice is looked at again
+        continue;
+      }
+      if (cpu.stopped | cpu.halted) {
+        cycles_left = 0;
+        return;
+      }
+      if (instr_hook) instr_hook(cpu.pc);
+      if (cpu.flag_t1 | cpu.flag_t0) step<true>(t, 0);
+      else step<false>(t, 0);
+      continue;
+    }
+    if (instr_hook) instr_hook(cpu.pc);
+    step<false>(t, kChain);
+  }
+}
+
+// Runs until the slice is used; an abandoned instruction (address error,
+// halt) resumes the loop at the new state.
+static void run_slice(const OpTable &t) {
+  for (;;) {
+    try {
+      run(t);
+      return;
+    } catch (const InstructionAbort &) {
+      trace_t0 = 0;
+      trace_pending = 0;
+    }
+  }
+}
+
+int step_one_untraced() {
+  const OpTable &t = op_tables[is_020()];
+  cycles_left = 0;
+  try {
+    if (irq_due()) take_interrupt();
+    else if (!(cpu.stopped | cpu.halted)) step<false>(t, 0);
+  } catch (const InstructionAbort &) {
+  }
+  return -cycles_left;
+}
+
+}  // namespace m68k
+
+using namespace m68k;
+
+void m68k_init() {
+  build_tables();
+  std::memset(&cpu, 0, sizeof cpu);
+  cpu.cpu_type = M68K_CPU_TYPE_68000;
+  cpu.flag_s = 1;
+  cpu.int_mask = 7;
+  refresh_events();
+}
+
+void m68k_set_cpu_type(unsigned type) {
+  if (type != M68K_CPU_TYPE_68000 && type != M68K_CPU_TYPE_68EC020) return;
+  uint16_t sr = get_sr();
+  cpu.cpu_type = type;
+  set_sr(sr);
+}
+
+void m68k_set_int_ack_callback(m68k_int_ack_fn fn) { cpu.int_ack = fn; }
+
+void m68k_pulse_reset() { reset_exception(); }
+
+int m68k_execute(int cycles) {
+  if (cycles <= 0) return 0;
+  refresh_events();
+  slice_cycles = cycles_left = cycles;
+  in_execute = true;
+  chain_table = &op_tables[is_020()];
+  run_slice(*chain_table);
+  in_execute = false;
+  return slice_cycles - cycles_left;
+}
+
+int m68k_cycles_run() { return in_execute ? slice_cycles - cycles_left : 0; }
+
+void m68k_modify_timeslice(int n) {
+  cycles_left += n;
+  slice_cycles += n;
+}
+
+void m68k_set_irq(unsigned level) {
+  level &= 7;
+  if (level == 7 && cpu.irq_level != 7) cpu.nmi_pending = 1;
+  cpu.irq_level = level;
+  refresh_events();
+}
+
+uint32_t m68k_get_reg(const void *context, int reg) {
+  Cpu c;
+  if (context) std::memcpy(&c, context, sizeof c);
+  const Cpu &s = context ? c : cpu;
+  if (reg >= 0 && reg < 16) return s.r[reg];
+  if (reg == M68K_REG_PC) return s.pc;
+  if (reg == M68K_REG_SR) return sr_of(s);
+  return 0;
+}
+
+void m68k_set_reg(int reg, uint32_t value) {
+  if (reg >= 0 && reg < 16) cpu.r[reg] = value;
+  else if (reg == M68K_REG_PC) cpu.pc = value;
+  else if (reg == M68K_REG_SR) set_sr(uint16_t(value));
+}
+
+unsigned m68k_context_size() { return sizeof(Cpu); }
+
+unsigned m68k_get_context(void *dst) {
+  if (dst) std::memcpy(dst, &cpu, sizeof cpu);
+  return sizeof cpu;
+}
+
+void m68k_set_context(const void *src) {
+  if (src) std::memcpy(&cpu, src, sizeof cpu);
+  refresh_events();
+}
+
+void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn) { instr_hook = fn; }

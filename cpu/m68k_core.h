@@ -1,0 +1,279 @@
+// Internal interface of the interpreter: the context, the bus, effective
+// addresses, exceptions and the opcode tables. The instruction handlers of
+// every source file of cpu/ are written against this header.
+#pragma once
+
+#include <cstdint>
+
+#include "cpu/m68k.h"
+
+namespace m68k {
+
+// For the few small helpers every handler uses: the compiler's size
+// heuristics would otherwise leave some of them as calls.
+#define M68K_HOT inline __attribute__((always_inline))
+
+// The whole state of one CPU. Plain data, so contexts can be swapped with
+// a byte copy.
+struct Cpu {
+  uint32_t r[16];  // D0-D7, A0-A7; r[15] is the active stack pointer
+  uint32_t pc;     // address of the next word to fetch
+  uint32_t ppc;    // address of the current instruction's first word
+  uint16_t ir;     // current opcode
+
+  // Condition codes, each 0 or 1.
+  uint32_t flag_x, flag_n, flag_z, flag_v, flag_c;
+  // The rest of SR: S and M (0 or 1), trace bits T1 and T0 (0 or 1),
+  // interrupt mask (0-7).
+  uint32_t flag_s, flag_m, flag_t1, flag_t0, int_mask;
+
+  // Control registers. The inactive stack pointers are kept here; the active
+  // one lives in r[15]. The 68000 has only usp and isp (its SSP).
+  uint32_t vbr, sfc, dfc, cacr, caar, usp, isp, msp;
+
+  unsigned cpu_type;    // M68K_CPU_TYPE_68000 or M68K_CPU_TYPE_68EC020
+  unsigned irq_level;   // pending interrupt level, 0-7
+  unsigned nmi_pending; // 1 after a new rise of the level to 7, until taken
+  unsigned stopped;     // 1 while STOP waits for an interrupt
+  unsigned halted;      // 1 after a double fault, until reset
+  m68k_int_ack_fn int_ack;
+};
+
+extern Cpu cpu;
+
+M68K_HOT bool is_020() { return cpu.cpu_type == M68K_CPU_TYPE_68EC020; }
+
+// Cycles left in the running m68k_execute call. Handlers charge what their
+// table entry does not already cover with use_cycles.
+extern int cycles_left;
+M68K_HOT void use_cycles(int n) { cycles_left -= n; }
+
+// ---------------------------------------------------------------------------
+// Status register
+
+uint16_t get_sr();
+// Handles S and M changes (swapping r[15] with usp/isp/msp), drops the bits
+// the CPU type does not have.
+void set_sr(uint16_t sr);
+M68K_HOT uint8_t get_ccr() {
+  return uint8_t(cpu.flag_x << 4 | cpu.flag_n << 3 | cpu.flag_z << 2 | cpu.flag_v << 1 | cpu.flag_c);
+}
+M68K_HOT void set_ccr(uint8_t ccr) {
+  cpu.flag_x = ccr >> 4 & 1;
+  cpu.flag_n = ccr >> 3 & 1;
+  cpu.flag_z = ccr >> 2 & 1;
+  cpu.flag_v = ccr >> 1 & 1;
+  cpu.flag_c = ccr & 1;
+}
+
+// Condition cc (0-15) of Bcc, Scc, DBcc and TRAPcc on the current flags.
+M68K_HOT bool test_cond(unsigned cc) {
+  switch (cc & 15) {
+    case 0: return true;
+    case 1: return false;
+    case 2: return !cpu.flag_c && !cpu.flag_z;  // HI
+    case 3: return cpu.flag_c || cpu.flag_z;    // LS
+    case 4: return !cpu.flag_c;                 // CC
+    case 5: return cpu.flag_c;                  // CS
+    case 6: return !cpu.flag_z;                 // NE
+    case 7: return cpu.flag_z;                  // EQ
+    case 8: return !cpu.flag_v;                 // VC
+    case 9: return cpu.flag_v;                  // VS
+    case 10: return !cpu.flag_n;                // PL
+    case 11: return cpu.flag_n;                 // MI
+    case 12: return cpu.flag_n == cpu.flag_v;   // GE
+    case 13: return cpu.flag_n != cpu.flag_v;   // LT
+    case 14: return !cpu.flag_z && cpu.flag_n == cpu.flag_v;  // GT
+    default: return cpu.flag_z || cpu.flag_n != cpu.flag_v;   // LE
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Operand sizes (1, 2 or 4 bytes)
+
+constexpr uint32_t size_mask(int size) { return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu; }
+constexpr uint32_t size_msb(int size) { return size == 1 ? 0x80u : size == 2 ? 0x8000u : 0x80000000u; }
+constexpr uint32_t sext(uint32_t v, int size) {
+  return size == 1 ? uint32_t(int32_t(int8_t(v))) : size == 2 ? uint32_t(int32_t(int16_t(v))) : v;
+}
+// N and Z from a result of the given size, V and C cleared (logic operations).
+inline void set_nz_clear_vc(uint32_t v, int size) {
+  cpu.flag_n = (v & size_msb(size)) != 0;
+  cpu.flag_z = (v & size_mask(size)) == 0;
+  cpu.flag_v = 0;
+  cpu.flag_c = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Bus. Addresses reach the memory callbacks masked to 24 bits. On the 68000
+// an odd word or long address raises the address error (the instruction is
+// abandoned); the 68EC020 accepts unaligned data.
+
+// Function codes of the access kinds that can fault.
+enum Access : unsigned { ACC_DATA = 1, ACC_PROGRAM = 2 };
+
+// Raises the address error for an access at address a (write or read,
+// data or program space) and abandons the current instruction.
+[[noreturn]] void address_error(uint32_t a, bool write, Access space);
+
+constexpr uint32_t bus_mask = 0xFFFFFF;
+
+M68K_HOT uint32_t read8(uint32_t a) { return m68k_read_memory_8(a & bus_mask); }
+M68K_HOT uint32_t read16(uint32_t a) {
+  if ((a & 1) && !is_020()) address_error(a, false, ACC_DATA);
+  return m68k_read_memory_16(a & bus_mask);
+}
+M68K_HOT uint32_t read32(uint32_t a) {
+  if ((a & 1) && !is_020()) address_error(a, false, ACC_DATA);
+  return m68k_read_memory_32(a & bus_mask);
+}
+M68K_HOT void write8(uint32_t a, uint32_t v) { m68k_write_memory_8(a & bus_mask, v & 0xFF); }
+M68K_HOT void write16(uint32_t a, uint32_t v) {
+  if ((a & 1) && !is_020()) address_error(a, true, ACC_DATA);
+  m68k_write_memory_16(a & bus_mask, v & 0xFFFF);
+}
+M68K_HOT void write32(uint32_t a, uint32_t v) {
+  if ((a & 1) && !is_020()) address_error(a, true, ACC_DATA);
+  m68k_write_memory_32(a & bus_mask, v);
+}
+inline uint32_t read_sized(uint32_t a, int size) {
+  return size == 1 ? read8(a) : size == 2 ? read16(a) : read32(a);
+}
+inline void write_sized(uint32_t a, uint32_t v, int size) {
+  if (size == 1) write8(a, v);
+  else if (size == 2) write16(a, v);
+  else write32(a, v);
+}
+// MOVES: an access in address space fc (the board has one address space, so
+// fc only matters to the fault rules).
+uint32_t read_fc(unsigned fc, uint32_t a, int size);
+void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
+
+// Instruction stream. An odd pc raises the address error on either CPU.
+M68K_HOT uint16_t fetch16() {
+  uint32_t pc = cpu.pc;
+  if (pc & 1) address_error(pc, false, ACC_PROGRAM);
+  cpu.pc = pc + 2;  // stored first: the callback cannot change it
+  return uint16_t(m68k_read_memory_16(pc & bus_mask));
+}
+M68K_HOT uint32_t fetch32() {
+  uint32_t hi = fetch16();
+  return hi << 16 | fetch16();
+}
+
+// Trace state of the current instruction: trace_t0 is 1 while tracing on
+// change of flow (T0 without T1), trace_pending makes the trace exception
+// follow the instruction.
+extern unsigned trace_t0;
+extern unsigned trace_pending;
+
+[[noreturn]] void jump_fault(uint32_t target);
+// Every change of flow goes through jump: an odd target faults on the fetch
+// there, and T0 tracing sees the change.
+M68K_HOT void jump(uint32_t target) {
+  if (target & 1) jump_fault(target);
+  cpu.pc = target;
+  trace_pending |= trace_t0;
+}
+
+// Stack of the active mode.
+inline void push16(uint32_t v) { cpu.r[15] -= 2; write16(cpu.r[15], v); }
+inline void push32(uint32_t v) { cpu.r[15] -= 4; write32(cpu.r[15], v); }
+inline uint32_t pop16() { uint32_t v = read16(cpu.r[15]); cpu.r[15] += 2; return v; }
+inline uint32_t pop32() { uint32_t v = read32(cpu.r[15]); cpu.r[15] += 4; return v; }
+
+// ---------------------------------------------------------------------------
+// Effective addresses. mode (0-7) and reg (0-7) are the fields of the opcode;
+// size is 1, 2 or 4.
+
+// Categories of the manuals; ea_valid(mode, reg, classes) is true when the
+// mode belongs to every category in classes (EA_DATA | EA_ALTERABLE is
+// "data alterable").
+enum EaClass : unsigned { EA_DATA = 1, EA_MEMORY = 2, EA_CONTROL = 4, EA_ALTERABLE = 8 };
+bool ea_valid(int mode, int reg, unsigned classes);
+
+// Address of a memory operand (modes 2-7 except immediate). Applies the
+// (An)+ and -(An) updates (by 2 for a byte on A7) and reads the extension
+// words. For read-modify-write, compute the address once and use
+// read_sized / write_sized on it.
+uint32_t ea_address(int mode, int reg, int size);
+// Operand value, register modes and immediate included.
+uint32_t ea_read(int mode, int reg, int size);
+// Stores v; a data register keeps its bits above size, an address register
+// takes v sign-extended.
+void ea_write(int mode, int reg, int size, uint32_t v);
+// 68020 full-format extension word (bit 8 set): base and outer displacement,
+// memory indirection. base is An or the pc of the extension word; with
+// base_is_pc a suppressed base gives 0 as for An.
+uint32_t ea_full_index(uint32_t base, uint16_t ext, bool base_is_pc);
+// base plus the index of extension word ext: the brief format (with the
+// 68020's scale), or on the 68020 the full format through ea_full_index.
+// base_is_pc: base is the address of the extension word.
+M68K_HOT uint32_t ea_index(uint32_t base, uint16_t ext, bool base_is_pc) {
+  uint32_t x = cpu.r[ext >> 12];
+  if (!(ext & 0x800)) x = uint32_t(int32_t(int16_t(x)));
+  if (is_020()) {
+    if (ext & 0x100) return ea_full_index(base, ext, base_is_pc);
+    x <<= ext >> 9 & 3;
+  }
+  return base + uint32_t(int32_t(int8_t(ext))) + x;
+}
+
+// ---------------------------------------------------------------------------
+// Exceptions. Vectors are taken through VBR on the 68020.
+
+// Frame with the return address cpu.pc (68020: format 0).
+void exception_0(int vector);
+// 68020 format 2 frame with the faulting instruction's address; on the 68000
+// the same as exception_0.
+void exception_2(int vector, uint32_t instr_addr);
+// These stack the pc each CPU type stacks for them (the instruction's own
+// address, or the next one) in the right frame format.
+void privilege_violation();
+void illegal_instruction();
+void line_a();
+void line_f();
+// A reserved encoding met while decoding (such as a bad full-format
+// extension word): takes the illegal instruction exception and abandons the
+// instruction.
+[[noreturn]] void illegal_encoding();
+// TRAP #n (vector 32-47): next pc, format 0. Other vectors (CHK, CHK2,
+// TRAPV, TRAPcc, divide by zero): next pc, on the 68020 in a format 2 frame
+// with the instruction's address.
+void trap(int vector);
+
+enum Vector : int {
+  VEC_BUS_ERROR = 2,
+  VEC_ADDRESS_ERROR = 3,
+  VEC_ILLEGAL = 4,
+  VEC_ZERO_DIVIDE = 5,
+  VEC_CHK = 6,
+  VEC_TRAPV = 7,
+  VEC_PRIVILEGE = 8,
+  VEC_TRACE = 9,
+  VEC_LINE_A = 10,
+  VEC_LINE_F = 11,
+  VEC_FORMAT_ERROR = 14,
+  VEC_UNINITIALIZED = 15,
+  VEC_SPURIOUS = 24,
+  VEC_AUTOVECTOR = 24,  // + level
+  VEC_TRAP = 32,        // + n
+};
+
+// ---------------------------------------------------------------------------
+// Opcode tables: one handler per opcode word and CPU type, built once.
+// Every handler is charged a base cost of 4 cycles unless its builder gives
+// another; handlers add the rest with use_cycles.
+
+using OpHandler = void (*)(uint16_t op);
+
+// Fills in every 68020-only opcode of the 68020 table; called after the
+// instructions both CPUs share are installed.
+void install_020_ops(OpHandler *table);
+
+// Test support: runs exactly one instruction (or takes a pending
+// interrupt) with no hook and no trace processing after it; returns the
+// cycles it used.
+int step_one_untraced();
+
+}  // namespace m68k

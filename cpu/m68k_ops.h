@@ -1,0 +1,342 @@
+// Shared by the instruction handlers of the common instruction set: the
+// opcode tables they are installed in, effective addresses resolved at
+// compile time, and the flag arithmetic.
+#pragma once
+
+#include <cstdint>
+
+#include "cpu/m68k_core.h"
+
+namespace m68k {
+
+// ---------------------------------------------------------------------------
+// Opcode tables
+
+struct OpTable {
+  OpHandler fn[65536];
+  uint8_t cycles[65536];  // base cost charged before the handler runs
+  bool is_020;
+};
+
+// [0] the 68000, [1] the 68020.
+extern OpTable op_tables[2];
+void build_tables();
+
+// Installs a handler with its 68000 cycle count; the 68020 table gets
+// roughly half of it (its pipeline and cache overlap most bus time).
+inline void put(OpTable &t, unsigned op, OpHandler fn, int cycles_000) {
+  t.fn[op] = fn;
+  int c = t.is_020 ? (cycles_000 + 1) / 2 : cycles_000;
+  t.cycles[op] = uint8_t(c < 2 ? 2 : c > 255 ? 255 : c);
+}
+
+void install_move(OpTable &t);
+void install_arith(OpTable &t);
+void install_muldiv(OpTable &t);
+void install_logic(OpTable &t);
+void install_shift(OpTable &t);
+void install_bit(OpTable &t);
+void install_bcd(OpTable &t);
+void install_flow(OpTable &t);
+void install_system(OpTable &t);
+
+// ---------------------------------------------------------------------------
+// Effective address modes as template parameters: the eight register modes
+// and the five kinds of mode 7.
+
+enum EaMode : int {
+  M_D, M_A, M_AI, M_PI, M_PD, M_DI, M_IX, M_AW, M_AL, M_PCDI, M_PCIX, M_IMM,
+  M_COUNT,
+  M_NONE = -1,
+};
+
+// Mode of the opcode's mode and register fields (M_NONE for mode 7 reg 5-7).
+constexpr int ea_mode(unsigned mode, unsigned reg) {
+  return mode < 7 ? int(mode) : reg <= 4 ? int(7 + reg) : M_NONE;
+}
+constexpr bool is_mem(int m) { return m >= M_AI && m <= M_PCIX; }
+constexpr bool is_pcrel(int m) { return m == M_PCDI || m == M_PCIX; }
+
+// Class tests of the template modes (see EaClass).
+constexpr bool m_data(int m) { return m != M_A && m != M_NONE; }
+constexpr bool m_alterable(int m) { return m >= M_D && m <= M_AL; }
+constexpr bool m_data_alterable(int m) { return m_data(m) && m_alterable(m); }
+constexpr bool m_mem_alterable(int m) { return m >= M_AI && m <= M_AL; }
+constexpr bool m_control(int m) { return m == M_AI || (m >= M_DI && m <= M_PCIX); }
+
+// Cycles the 68000 spends computing and fetching an operand of mode m.
+constexpr int ea_cycles(int m, int size) {
+  constexpr int bw[] = {0, 0, 4, 4, 6, 8, 10, 8, 12, 8, 10, 4};
+  return m < 0 ? 0 : bw[m] + (size == 4 && m >= M_AI ? 4 : 0);
+}
+
+// Threaded dispatch: a handler goes straight on to the next instruction
+// from its own end while nothing needs the execute loop, so each handler
+// has a dispatch branch of its own (far better predicted than one shared
+// one). The chain is bounded, so unoptimised builds cannot exhaust the stack.
+extern int chain_left;
+extern const OpTable *chain_table;
+extern unsigned events;
+extern m68k_instr_hook_fn instr_hook;
+
+M68K_HOT void continue_chain() {
+  if (--chain_left <= 0 || cycles_left <= 0 || events) return;
+  if (instr_hook) instr_hook(cpu.pc);
+  cpu.ppc = cpu.pc;
+  uint16_t op = fetch16();
+  cpu.ir = op;
+  cycles_left -= chain_table->cycles[op];
+  return chain_table->fn[op](op);
+}
+
+template <OpHandler F>
+void threaded(uint16_t op) {
+  F(op);
+  return continue_chain();
+}
+// The table entry of handler F.
+template <OpHandler F>
+constexpr OpHandler chained = &threaded<F>;
+
+// Calls H::template run<...> specialised for a size and mode chosen at
+// table-build time.
+template <class H, int S>
+OpHandler pick_mode(int m) {
+  switch (m) {
+    case M_D: return chained<&H::template run<S, M_D>>;
+    case M_A: return chained<&H::template run<S, M_A>>;
+    case M_AI: return chained<&H::template run<S, M_AI>>;
+    case M_PI: return chained<&H::template run<S, M_PI>>;
+    case M_PD: return chained<&H::template run<S, M_PD>>;
+    case M_DI: return chained<&H::template run<S, M_DI>>;
+    case M_IX: return chained<&H::template run<S, M_IX>>;
+    case M_AW: return chained<&H::template run<S, M_AW>>;
+    case M_AL: return chained<&H::template run<S, M_AL>>;
+    case M_PCDI: return chained<&H::template run<S, M_PCDI>>;
+    case M_PCIX: return chained<&H::template run<S, M_PCIX>>;
+    default: return chained<&H::template run<S, M_IMM>>;
+  }
+}
+template <class H>
+OpHandler pick(int size, int m) {
+  return size == 1 ? pick_mode<H, 1>(m) : size == 2 ? pick_mode<H, 2>(m) : pick_mode<H, 4>(m);
+}
+// Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
+constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }
+
+// ---------------------------------------------------------------------------
+// Operand access with modes known at compile time
+
+M68K_HOT uint32_t &dreg(unsigned n) { return cpu.r[n & 7]; }
+M68K_HOT uint32_t &areg(unsigned n) { return cpu.r[8 + (n & 7)]; }
+
+// Stores the low size bytes of v in data register n.
+template <int S>
+M68K_HOT void set_dreg(unsigned n, uint32_t v) {
+  uint32_t &r = dreg(n);
+  r = (r & ~size_mask(S)) | (v & size_mask(S));
+}
+
+// A7 moves by 2 for bytes so the stack stays word aligned.
+template <int S>
+constexpr uint32_t step_of(unsigned reg) {
+  return S == 1 && (reg & 7) == 7 ? 2 : S;
+}
+
+template <int S>
+M68K_HOT uint32_t fetch_imm() {
+  if constexpr (S == 4) return fetch32();
+  else return fetch16() & size_mask(S);
+}
+
+// Address of a memory operand; applies the (An)+ and -(An) updates.
+template <int M, int S>
+M68K_HOT uint32_t ea_addr(unsigned reg) {
+  if constexpr (M == M_AI) {
+    return areg(reg);
+  } else if constexpr (M == M_PI) {
+    uint32_t a = areg(reg);
+    areg(reg) = a + step_of<S>(reg);
+    return a;
+  } else if constexpr (M == M_PD) {
+    return areg(reg) -= step_of<S>(reg);
+  } else if constexpr (M == M_DI) {
+    uint32_t base = areg(reg);
+    return base + uint32_t(int32_t(int16_t(fetch16())));
+  } else if constexpr (M == M_IX) {
+    uint32_t base = areg(reg);
+    return ea_index(base, fetch16(), false);
+  } else if constexpr (M == M_AW) {
+    return uint32_t(int32_t(int16_t(fetch16())));
+  } else if constexpr (M == M_AL) {
+    return fetch32();
+  } else if constexpr (M == M_PCDI) {
+    uint32_t base = cpu.pc;
+    return base + uint32_t(int32_t(int16_t(fetch16())));
+  } else if constexpr (M == M_PCIX) {
+    uint32_t base = cpu.pc;
+    return ea_index(base, fetch16(), true);
+  } else {
+    return 0;  // register modes and immediates have no address
+  }
+}
+
+// Address errors of the 68000: builds the group 0 frame with the given
+// stacked pc and instruction word and abandons the instruction.
+[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir);
+
+// The pc the 68000 stacks when reading an operand of mode M faults: its
+// prefetch runs ahead of or behind the words already consumed.
+template <int M, int S>
+M68K_HOT uint32_t read_fault_pc() {
+  if constexpr (M == M_DI || M == M_IX || M == M_PCDI || M == M_PCIX) return cpu.pc - 2;
+  else if constexpr (M == M_PD && S != 4) return cpu.pc + 2;
+  else return cpu.pc;
+}
+
+template <int M>
+constexpr Access space_of() {
+  return is_pcrel(M) ? ACC_PROGRAM : ACC_DATA;
+}
+
+// Raw bus access without the alignment check (the address is known good).
+template <int S>
+M68K_HOT uint32_t bus_read(uint32_t a) {
+  if constexpr (S == 1) return m68k_read_memory_8(a & bus_mask);
+  else if constexpr (S == 2) return m68k_read_memory_16(a & bus_mask);
+  else return m68k_read_memory_32(a & bus_mask);
+}
+template <int S>
+M68K_HOT void bus_write(uint32_t a, uint32_t v) {
+  if constexpr (S == 1) m68k_write_memory_8(a & bus_mask, v & 0xFF);
+  else if constexpr (S == 2) m68k_write_memory_16(a & bus_mask, v & 0xFFFF);
+  else m68k_write_memory_32(a & bus_mask, v);
+}
+
+M68K_HOT bool odd_fault(uint32_t a) { return (a & 1) && !is_020(); }
+
+// Reads the operand at a, which was reached through mode M.
+template <int M, int S>
+M68K_HOT uint32_t read_at(uint32_t a) {
+  if constexpr (S != 1) {
+    if (odd_fault(a)) address_fault(a, false, space_of<M>(), read_fault_pc<M, S>(), cpu.ir);
+  }
+  return bus_read<S>(a);
+}
+
+// (An)+ long: a fault on the first word leaves An as it was.
+M68K_HOT uint32_t read_postinc(unsigned reg) {
+  uint32_t a = areg(reg);
+  uint32_t v = read_at<M_PI, 4>(a);
+  areg(reg) = a + 4;
+  return v;
+}
+
+// Operand value of any mode.
+template <int M, int S>
+M68K_HOT uint32_t get(unsigned reg) {
+  if constexpr (M == M_D) return dreg(reg) & size_mask(S);
+  else if constexpr (M == M_A) return areg(reg) & size_mask(S);
+  else if constexpr (M == M_IMM) return fetch_imm<S>();
+  else if constexpr (M == M_PI && S == 4) return read_postinc(reg);
+  else return read_at<M, S>(ea_addr<M, S>(reg));
+}
+
+// Read-modify-write of a data register or memory operand: v = f(old).
+template <int M, int S, class F>
+M68K_HOT void modify(unsigned reg, F f) {
+  if constexpr (M == M_D) {
+    set_dreg<S>(reg, f(dreg(reg) & size_mask(S)));
+  } else if constexpr (M == M_PI && S == 4) {
+    uint32_t a = areg(reg);
+    uint32_t v = f(read_postinc(reg));
+    bus_write<S>(a, v);
+  } else {
+    uint32_t a = ea_addr<M, S>(reg);
+    bus_write<S>(a, f(read_at<M, S>(a)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Flags
+
+template <int S>
+constexpr uint32_t msb_of(uint32_t v) {
+  return v >> (S * 8 - 1) & 1;
+}
+
+template <int S>
+M68K_HOT void set_nz(uint32_t r) {
+  cpu.flag_n = msb_of<S>(r);
+  cpu.flag_z = (r & size_mask(S)) == 0;
+}
+template <int S>
+M68K_HOT void set_logic(uint32_t r) {
+  set_nz<S>(r);
+  cpu.flag_v = 0;
+  cpu.flag_c = 0;
+}
+
+// d + s (+ x), setting N, V, C and X; Z is left to the caller.
+template <int S>
+M68K_HOT uint32_t add_core(uint32_t s, uint32_t d, uint32_t x) {
+  uint64_t t = uint64_t(d & size_mask(S)) + (s & size_mask(S)) + x;
+  uint32_t r = uint32_t(t) & size_mask(S);
+  cpu.flag_n = msb_of<S>(r);
+  cpu.flag_v = msb_of<S>((s ^ r) & (d ^ r));
+  cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
+  return r;
+}
+// d - s (- x), setting N, V, C and X; Z is left to the caller.
+template <int S>
+M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
+  uint64_t t = uint64_t(d & size_mask(S)) - (s & size_mask(S)) - x;
+  uint32_t r = uint32_t(t) & size_mask(S);
+  cpu.flag_n = msb_of<S>(r);
+  cpu.flag_v = msb_of<S>((s ^ d) & (r ^ d));
+  cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
+  return r;
+}
+template <int S>
+M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
+  uint32_t r = add_core<S>(s, d, 0);
+  cpu.flag_z = r == 0;
+  return r;
+}
+template <int S>
+M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
+  uint32_t r = sub_core<S>(s, d, 0);
+  cpu.flag_z = r == 0;
+  return r;
+}
+// CMP: as SUB without storing and without touching X.
+template <int S>
+M68K_HOT void cmp_flags(uint32_t s, uint32_t d) {
+  uint32_t x = cpu.flag_x;
+  sub_flags<S>(s, d);
+  cpu.flag_x = x;
+}
+
+// ---------------------------------------------------------------------------
+// Shared exception paths
+
+// Thrown to abandon the current instruction once its address error (or
+// the halt of a double fault) has been processed.
+struct InstructionAbort {};
+
+// Recomputes what the execute loop must look at besides instructions; every
+// change of the interrupt level or mask, the trace bits, STOP or a halt
+// calls it.
+void refresh_events();
+
+void take_trace();
+void take_interrupt();
+// Power-on/reset exception: supervisor, mask 7, SP and PC from 0 and 4.
+void reset_exception();
+
+// RTE, by frame format on the 68020.
+void return_from_exception();
+// STOP #imm: loads SR and waits for an interrupt.
+void stop(uint16_t sr);
+
+}  // namespace m68k

@@ -1,0 +1,149 @@
+// Program flow: Bcc, BRA, BSR, DBcc, Scc, JMP, JSR, RTS and RTR.
+#include <utility>
+
+#include "cpu/m68k_core.h"
+#include "cpu/m68k_ops.h"
+
+namespace m68k {
+namespace {
+
+// Branch displacement of a Bcc/BSR: the 8-bit field, or a 16-bit word, or
+// on the 68020 a 32-bit long (field 0xFF). Relative to the word after the
+// opcode.
+M68K_HOT uint32_t branch_target(uint16_t op) {
+  uint32_t base = cpu.pc;
+  int8_t d8 = int8_t(op);
+  if (d8 == 0) return base + sext(fetch16(), 2);
+  if (d8 == -1 && is_020()) return base + fetch32();
+  return base + uint32_t(int32_t(d8));
+}
+
+// The 68000 faults on an odd target before anything of the instruction is
+// stored, except where a handler calls this later; stacked_pc is what it
+// then stacks.
+inline void check_target(uint32_t target, uint32_t stacked_pc) {
+  if ((target & 1) && !is_020()) address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir);
+}
+
+template <unsigned CC>
+void op_bcc(uint16_t op) {
+  if (test_cond(CC)) {
+    uint32_t target = branch_target(op);
+    check_target(target, cpu.ppc + 2);
+    jump(target);
+    use_cycles(2);
+  } else if (int8_t(op) == 0) {
+    cpu.pc += 2;
+    use_cycles(4);
+  } else if (int8_t(op) == -1 && is_020()) {
+    cpu.pc += 4;
+    use_cycles(4);
+  }
+}
+
+void op_bsr(uint16_t op) {
+  uint32_t target = branch_target(op);
+  push32(cpu.pc);
+  check_target(target, target);
+  jump(target);
+}
+
+template <unsigned CC>
+void op_dbcc(uint16_t op) {
+  uint32_t base = cpu.pc;
+  uint32_t disp = sext(fetch16(), 2);
+  if (test_cond(CC)) {
+    use_cycles(2);
+    return;
+  }
+  uint32_t &d = dreg(op);
+  uint32_t count = (d - 1) & 0xFFFF;
+  if (count != 0xFFFF) check_target(base + disp, cpu.pc);
+  d = (d & 0xFFFF0000) | count;
+  if (count != 0xFFFF) jump(base + disp);
+  else use_cycles(4);
+}
+
+// The 68000 reads the byte before it writes it, as CLR does.
+template <unsigned CC>
+struct Scc {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint32_t v = test_cond(CC) ? 0xFF : 0;
+    if constexpr (M == M_D) {
+      set_dreg<1>(op, v);
+      if (v) use_cycles(2);
+    } else if (is_020()) {
+      write8(ea_addr<M, 1>(op), v);
+    } else {
+      modify<M, 1>(op, [v](uint32_t) { return v; });
+    }
+  }
+};
+
+struct Jmp {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint32_t target = ea_addr<M, 4>(op);
+    check_target(target, cpu.ppc + 2);
+    jump(target);
+  }
+};
+
+struct Jsr {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint32_t target = ea_addr<M, 4>(op);
+    check_target(target, cpu.pc);
+    push32(cpu.pc);
+    jump(target);
+  }
+};
+
+void op_rts(uint16_t) { jump(pop32()); }
+
+void op_rtr(uint16_t) {
+  set_ccr(uint8_t(pop16()));
+  jump(pop32());
+}
+
+template <unsigned CC>
+void install_cc(OpTable &t) {
+  for (unsigned d = 0; d < 256; d++) put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained<op_bcc<CC>>, CC == 1 ? 18 : 8);
+  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained<op_dbcc<CC>>, 10);
+  for (unsigned ea = 0; ea < 64; ea++) {
+    int m = ea_mode(ea >> 3, ea & 7);
+    if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
+  }
+}
+
+template <unsigned... CC>
+void install_all_cc(OpTable &t, std::integer_sequence<unsigned, CC...>) {
+  (install_cc<CC>(t), ...);
+}
+
+// 68000 cycles of JMP (JSR adds 8) by mode.
+constexpr int jmp_cycles(int m) {
+  switch (m) {
+    case M_AI: return 8;
+    case M_DI: case M_AW: case M_PCDI: return 10;
+    case M_AL: return 12;
+    default: return 14;
+  }
+}
+
+}  // namespace
+
+void install_flow(OpTable &t) {
+  install_all_cc(t, std::make_integer_sequence<unsigned, 16>{});
+  for (unsigned ea = 0; ea < 64; ea++) {
+    int m = ea_mode(ea >> 3, ea & 7);
+    if (!m_control(m)) continue;
+    put(t, 0x4EC0 | ea, pick<Jmp>(4, m), jmp_cycles(m));
+    put(t, 0x4E80 | ea, pick<Jsr>(4, m), jmp_cycles(m) + 8);
+  }
+  put(t, 0x4E75, chained<op_rts>, 16);
+  put(t, 0x4E77, chained<op_rtr>, 20);
+}
+
+}  // namespace m68k

@@ -1,0 +1,293 @@
+// Data movement: MOVE, MOVEA, MOVEQ, MOVEM, MOVEP, LEA, PEA, EXG, SWAP,
+// EXT, LINK and UNLK.
+#include <utility>
+
+#include "cpu/m68k_core.h"
+#include "cpu/m68k_ops.h"
+
+namespace m68k {
+namespace {
+
+// How far the 68000 has set the flags of a MOVE.L when its write faults:
+// after a memory source it has N and Z of the low word or of the whole
+// long; after a register or immediate none yet, or N and Z of the high
+// word, or all of them, depending on the destination's sequence.
+enum class MoveFlags { none, high_word, low_word, all };
+
+template <int SM, int DM>
+constexpr MoveFlags long_fault_flags() {
+  if (is_mem(SM)) return DM == M_AI || DM == M_PI || DM == M_AL ? MoveFlags::low_word : MoveFlags::all;
+  if (DM == M_AI || DM == M_PI) return MoveFlags::none;
+  if (DM == M_DI || DM == M_IX) return MoveFlags::high_word;
+  return MoveFlags::all;
+}
+
+template <int S, int SM, int DM>
+inline void set_fault_flags(uint32_t v) {
+  if constexpr (S == 2 || long_fault_flags<SM, DM>() == MoveFlags::all) {
+    set_logic<S>(v);
+  } else if constexpr (long_fault_flags<SM, DM>() == MoveFlags::low_word) {
+    set_logic<2>(v);
+  } else if constexpr (long_fault_flags<SM, DM>() == MoveFlags::high_word) {
+    set_nz<2>(v >> 16);
+  }
+}
+
+// Stores a MOVE result at a memory destination, with the 68000's state at
+// an odd address: its prefetch has run ahead of the register-indirect
+// writes and behind the second address word after a memory source; before
+// a -(An) word write the next opcode is already in the decoder, while a
+// -(An) long starts with its low word and leaves An as it was.
+template <int S, int SM, int DM>
+inline void move_to_memory(unsigned reg, uint32_t v) {
+  uint32_t a = DM == M_PI || (DM == M_PD && S == 4) ? areg(reg) : ea_addr<DM, S>(reg);
+  if constexpr (DM == M_PD && S == 4) a -= 4;
+  if (S != 1 && odd_fault(a)) {
+    set_fault_flags<S, SM, DM>(v);
+    int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
+    uint16_t ir = DM == M_PD && S == 2 ? uint16_t(m68k_read_memory_16(cpu.pc & bus_mask)) : cpu.ir;
+    address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir);
+  }
+  set_logic<S>(v);
+  bus_write<S>(a, v);
+  if constexpr (DM == M_PI) areg(reg) += step_of<S>(reg);
+  if constexpr (DM == M_PD && S == 4) areg(reg) = a;
+}
+
+template <int S, int SM, int DM>
+void op_move(uint16_t op) {
+  uint32_t v = get<SM, S>(op);
+  unsigned reg = op >> 9 & 7;
+  if constexpr (DM == M_D) {
+    set_dreg<S>(reg, v);
+    set_logic<S>(v);
+  } else if constexpr (DM == M_A) {
+    areg(reg) = sext(v, S);
+  } else {
+    move_to_memory<S, SM, DM>(reg, v);
+  }
+}
+
+template <int S, int SM>
+OpHandler pick_move(int dm) {
+  switch (dm) {
+    case M_D: return chained<op_move<S, SM, M_D>>;
+    case M_A: return chained<op_move<S, SM, M_A>>;
+    case M_AI: return chained<op_move<S, SM, M_AI>>;
+    case M_PI: return chained<op_move<S, SM, M_PI>>;
+    case M_PD: return chained<op_move<S, SM, M_PD>>;
+    case M_DI: return chained<op_move<S, SM, M_DI>>;
+    case M_IX: return chained<op_move<S, SM, M_IX>>;
+    case M_AW: return chained<op_move<S, SM, M_AW>>;
+    default: return chained<op_move<S, SM, M_AL>>;
+  }
+}
+template <int S>
+OpHandler pick_move(int sm, int dm) {
+  switch (sm) {
+    case M_D: return pick_move<S, M_D>(dm);
+    case M_A: return pick_move<S, M_A>(dm);
+    case M_AI: return pick_move<S, M_AI>(dm);
+    case M_PI: return pick_move<S, M_PI>(dm);
+    case M_PD: return pick_move<S, M_PD>(dm);
+    case M_DI: return pick_move<S, M_DI>(dm);
+    case M_IX: return pick_move<S, M_IX>(dm);
+    case M_AW: return pick_move<S, M_AW>(dm);
+    case M_AL: return pick_move<S, M_AL>(dm);
+    case M_PCDI: return pick_move<S, M_PCDI>(dm);
+    case M_PCIX: return pick_move<S, M_PCIX>(dm);
+    default: return pick_move<S, M_IMM>(dm);
+  }
+}
+
+void op_moveq(uint16_t op) {
+  uint32_t v = sext(op, 1);
+  dreg(op >> 9) = v;
+  set_logic<4>(v);
+}
+
+// MOVEM registers to memory. Mask bit 0 is D0 (A7 for -(An), stored from
+// the top down).
+struct MovemToMem {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint16_t mask = fetch16();
+    unsigned reg = op & 7;
+    int n = 0;
+    if constexpr (M == M_PD) {
+      uint32_t a = areg(reg);
+      // An itself is stored as it was before the instruction (less one
+      // operand size on the 68020).
+      const uint32_t own = is_020() ? a - S : a;
+      for (int i = 15; i >= 0; i--) {
+        if (!(mask >> (15 - i) & 1)) continue;
+        a -= S;
+        // A long goes out low word first.
+        if (odd_fault(a)) address_fault(S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + 2, cpu.ir);
+        bus_write<S>(a, i == int(8 + reg) ? own : cpu.r[i]);
+        n++;
+      }
+      areg(reg) = a;
+    } else {
+      uint32_t a = ea_addr<M, S>(reg);
+      for (int i = 0; i < 16; i++) {
+        if (!(mask >> i & 1)) continue;
+        if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir);
+        bus_write<S>(a, cpu.r[i]);
+        a += S;
+        n++;
+      }
+    }
+    use_cycles(n * (S == 4 ? 8 : 4));
+  }
+};
+
+// MOVEM memory to registers; words are sign-extended into whole registers.
+struct MovemToReg {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint16_t mask = fetch16();
+    unsigned reg = op & 7;
+    uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg);
+    int n = 0;
+    for (int i = 0; i < 16; i++) {
+      if (!(mask >> i & 1)) continue;
+      if (odd_fault(a)) address_fault(a, false, space_of<M>(), cpu.pc + 2, cpu.ir);
+      cpu.r[i] = sext(bus_read<S>(a), S);
+      a += S;
+      n++;
+    }
+    if constexpr (M == M_PI) areg(reg) = a;
+    use_cycles(n * (S == 4 ? 8 : 4));
+  }
+};
+
+// MOVEP: alternate bytes, high byte first.
+template <int S, bool ToMemory>
+void op_movep(uint16_t op) {
+  uint32_t a = areg(op) + sext(fetch16(), 2);
+  uint32_t &d = dreg(op >> 9);
+  if constexpr (ToMemory) {
+    for (int shift = S * 8 - 8; shift >= 0; shift -= 8, a += 2) write8(a, d >> shift);
+  } else {
+    uint32_t v = 0;
+    for (int i = 0; i < S; i++, a += 2) v = v << 8 | read8(a);
+    d = S == 4 ? v : (d & 0xFFFF0000) | v;
+  }
+}
+
+struct Lea {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    areg(op >> 9) = ea_addr<M, 4>(op);
+  }
+};
+
+struct Pea {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    push32(ea_addr<M, 4>(op));
+  }
+};
+
+void op_exg_dd(uint16_t op) { std::swap(dreg(op >> 9), dreg(op)); }
+void op_exg_aa(uint16_t op) { std::swap(areg(op >> 9), areg(op)); }
+void op_exg_da(uint16_t op) { std::swap(dreg(op >> 9), areg(op)); }
+
+void op_swap(uint16_t op) {
+  uint32_t &d = dreg(op);
+  d = d << 16 | d >> 16;
+  set_logic<4>(d);
+}
+
+void op_ext_w(uint16_t op) {
+  uint32_t v = sext(dreg(op), 1);
+  set_dreg<2>(op, v);
+  set_logic<2>(v);
+}
+void op_ext_l(uint16_t op) {
+  uint32_t v = sext(dreg(op), 2);
+  dreg(op) = v;
+  set_logic<4>(v);
+}
+
+void op_link(uint16_t op) {
+  uint32_t &a = areg(op);
+  push32(a);
+  a = cpu.r[15];
+  cpu.r[15] += sext(fetch16(), 2);
+}
+
+void op_unlk(uint16_t op) {
+  uint32_t &a = areg(op);
+  if (odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir);
+  uint32_t v = bus_read<4>(a);
+  cpu.r[15] = a + 4;
+  a = v;
+}
+
+// 68000 cycles of LEA (PEA adds 8) by mode.
+constexpr int lea_cycles(int m) {
+  switch (m) {
+    case M_AI: return 4;
+    case M_DI: case M_AW: case M_PCDI: return 8;
+    default: return 12;
+  }
+}
+
+}  // namespace
+
+void install_move(OpTable &t) {
+  for (unsigned op = 0x1000; op < 0x4000; op++) {
+    int s = (op >> 12) == 1 ? 1 : (op >> 12) == 3 ? 2 : 4;
+    int sm = ea_mode(op >> 3 & 7, op & 7);
+    int dm = ea_mode(op >> 6 & 7, op >> 9 & 7);
+    if (sm == M_NONE || (sm == M_A && s == 1)) continue;
+    if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
+    OpHandler fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
+    int dst_cycles = dm == M_PD ? ea_cycles(M_AI, s) : ea_cycles(dm, s);
+    put(t, op, fn, 4 + ea_cycles(sm, s) + dst_cycles);
+  }
+  for (unsigned op = 0x7000; op < 0x8000; op++)
+    if (!(op & 0x100)) put(t, op, chained<op_moveq>, 4);
+
+  for (unsigned op = 0x4880; op < 0x4D00; op++) {
+    if ((op & 0xFB80) != 0x4880) continue;
+    int s = op & 0x40 ? 4 : 2;
+    int m = ea_mode(op >> 3 & 7, op & 7);
+    bool to_reg = op & 0x400;
+    if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
+    int base = (to_reg ? 12 : 8) + (m == M_PD || m == M_PI ? 0 : ea_cycles(m, 2) - 4);
+    put(t, op, to_reg ? pick<MovemToReg>(s, m) : pick<MovemToMem>(s, m), base);
+  }
+
+  for (unsigned op = 0x0108; op < 0x1000; op++) {
+    if ((op & 0xF138) != 0x0108) continue;
+    static constexpr OpHandler movep[4] = {chained<op_movep<2, false>>, chained<op_movep<4, false>>,
+                                           chained<op_movep<2, true>>, chained<op_movep<4, true>>};
+    unsigned kind = op >> 6 & 3;
+    put(t, op, movep[kind], kind & 1 ? 24 : 16);
+  }
+
+  for (unsigned op = 0x4000; op < 0x5000; op++) {
+    int m = ea_mode(op >> 3 & 7, op & 7);
+    if (!m_control(m)) continue;
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick<Lea>(4, m), lea_cycles(m));
+    if ((op & 0xFFC0) == 0x4840) put(t, op, pick<Pea>(4, m), lea_cycles(m) + 8);
+  }
+
+  for (unsigned r = 0; r < 8; r++) {
+    for (unsigned x = 0; x < 8; x++) {
+      put(t, 0xC140 | x << 9 | r, chained<op_exg_dd>, 6);
+      put(t, 0xC148 | x << 9 | r, chained<op_exg_aa>, 6);
+      put(t, 0xC188 | x << 9 | r, chained<op_exg_da>, 6);
+    }
+    put(t, 0x4840 | r, chained<op_swap>, 4);
+    put(t, 0x4880 | r, chained<op_ext_w>, 4);
+    put(t, 0x48C0 | r, chained<op_ext_l>, 4);
+    put(t, 0x4E50 | r, chained<op_link>, 16);
+    put(t, 0x4E58 | r, chained<op_unlk>, 12);
+  }
+}
+
+}  // namespace m68k

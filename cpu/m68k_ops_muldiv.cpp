@@ -1,0 +1,105 @@
+// 16-bit multiply and divide: MULU, MULS, DIVU, DIVS (the 68020's 32- and
+// 64-bit forms live with the other 68020-only instructions).
+#include "cpu/m68k_core.h"
+#include "cpu/m68k_ops.h"
+
+namespace m68k {
+namespace {
+
+struct Mulu {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint32_t s = get<M, 2>(op);
+    uint32_t &d = dreg(op >> 9);
+    d = (d & 0xFFFF) * s;
+    set_logic<4>(d);
+    use_cycles(2 * __builtin_popcount(s));
+  }
+};
+
+struct Muls {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint32_t s = get<M, 2>(op);
+    uint32_t &d = dreg(op >> 9);
+    d = uint32_t(int32_t(int16_t(d)) * int32_t(int16_t(s)));
+    set_logic<4>(d);
+    // One step per change between neighbouring bits (with a 0 below bit 0).
+    use_cycles(2 * __builtin_popcount((s ^ (s << 1)) & 0xFFFF));
+  }
+};
+
+// Divide by zero: the 68000 clears C (and V) and leaves N and Z as they
+// are, then traps with the pc past the operand.
+inline void divide_by_zero() {
+  cpu.flag_c = 0;
+  cpu.flag_v = 0;
+  trap(VEC_ZERO_DIVIDE);
+}
+
+struct Divu {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    uint32_t s = get<M, 2>(op);
+    uint32_t &d = dreg(op >> 9);
+    if (s == 0) {
+      divide_by_zero();
+      return;
+    }
+    uint32_t q = d / s;
+    cpu.flag_c = 0;
+    if (q > 0xFFFF) {
+      // Overflow is found before any quotient bit is stored.
+      cpu.flag_v = 1;
+      cpu.flag_n = 1;
+      cpu.flag_z = 0;
+      return;
+    }
+    d = (d % s) << 16 | q;
+    set_logic<2>(q);
+    use_cycles(136);
+  }
+};
+
+struct Divs {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    int32_t s = int16_t(get<M, 2>(op));
+    uint32_t &d = dreg(op >> 9);
+    if (s == 0) {
+      divide_by_zero();
+      return;
+    }
+    int64_t q = int64_t(int32_t(d)) / s;
+    int64_t r = int64_t(int32_t(d)) % s;
+    cpu.flag_c = 0;
+    if (q < -32768 || q > 32767) {
+      cpu.flag_v = 1;
+      cpu.flag_n = 1;
+      cpu.flag_z = 0;
+      return;
+    }
+    d = uint32_t(r) << 16 | (uint32_t(q) & 0xFFFF);
+    set_logic<2>(uint32_t(q));
+    use_cycles(154);
+  }
+};
+
+}  // namespace
+
+void install_muldiv(OpTable &t) {
+  for (unsigned op = 0x8000; op < 0xD000; op++) {
+    unsigned line = op >> 12;
+    if (line != 0x8 && line != 0xC) continue;
+    int m = ea_mode(op >> 3 & 7, op & 7);
+    if (!m_data(m)) continue;
+    unsigned kind = op >> 6 & 7;
+    int c = ea_cycles(m, 2);
+    if (line == 0xC && kind == 3) put(t, op, pick<Mulu>(2, m), 38 + c);
+    if (line == 0xC && kind == 7) put(t, op, pick<Muls>(2, m), 38 + c);
+    if (line == 0x8 && kind == 3) put(t, op, pick<Divu>(2, m), 4 + c);
+    if (line == 0x8 && kind == 7) put(t, op, pick<Divs>(2, m), 4 + c);
+  }
+}
+
+}  // namespace m68k

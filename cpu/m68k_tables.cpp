@@ -1,0 +1,49 @@
+// Builds the opcode tables of both CPU types once.
+#include <cstring>
+#include <memory>
+
+#include "cpu/m68k_core.h"
+#include "cpu/m68k_ops.h"
+
+namespace m68k {
+
+OpTable op_tables[2];
+
+static void op_illegal(uint16_t) { illegal_instruction(); }
+static void op_line_a(uint16_t) { line_a(); }
+static void op_line_f(uint16_t) { line_f(); }
+
+static void build(OpTable &t, bool is020) {
+  t.is_020 = is020;
+  for (unsigned op = 0; op < 0x10000; op++) {
+    OpHandler fn = (op >> 12) == 0xA ? op_line_a : (op >> 12) == 0xF ? op_line_f : op_illegal;
+    put(t, op, fn, 4);
+  }
+  install_move(t);
+  install_arith(t);
+  install_muldiv(t);
+  install_logic(t);
+  install_shift(t);
+  install_bit(t);
+  install_bcd(t);
+  install_flow(t);
+  install_system(t);
+  if (!is020) return;
+  // The 68020-only instructions are charged the default base; their
+  // handlers add the rest.
+  auto before = std::make_unique<OpHandler[]>(0x10000);
+  std::memcpy(before.get(), t.fn, sizeof t.fn);
+  install_020_ops(t.fn);
+  for (unsigned op = 0; op < 0x10000; op++)
+    if (t.fn[op] != before[op]) t.cycles[op] = 4;
+}
+
+void build_tables() {
+  static bool built;
+  if (built) return;
+  built = true;
+  build(op_tables[0], false);
+  build(op_tables[1], true);
+}
+
+}  // namespace m68k

@@ -1,0 +1,217 @@
+// The interface the board and the native-routine layer rely on: the
+// instruction hook, time slices, cycles run, interrupts raised from inside
+// callbacks, context swaps and the 24-bit bus.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "cpu/m68k.h"
+#include "tests/cpu/test_machine.h"
+
+namespace {
+
+using M = TestMachine;
+constexpr unsigned k000 = M68K_CPU_TYPE_68000;
+constexpr unsigned k020 = M68K_CPU_TYPE_68EC020;
+constexpr uint16_t kNop = 0x4E71, kSelf = 0x60FE;
+
+// What the hook saw, and an optional action it takes.
+struct Hook {
+  static inline std::vector<uint32_t> pcs;
+  static inline void (*action)(uint32_t pc) = nullptr;
+  static void callback(uint32_t pc) {
+    pcs.push_back(pc);
+    if (action) action(pc);
+  }
+  static void install(void (*fn)(uint32_t) = nullptr) {
+    pcs.clear();
+    action = fn;
+    m68k_set_instr_hook_callback(callback);
+  }
+};
+
+class Interface : public ::testing::TestWithParam<unsigned> {
+ protected:
+  void SetUp() override { m_ = std::make_unique<M>(GetParam()); }
+  void TearDown() override {
+    m68k_set_instr_hook_callback(nullptr);
+    flat_memory::set_observer(nullptr);
+  }
+  // Cycles of one BRA.S to itself on this CPU.
+  static int self_loop_cycles() {
+    M::load({kSelf}, 0x3000);
+    m68k_set_reg(M68K_REG_PC, 0x3000);
+    return m68k_execute(1);
+  }
+  std::unique_ptr<M> m_;
+};
+
+TEST_P(Interface, TheHookSeesEveryInstructionInOrder) {
+  // MOVEQ #3,D1; DBF D1,* ; idle
+  M::load({0x7203, 0x51C9, 0xFFFE, kSelf});
+  Hook::install();
+  m68k_execute(300);
+  const uint32_t c = M::kCode;
+  std::vector<uint32_t> want = {c, c + 2, c + 2, c + 2, c + 2, c + 6};
+  ASSERT_GE(Hook::pcs.size(), want.size());
+  EXPECT_EQ(std::vector<uint32_t>(Hook::pcs.begin(), Hook::pcs.begin() + 6), want);
+  for (size_t i = 6; i < Hook::pcs.size(); i++) EXPECT_EQ(Hook::pcs[i], c + 6);
+}
+
+TEST_P(Interface, AHookThatMovesThePcRedirectsWithoutASecondCall) {
+  M::load({0x7001, kSelf});                // MOVEQ #1,D0
+  M::load({0x7202, kSelf}, M::kCode + 0x100);  // MOVEQ #2,D1
+  Hook::install([](uint32_t pc) {
+    if (pc == M::kCode) m68k_set_reg(M68K_REG_PC, M::kCode + 0x100);
+  });
+  m68k_execute(40);
+  EXPECT_EQ(M::reg(0), 0u) << "the instruction at the old pc never ran";
+  EXPECT_EQ(M::reg(1), 2u);
+  ASSERT_GE(Hook::pcs.size(), 2u);
+  EXPECT_EQ(Hook::pcs[0], M::kCode);
+  EXPECT_EQ(Hook::pcs[1], M::kCode + 0x102) << "no call for the redirected instruction";
+}
+
+TEST_P(Interface, ShorteningTheSliceDoesNotCountAsCyclesRun) {
+  const int c = self_loop_cycles();
+  Hook::install([](uint32_t) {
+    if (Hook::pcs.size() == 1) m68k_modify_timeslice(-900);
+  });
+  int ran = m68k_execute(1000);
+  EXPECT_EQ(ran, int(Hook::pcs.size()) * c) << "exactly the instructions that ran";
+  EXPECT_LT(ran, 100 + c);
+}
+
+TEST_P(Interface, CyclesRunGrowInsideMemoryCallbacks) {
+  // MOVE.W D0,$2000 three times, then idle.
+  M::load({0x31C0, 0x2000, 0x31C0, 0x2000, 0x31C0, 0x2000, kSelf});
+  static std::vector<int> seen;
+  seen.clear();
+  flat_memory::set_observer([](uint32_t a, int, bool write) {
+    if (write && a == 0x2000) seen.push_back(m68k_cycles_run());
+  });
+  EXPECT_EQ(m68k_cycles_run(), 0) << "outside an execute call";
+  int ran = m68k_execute(200);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_GT(seen[0], 0);
+  EXPECT_LT(seen[0], seen[1]);
+  EXPECT_LT(seen[1], seen[2]);
+  EXPECT_LE(seen[2], ran);
+  EXPECT_EQ(m68k_cycles_run(), 0);
+}
+
+TEST_P(Interface, AStoppedCpuStillUsesTheSlice) {
+  M::load({0x4E72, 0x2700});  // STOP #$2700
+  m68k_execute(1);
+  for (int n : {1, 7, 1000}) EXPECT_EQ(m68k_execute(n), n);
+  EXPECT_EQ(m68k_execute(0), 0);
+}
+
+struct Irq {
+  static inline unsigned raise_on_ack;
+  static uint32_t ack(int) {
+    if (raise_on_ack) m68k_set_irq(raise_on_ack);
+    raise_on_ack = 0;
+    return M68K_INT_ACK_AUTOVECTOR;
+  }
+};
+
+TEST_P(Interface, AnInterruptRaisedInAMemoryCallbackIsTakenAfterThatInstruction) {
+  // Mask 0; MOVE.W D0,$2000; NOP; NOP
+  M::load({0x46FC, 0x2000, 0x31C0, 0x2000, kNop, kNop, kSelf});
+  flat_memory::set_observer([](uint32_t a, int, bool write) {
+    if (write && a == 0x2000) m68k_set_irq(2);
+  });
+  ASSERT_TRUE(M::run_to(M::handler(26)));
+  EXPECT_EQ(M::stacked32(2), M::kCode + 8);
+}
+
+TEST_P(Interface, AnInterruptRaisedInTheAcknowledgeFollowsAtOnce) {
+  M::load({0x46FC, 0x2000, kSelf});
+  m68k_set_int_ack_callback(Irq::ack);
+  ASSERT_TRUE(M::run_to(M::kCode + 4));
+  Irq::raise_on_ack = 5;
+  m68k_set_irq(2);
+  ASSERT_TRUE(M::run_to(M::handler(29)));
+  EXPECT_EQ(M::stacked32(2), M::handler(26)) << "level 5 preempts before level 2's first instruction";
+}
+
+TEST_P(Interface, RegistersReadFromASavedContext) {
+  M::load({0x7005, kSelf});  // MOVEQ #5,D0
+  m68k_execute(1);
+  std::vector<uint8_t> saved(m68k_context_size());
+  EXPECT_EQ(m68k_get_context(saved.data()), saved.size());
+  m68k_set_reg(M68K_REG_D0, 9);
+  EXPECT_EQ(m68k_get_reg(saved.data(), M68K_REG_D0), 5u);
+  EXPECT_EQ(m68k_get_reg(saved.data(), M68K_REG_PC), M::kCode + 2);
+  EXPECT_EQ(m68k_get_reg(saved.data(), M68K_REG_SR), 0x2700u);
+  EXPECT_EQ(m68k_get_reg(nullptr, M68K_REG_D0), 9u);
+}
+
+TEST_P(Interface, SettingSrSwitchesTheStackPointer) {
+  EXPECT_EQ(M::sp(), M::kStack);
+  m68k_set_reg(M68K_REG_SR, 0x0000);
+  m68k_set_reg(M68K_REG_A7, 0x5000);
+  m68k_set_reg(M68K_REG_SR, 0x2000);
+  EXPECT_EQ(M::sp(), M::kStack);
+  m68k_set_reg(M68K_REG_SR, 0x0000);
+  EXPECT_EQ(M::sp(), 0x5000u);
+}
+
+TEST_P(Interface, AddressesReachTheBusAsTwentyFourBits) {
+  // MOVE.W D0,($FF002000).L
+  M::load({0x7042, 0x33C0, 0xFF00, 0x2000, kSelf});
+  ASSERT_TRUE(M::run_to(M::kCode + 8));
+  EXPECT_EQ(flat_memory::peek16(0x2000), 0x42u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCpus, Interface, ::testing::Values(k000, k020),
+                         [](const auto &p) { return p.param == k000 ? "68000" : "68020"; });
+
+// Two CPUs share the interpreter by swapping contexts, as the board does.
+TEST(Contexts, SwappedBackAndForthEachKeepsItsState) {
+  static int acks_main, acks_sound;
+  acks_main = acks_sound = 0;
+  M m(k020);
+  // Main CPU at kCode: MOVEQ #1,D0 then ADDQ.L #1,D0 forever.
+  M::load({0x7001, 0x5280, 0x60FC});
+  m68k_set_int_ack_callback([](int) -> uint32_t { return ++acks_main, M68K_INT_ACK_AUTOVECTOR; });
+  std::vector<uint8_t> main_ctx(m68k_context_size()), sound_ctx(m68k_context_size(), 0);
+
+  // The sound CPU's context starts zero-filled, as the board allocates it.
+  m68k_get_context(main_ctx.data());
+  m68k_set_context(sound_ctx.data());
+  m68k_init();
+  m68k_set_cpu_type(k000);
+  m68k_set_int_ack_callback([](int) -> uint32_t { return ++acks_sound, M68K_INT_ACK_AUTOVECTOR; });
+  m68k_set_reg(M68K_REG_A7, 0x9000);
+  m68k_set_reg(M68K_REG_PC, 0x10100);
+  M::load({0x7464, 0x5382, 0x60FC}, 0x10100);  // MOVEQ #100,D2 then SUBQ.L #1,D2 forever
+  m68k_get_context(sound_ctx.data());
+  m68k_set_context(main_ctx.data());
+
+  m68k_set_irq(3);  // pending on the main CPU, masked by its SR of $2700
+  uint32_t main_d0 = 0, sound_d2 = 100;
+  for (int round = 0; round < 5; round++) {
+    m68k_execute(50);
+    EXPECT_GT(M::reg(0), main_d0);
+    main_d0 = M::reg(0);
+    m68k_get_context(main_ctx.data());
+    m68k_set_context(sound_ctx.data());
+    EXPECT_EQ(M::reg(0), 0u) << "the sound CPU's own registers";
+    m68k_execute(50);
+    EXPECT_LT(M::reg(2), sound_d2);
+    sound_d2 = M::reg(2);
+    m68k_get_context(sound_ctx.data());
+    m68k_set_context(main_ctx.data());
+  }
+  EXPECT_EQ(acks_main + acks_sound, 0);
+  m68k_set_reg(M68K_REG_SR, 0x2000);  // the main CPU lowers its mask
+  m68k_execute(1);
+  EXPECT_EQ(M::pc(), M::handler(27)) << "its pending level survived the swaps";
+  EXPECT_EQ(acks_main, 1);
+  EXPECT_EQ(acks_sound, 0);
+}
+
+}  // namespace
