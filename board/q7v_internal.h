@@ -1,0 +1,220 @@
+// Stages of q7v_render, shared by the renderer's source files and its tests.
+#pragma once
+
+#include "board/q7_video.h"
+
+#include <atomic>
+#include <cstdint>
+
+// Screen geometry in line coordinates: output row r shows line r + 31,
+// output column c shows position c + 46.
+constexpr int Q7V_W = 320;
+constexpr int Q7V_H = 224;
+constexpr int Q7V_FIRST_LINE = 31;
+constexpr int Q7V_FIRST_POS = 46;
+constexpr int Q7V_END_POS = Q7V_FIRST_POS + Q7V_W;
+
+// Tiles that fit the graphics regions (2 MB at 128 bytes, 1 MB at 64 bytes a
+// tile); higher tile numbers read as transparent.
+constexpr uint32_t Q7V_GFX_TILES = 16384;
+
+// Layer ids.
+constexpr int Q7V_SPRITE_GROUP0 = 4;
+constexpr int Q7V_TEXT_PIVOT = 8;
+constexpr int Q7V_LAYERS = 9;
+
+inline uint32_t q7v_rd16(const uint8_t *p, uint32_t off) {
+  return uint32_t(p[off]) << 8 | p[off + 1];
+}
+
+// ---- sprite pass ------------------------------------------------------------
+
+constexpr int Q7V_MAX_SPRITES = 1024;
+
+struct q7v_sprite_t {
+  int32_t x, y;            // 1/256 line-coordinate units, after flipping
+  int32_t x_size, y_size;  // size factors, 256 = 1:1
+  int32_t tile;
+  int32_t colour;
+  int32_t x_mirror, y_mirror;  // 0 or 15
+};
+
+struct q7v_sprite_walk_t {
+  int32_t count;
+  uint8_t flip;         // screen flip left by the walk
+  uint32_t pixel_mask;  // pixel mask in force at the end of the walk
+};
+
+// Walks sprite RAM and collects the visible sprites into list (room for
+// Q7V_MAX_SPRITES).
+q7v_sprite_walk_t q7v_sprite_walk(const uint8_t *spr, int s, q7v_sprite_t *list);
+
+// Walks and draws into the zeroed W x H sprite layer; returns the screen flip.
+uint8_t q7v_sprite_pass(const q7v_view_t *view, int s, uint16_t *layer);
+
+// ---- per-line layer state ---------------------------------------------------
+
+struct q7v_playfield_state_t {
+  int32_t x;  // all in 1/256 units except line_offset (whole lines)
+  int32_t y;
+  int32_t x_zoom;
+  int32_t y_step;
+  int32_t row_scroll;
+  int32_t line_offset;
+  int32_t pal_add;
+};
+
+struct q7v_layer_state_t {
+  uint16_t ctrl;
+  uint8_t blend_select;
+  uint8_t mosaic_on;
+};
+
+struct q7v_clip_t {
+  int32_t a, b;  // 9-bit edges
+};
+
+struct q7v_line_state_t {
+  q7v_playfield_state_t pf[4];
+  q7v_layer_state_t layer[Q7V_LAYERS];
+  q7v_clip_t clip[4];
+  int32_t level[4];
+  int32_t bg_colour;
+  int32_t mosaic_size;
+  uint8_t pivot_on;
+};
+
+// 68k word at 0x660000 + off of the control registers.
+inline uint32_t q7v_ctrl_word(const uint32_t *ctrl, uint32_t off) {
+  const uint32_t reg = ctrl[off >> 2];
+  return off & 2 ? reg & 0xFFFF : reg >> 16;
+}
+
+void q7v_line_state_init(q7v_line_state_t *st, const uint32_t *ctrl);
+// Loads what line RAM enables for source line L.
+void q7v_line_update(q7v_line_state_t *st, const uint8_t *line, int L, bool flip);
+// Steps the playfields' vertical accumulators past a line.
+void q7v_line_advance(q7v_line_state_t *st);
+
+// ---- frame context and bands ------------------------------------------------
+
+struct q7v_ctx_t {
+  const q7v_view_t *view;
+  const uint16_t *sprite_layer;
+  uint64_t W;
+  int32_t s;
+  uint8_t flip;
+  int32_t tp_x, tp_y, tp_page;
+  uint8_t pf_rows[4][32];  // tile row holds a non-zero tile word
+  uint8_t text_rows[64];   // text row holds a non-zero character code
+};
+
+// Text/pivot offsets and row flags of one frame.
+void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer, int s,
+                   uint8_t flip);
+
+struct q7v_band_job_t {
+  const q7v_ctx_t *ctx;
+  const q7v_line_state_t *init;
+  const q7v_view_t *view;
+  uint32_t *out;
+  std::atomic<int32_t> next;
+  int32_t bands;
+  int32_t W;
+  uint8_t flip;
+};
+
+struct q7v_band_t {
+  int first, end;  // source lines [first, end)
+};
+q7v_band_t q7v_band_lines(int b, int bands);
+
+// ---- thread count -----------------------------------------------------------
+
+struct q7v_thread_cache_t {
+  int32_t override_n = -1;  // TVN_VIDEO_THREADS; negative until read
+  int32_t cores_n = 1;      // processor count clamped to 1..8
+};
+
+// TVN_VIDEO_THREADS as a count: 0 when unset or not a number, negative for a
+// negative number (read again next frame), saturated when too large.
+int32_t q7v_parse_threads(const char *value);
+// Reads the variable and the processor count while override_n is negative.
+void q7v_thread_cache_fill(q7v_thread_cache_t *cache);
+
+struct q7v_plan_t {
+  int threads, bands;
+};
+q7v_plan_t q7v_thread_plan(int32_t override_n, int32_t cores_n, int s);
+
+// q7v_render with a given thread count and band count.
+void q7v_render_plan(const q7v_view_t *view, uint32_t *out, int s, q7v_plan_t plan);
+
+// ---- mixing -----------------------------------------------------------------
+
+struct q7v_pixel_t {
+  uint32_t c0, c1;  // top and second colour
+  uint32_t w0, w1;  // their weights in eighths
+  uint32_t p0, p1;  // their priorities
+  uint32_t mode;    // the top's mode, Q7V_NO_MODE when none
+};
+constexpr uint32_t Q7V_NO_MODE = 0xFF;
+
+struct q7v_span_t {
+  int32_t start, end;  // line positions [start, end)
+};
+constexpr int Q7V_MAX_SPANS = 16;
+
+struct q7v_layer_t {
+  int32_t id;
+  uint32_t priority;
+  uint32_t mode;
+  uint32_t blend_select;  // playfields take theirs from each tile
+  uint8_t mosaic_on;
+  int32_t spans_n;
+  q7v_span_t spans[Q7V_MAX_SPANS];
+};
+
+int q7v_clip_spans(uint16_t ctrl, const q7v_clip_t *clip, q7v_span_t *spans);
+// The line's layers, highest priority first; returns how many.
+int q7v_layer_list(const q7v_line_state_t *st, q7v_layer_t *layers);
+
+// One layer pixel of colour c into a mixing record whose mode differs from md.
+inline void q7v_mix(q7v_pixel_t &r, uint32_t c, uint32_t pr, uint32_t md, uint32_t bs,
+                    const int32_t *lv) {
+  if (pr > r.p0) {
+    if (md == 1 || md == 2) {
+      const uint32_t w = uint32_t(md == 1 ? lv[bs + 2] : lv[bs]);
+      if (w == 0) return;
+      r.c0 = c;
+      r.w0 = w;
+      r.p0 = pr;
+      r.mode = md;
+    } else {
+      const uint32_t wa = uint32_t(lv[bs + 2]), wb = uint32_t(lv[bs]);
+      if (wa == 0 && wb == 0) return;
+      r.c0 = r.c1 = c;
+      r.w0 = wa;
+      r.w1 = wb;
+      r.p0 = r.p1 = pr;
+      r.mode = md;
+    }
+    return;
+  }
+  if (pr < r.p1) return;
+  // The board drops the colour of a second layer that ties the second slot.
+  r.c1 = pr == r.p1 ? 0 : c;
+  r.p1 = pr;
+  r.w1 = uint32_t(r.mode == 1 ? lv[bs] : lv[bs + 2]);
+}
+
+void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour);
+void q7v_output_row(const q7v_pixel_t *recs, int W, const uint8_t *pal, uint32_t *out);
+
+// Writes one layer's pixels of sub-row k of line L into the records.
+void q7v_layer_write(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *layer,
+                     int L, int k, q7v_pixel_t *recs);
+
+// Mixes the s output rows of line L into out (the frame).
+void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L, q7v_pixel_t *recs,
+                     uint32_t *out);

@@ -1,0 +1,192 @@
+// Sprite pass: walks the linked sprite list and draws the visible sprites into
+// the sprite layer at output resolution.
+#include "board/q7v_internal.h"
+
+#include <algorithm>
+
+namespace {
+
+struct walk_state_t {
+  uint8_t flip = 0;
+  uint32_t pixel_mask = 0x0F;
+  int32_t colour = 0;
+  int32_t global_x = 0, global_y = 0;
+  int32_t sub_x = 0, sub_y = 0;
+  bool lock = false;
+  int32_t origin_x = 0, origin_y = 0;
+  int32_t cur_x = 0, cur_y = 0;
+  int32_t size_x = 256, size_y = 256;
+};
+
+int32_t sext12(uint32_t v) { return int32_t(v << 20) >> 20; }
+
+// One axis of block positioning; mode 3 steps to the next tile of a block.
+void block_axis(uint32_t mode, int32_t pos, uint32_t zoom, int32_t &cur, int32_t &origin,
+                int32_t &size) {
+  switch (mode) {
+    case 0:
+      cur = pos * 256;
+      origin = cur;
+      size = 256 - int32_t(zoom);
+      break;
+    case 2:
+      cur = origin;
+      break;
+    case 3:
+      cur += size * 16;
+      break;
+    default:
+      break;
+  }
+}
+
+void process_entry(walk_state_t &ws, const uint32_t *w, int s, q7v_sprite_t *list, int32_t &count) {
+  if (!(w[4] & 0x400)) ws.colour = int32_t(w[4] & 0xFF);
+
+  const int32_t x12 = sext12(w[2]), y12 = sext12(w[3]);
+  if (w[2] & 0x1000) {
+    ws.global_x = x12;
+    ws.global_y = y12;
+  }
+  if (w[2] & 0x2000) {
+    ws.sub_x = x12;
+    ws.sub_y = y12;
+  }
+  int32_t pos_x = x12, pos_y = y12;
+  if (!(w[2] & 0x8000)) {
+    pos_x += ws.sub_x;
+    pos_y += ws.sub_y;
+    if (!(w[2] & 0x4000)) {
+      pos_x += ws.global_x;
+      pos_y += ws.global_y;
+    }
+  }
+
+  uint32_t mode_x = w[4] >> 14, mode_y = (w[4] >> 12) & 3;
+  if (ws.lock) {
+    if (mode_x == 0) mode_x = 2;
+    if (mode_y == 0) mode_y = 2;
+  }
+  block_axis(mode_x, pos_x, w[1] & 0xFF, ws.cur_x, ws.origin_x, ws.size_x);
+  block_axis(mode_y, pos_y, w[1] >> 8, ws.cur_y, ws.origin_y, ws.size_y);
+  ws.lock = (w[4] & 0x800) != 0;
+
+  if (w[0] == 0 && !(w[5] & 1)) return;
+
+  int32_t x = ws.cur_x, y = ws.cur_y;
+  if (ws.flip) {
+    x = 0x20000 - ws.size_x * 16 - ws.cur_x;
+    y = 0x10000 - ws.size_y * 16 - ws.cur_y;
+  }
+  // At scale 1 the last partial position cannot show; at larger scales it can.
+  const int32_t x_max = s > 1 ? 0x16DFF : 0x16D00;
+  const int32_t y_max = s > 1 ? 0xFEFF : 0xFE00;
+  if (x + 16 * ws.size_x <= 0x2E00 || x > x_max || y + 16 * ws.size_y <= 0x1F00 || y > y_max)
+    return;
+
+  q7v_sprite_t &sp = list[count++];
+  sp.x = x;
+  sp.y = y;
+  sp.x_size = ws.size_x;
+  sp.y_size = ws.size_y;
+  sp.tile = int32_t(w[0] & 0x7FFF);
+  sp.colour = ws.colour;
+  sp.x_mirror = bool(w[4] & 0x100) != bool(ws.flip) ? 15 : 0;
+  sp.y_mirror = bool(w[4] & 0x200) != bool(ws.flip) ? 15 : 0;
+}
+
+// Decodes the sprite's 16 x 16 pixels, mirrors applied; false when the tile
+// lies beyond the graphics regions.
+bool decode_tile(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask,
+                 uint8_t pix[16][16]) {
+  const uint32_t t = uint32_t(sp.tile);
+  if (t >= Q7V_GFX_TILES) return false;
+  const uint8_t *lo = view->sprite_gfx_lo + t * 128;
+  const uint8_t *hi = view->sprite_gfx_hi + t * 64;
+  for (int r = 0; r < 16; ++r) {
+    const int row = r ^ sp.y_mirror;
+    for (int c = 0; c < 16; ++c) {
+      const int col = c ^ sp.x_mirror;
+      const uint32_t p4 = (lo[row * 8 + (col >> 1)] >> ((col & 1) * 4)) & 0xF;
+      const uint32_t p2 = (hi[row * 4 + (col >> 2)] >> ((col & 3) * 2)) & 3;
+      pix[r][c] = uint8_t((p2 << 4 | p4) & mask);
+    }
+  }
+  return true;
+}
+
+void fill_if_empty(uint16_t *layer, int64_t W, int64_t r0, int64_t r1, int64_t c0, int64_t c1,
+                   uint16_t value) {
+  for (int64_t r = r0; r < r1; ++r) {
+    uint16_t *row = layer + r * W;
+    for (int64_t c = c0; c < c1; ++c)
+      if (row[c] == 0) row[c] = value;
+  }
+}
+
+void draw_sprite(const q7v_sprite_t &sp, const uint8_t pix[16][16], uint8_t flip, int s,
+                 uint16_t *layer) {
+  const int64_t W = int64_t(Q7V_W) * s, H = int64_t(Q7V_H) * s;
+  const int64_t row_step = int64_t(sp.y_size) * s, col_step = int64_t(sp.x_size) * s;
+  const int64_t u0 = int64_t(sp.x - 0x2E00) * s + 128;
+  int64_t v = int64_t(sp.y - 0x1F00) * s + (flip ? 0 : 255);
+  for (int r = 0; r < 16; ++r) {
+    int64_t r0 = v >> 8;
+    v += row_step;
+    // At scale 1 every tile row gets one output row, even when zoomed.
+    int64_t r1 = s == 1 ? r0 + 1 : v >> 8;
+    r0 = std::clamp<int64_t>(r0, 0, H);
+    r1 = std::clamp<int64_t>(r1, 0, H);
+    if (r0 >= r1) continue;
+    int64_t u = u0;
+    for (int c = 0; c < 16; ++c) {
+      const int64_t c0 = std::clamp<int64_t>(u >> 8, 0, W);
+      const int64_t c1 = std::clamp<int64_t>((u + col_step) >> 8, 0, W);
+      u += col_step;
+      if (c0 >= c1 || pix[r][c] == 0) continue;
+      const uint16_t value = uint16_t(((sp.colour << 4) | pix[r][c]) + 0x1000);
+      fill_if_empty(layer, W, r0, r1, c0, c1, value);
+    }
+  }
+}
+
+}  // namespace
+
+q7v_sprite_walk_t q7v_sprite_walk(const uint8_t *spr, int s, q7v_sprite_t *list) {
+  walk_state_t ws;
+  q7v_sprite_walk_t result{};
+  uint32_t index = 0, bank = 0;
+  for (int visit = 0; visit < Q7V_MAX_SPRITES; ++visit) {
+    uint32_t w[8];
+    for (uint32_t j = 0; j < 8; ++j) w[j] = q7v_rd16(spr, bank * 0x8000 + index * 16 + j * 2);
+    if (w[3] & 0x8000) {
+      ws.flip = uint8_t((w[5] >> 13) & 1);
+      ws.pixel_mask = 0x0F | ((w[5] >> 4) & 0x30);
+      bank = w[5] & 1;
+    }
+    uint32_t next = index + 1;
+    if (w[6] & 0x8000) {
+      next = w[6] & 0x3FF;
+      if (next == index) break;  // a self-jump ends the list before its entry draws
+    }
+    process_entry(ws, w, s, list, result.count);
+    if (next == Q7V_MAX_SPRITES) break;
+    index = next;
+  }
+  result.flip = ws.flip;
+  result.pixel_mask = ws.pixel_mask;
+  return result;
+}
+
+uint8_t q7v_sprite_pass(const q7v_view_t *view, int s, uint16_t *layer) {
+  q7v_sprite_t list[Q7V_MAX_SPRITES];
+  const q7v_sprite_walk_t walk = q7v_sprite_walk(view->spr, s, list);
+  // Drawn from the last to the first into empty cells only, so an entry
+  // later in the walk covers an earlier one.
+  for (int i = walk.count - 1; i >= 0; --i) {
+    uint8_t pix[16][16];
+    if (decode_tile(view, list[i], walk.pixel_mask, pix))
+      draw_sprite(list[i], pix, walk.flip, s, layer);
+  }
+  return walk.flip;
+}
