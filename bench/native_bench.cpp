@@ -7,13 +7,14 @@
 // The layer runs the test table (tests/native/test_table.cpp), whose rows
 // are routines of the test ROM that nothing calls unless asked.
 //
-//   native_bench [ROMSET.zip] [FRAMES]
+//   native_bench [ROMSET.zip] [FRAMES_PER_ROUND]
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "board/q7.h"
 #include "board/zelkan_en.h"
@@ -49,27 +50,38 @@ FrameTimes time_frames(q7_machine_t *m, int frames, m68k_instr_hook_fn hook) {
   return {double(tvn_prof_ns[0]) / frames, s * 1e9 / frames};
 }
 
-// The hook's cost: the best of several alternating rounds of each mode.
+void empty_hook(uint32_t) {}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The hook's cost against no hook, and what an empty hook costs of that:
+// the medians of many short alternating rounds.
 void hook_cost(q7_machine_t *m, int frames) {
   time_frames(m, 10, count_instructions);
   main_instructions = 0;
   time_frames(m, 20, count_instructions);
   double per_frame = double(main_instructions) / 20;
 
-  FrameTimes off{1e30, 1e30}, on{1e30, 1e30};
-  for (int round = 0; round < 5; round++) {
-    FrameTimes a = time_frames(m, frames, nullptr);
-    FrameTimes b = time_frames(m, frames, tvn_hook);
-    off = {std::min(off.main_cpu_ns, a.main_cpu_ns), std::min(off.frame_ns, a.frame_ns)};
-    on = {std::min(on.main_cpu_ns, b.main_cpu_ns), std::min(on.frame_ns, b.frame_ns)};
-  }
-  double extra = on.main_cpu_ns - off.main_cpu_ns;
-  std::printf("hook, no row hit: %.0f main-CPU instructions per frame\n", per_frame);
-  std::printf("  main CPU  %8.1f us/frame without hook, %8.1f with: %+.2f%% (limit 5%%), %.2f ns per instruction\n",
-              off.main_cpu_ns / 1e3, on.main_cpu_ns / 1e3, 100 * extra / off.main_cpu_ns,
-              extra / per_frame);
-  std::printf("  frame     %8.1f us/frame without hook, %8.1f with: %+.2f%%\n", off.frame_ns / 1e3,
-              on.frame_ns / 1e3, 100 * (on.frame_ns - off.frame_ns) / off.frame_ns);
+  const m68k_instr_hook_fn hooks[] = {nullptr, empty_hook, tvn_hook};
+  std::vector<double> cpu[3], frame[3];
+  for (int round = 0; round < 31; round++)
+    for (int h = 0; h < 3; h++) {
+      FrameTimes t = time_frames(m, frames, hooks[h]);
+      cpu[h].push_back(t.main_cpu_ns);
+      frame[h].push_back(t.frame_ns);
+    }
+  double c0 = median(cpu[0]), c1 = median(cpu[1]), c2 = median(cpu[2]);
+  double f0 = median(frame[0]), f2 = median(frame[2]);
+  std::printf("hook, layer attached, no row hit (%.0f main-CPU instructions per frame):\n", per_frame);
+  std::printf("  main CPU %7.1f us/frame without hook, %7.1f with: %+.1f%% (limit 5%%), %.2f ns per instruction\n",
+              c0 / 1e3, c2 / 1e3, 100 * (c2 - c0) / c0, (c2 - c0) / per_frame);
+  std::printf("           of which calling any hook (an empty one) %+.1f%%, the layer's tests %+.1f%%\n",
+              100 * (c1 - c0) / c0, 100 * (c2 - c1) / c0);
+  std::printf("  frame    %7.1f us/frame without hook, %7.1f with: %+.1f%%\n", f0 / 1e3, f2 / 1e3,
+              100 * (f2 - f0) / f0);
   m68k_set_instr_hook_callback(tvn_hook);
 }
 
@@ -108,7 +120,8 @@ double round_trip_ns(q7_machine_t *m, int routine, int calls) {
 
 int main(int argc, char **argv) {
   const char *zip = argc > 1 ? argv[1] : TVN_TEST_ROMSET;
-  int frames = argc > 2 ? std::atoi(argv[2]) : 300;
+  int frames = argc > 2 ? std::atoi(argv[2]) : 40;  // per round
+  setenv("TVN_AUDIO_THREAD", "0", 0);  // no DSP worker competing with the timed thread
   auto m = std::make_unique<q7_machine_t>();
   char err[256];
   if (q7_init(m.get(), zip, err, sizeof err) != 0) {

@@ -99,7 +99,7 @@ inline uint32_t reg_read(const es5510_t *d, unsigned r) {
 inline void reg_write(es5510_t *d, unsigned r, uint32_t v) {
   if (r < 192)
     d->gpr[r] = v & kMask24;
-  else
+  else if (r >= 234 && r < 252)  // the others above 191 ignore writes
     reg_write_slow(d, r, v);
 }
 
@@ -318,8 +318,8 @@ void es5510_run_frame(es5510_t *d) {
   es5510_pipe_t p = d->pipe;  // in locals: stores to the chip's arrays cannot touch it
   if (d->pass_done) p.pc = 0;
   d->pass_done = 0;
-  while (p.pc < 160 && !step(d, p)) {
-  }
+  bool end = false;
+  while (!end && p.pc < 160) end = step(d, p);
   d->pipe = p;
   d->pass_done = 1;
 }

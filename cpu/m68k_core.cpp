@@ -17,7 +17,7 @@ unsigned trace_pending;
 
 // Non-zero while anything beyond plain instructions needs the loop's
 // attention: an interrupt above the mask, STOP, a halt or tracing.
-unsigned events;
+static unsigned events;
 int chain_left;
 const OpTable *chain_table;
 
@@ -56,15 +56,18 @@ static bool irq_due() {
 
 void refresh_events() {
   events = irq_due() | cpu.stopped | cpu.halted | cpu.flag_t1 | cpu.flag_t0;
+  if (events) chain_left = 0;  // back to the loop after this instruction
 }
 
 // Instructions a handler may run on its own before returning to the loop.
-constexpr int kChain = 32;
+constexpr int kChain = 128;
 
 // One instruction, with the trace that follows it when T1 (or T0 on a
-// change of flow) was set as it began.
+// change of flow) was set as it began. The caller sets chain_left first,
+// so that the hook and the fetch can end the chain (by raising an
+// interrupt, say).
 template <bool Traced>
-static inline void step(const OpTable &t, int chain) {
+static inline void step(const OpTable &t) {
   if constexpr (Traced) {
     trace_t0 = cpu.flag_t0 && !cpu.flag_t1;
     trace_pending = cpu.flag_t1;
@@ -73,7 +76,6 @@ static inline void step(const OpTable &t, int chain) {
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  chain_left = chain;
   t.fn[op](op);
   if constexpr (Traced) {
     trace_t0 = 0;
@@ -92,13 +94,15 @@ static void run(const OpTable &t) {
         cycles_left = 0;
         return;
       }
+      chain_left = 0;
       if (instr_hook) instr_hook(cpu.pc);
-      if (cpu.flag_t1 | cpu.flag_t0) step<true>(t, 0);
-      else step<false>(t, 0);
+      if (cpu.flag_t1 | cpu.flag_t0) step<true>(t);
+      else step<false>(t);
       continue;
     }
+    chain_left = kChain;
     if (instr_hook) instr_hook(cpu.pc);
-    step<false>(t, kChain);
+    step<false>(t);
   }
 }
 
@@ -120,8 +124,9 @@ int step_one_untraced() {
   const OpTable &t = op_tables[is_020()];
   cycles_left = 0;
   try {
+    chain_left = 0;
     if (irq_due()) take_interrupt();
-    else if (!(cpu.stopped | cpu.halted)) step<false>(t, 0);
+    else if (!(cpu.stopped | cpu.halted)) step<false>(t);
   } catch (const InstructionAbort &) {
   }
   return -cycles_left;

@@ -92,16 +92,8 @@ M68K_HOT bool test_cond(unsigned cc) {
 // Operand sizes (1, 2 or 4 bytes)
 
 constexpr uint32_t size_mask(int size) { return size == 1 ? 0xFFu : size == 2 ? 0xFFFFu : 0xFFFFFFFFu; }
-constexpr uint32_t size_msb(int size) { return size == 1 ? 0x80u : size == 2 ? 0x8000u : 0x80000000u; }
 constexpr uint32_t sext(uint32_t v, int size) {
   return size == 1 ? uint32_t(int32_t(int8_t(v))) : size == 2 ? uint32_t(int32_t(int16_t(v))) : v;
-}
-// N and Z from a result of the given size, V and C cleared (logic operations).
-inline void set_nz_clear_vc(uint32_t v, int size) {
-  cpu.flag_n = (v & size_msb(size)) != 0;
-  cpu.flag_z = (v & size_mask(size)) == 0;
-  cpu.flag_v = 0;
-  cpu.flag_c = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -144,8 +136,8 @@ inline void write_sized(uint32_t a, uint32_t v, int size) {
   else if (size == 2) write16(a, v);
   else write32(a, v);
 }
-// MOVES: an access in address space fc (the board has one address space, so
-// fc only matters to the fault rules).
+// MOVES: an access in address space fc. The board decodes one address space
+// for all function codes, so fc selects nothing here.
 uint32_t read_fc(unsigned fc, uint32_t a, int size);
 void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
 
@@ -243,7 +235,6 @@ void line_f();
 void trap(int vector);
 
 enum Vector : int {
-  VEC_BUS_ERROR = 2,
   VEC_ADDRESS_ERROR = 3,
   VEC_ILLEGAL = 4,
   VEC_ZERO_DIVIDE = 5,
@@ -254,7 +245,6 @@ enum Vector : int {
   VEC_LINE_A = 10,
   VEC_LINE_F = 11,
   VEC_FORMAT_ERROR = 14,
-  VEC_UNINITIALIZED = 15,
   VEC_SPURIOUS = 24,
   VEC_AUTOVECTOR = 24,  // + level
   VEC_TRAP = 32,        // + n

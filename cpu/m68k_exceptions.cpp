@@ -41,7 +41,7 @@ void exception_0(int vector) {
   uint16_t sr = enter_exception();
   push_frame(0, vector, cpu.pc, sr);
   load_vector(vector);
-  use_cycles(30);
+  charge(30);
 }
 
 void exception_2(int vector, uint32_t instr_addr) {
@@ -53,7 +53,7 @@ void exception_2(int vector, uint32_t instr_addr) {
   push32(instr_addr);
   push_frame(2, vector, cpu.pc, sr);
   load_vector(vector);
-  use_cycles(30);
+  charge(30);
 }
 
 // Exceptions that stack the address of the instruction itself, which
@@ -102,7 +102,7 @@ void take_interrupt() {
     push_frame(1, vector, cpu.pc, master_sr);
   }
   load_vector(vector);
-  use_cycles(44);
+  charge(44);
 }
 
 void reset_exception() {
@@ -143,7 +143,7 @@ void reset_exception() {
   }
   load_vector(VEC_ADDRESS_ERROR);
   in_group0 = false;
-  use_cycles(50);
+  charge(50);
   throw InstructionAbort{};
 }
 

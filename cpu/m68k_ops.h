@@ -1,6 +1,6 @@
-// Shared by the instruction handlers of the common instruction set: the
-// opcode tables they are installed in, effective addresses resolved at
-// compile time, and the flag arithmetic.
+// Shared by the instruction handlers: the opcode tables they are installed
+// in, the threaded dispatch, effective addresses resolved at compile time
+// and the flag arithmetic.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,10 @@ inline void put(OpTable &t, unsigned op, OpHandler fn, int cycles_000) {
   t.cycles[op] = uint8_t(c < 2 ? 2 : c > 255 ? 255 : c);
 }
 
+// Charges cycles a handler adds to its table entry, given as the 68000's
+// figure (the 68020 again about half of it).
+M68K_HOT void charge(int cycles_000) { use_cycles(is_020() ? (cycles_000 + 1) / 2 : cycles_000); }
+
 void install_move(OpTable &t);
 void install_arith(OpTable &t);
 void install_muldiv(OpTable &t);
@@ -46,7 +50,6 @@ void install_system(OpTable &t);
 
 enum EaMode : int {
   M_D, M_A, M_AI, M_PI, M_PD, M_DI, M_IX, M_AW, M_AL, M_PCDI, M_PCIX, M_IMM,
-  M_COUNT,
   M_NONE = -1,
 };
 
@@ -76,11 +79,10 @@ constexpr int ea_cycles(int m, int size) {
 // one). The chain is bounded, so unoptimised builds cannot exhaust the stack.
 extern int chain_left;
 extern const OpTable *chain_table;
-extern unsigned events;
 extern m68k_instr_hook_fn instr_hook;
 
 M68K_HOT void continue_chain() {
-  if (--chain_left <= 0 || cycles_left <= 0 || events) return;
+  if (--chain_left <= 0 || cycles_left <= 0) return;  // events end the chain too
   if (instr_hook) instr_hook(cpu.pc);
   cpu.ppc = cpu.pc;
   uint16_t op = fetch16();

@@ -25,7 +25,7 @@ struct BitOp {
       cpu.flag_z = !(d & bit);
       d = apply<O>(d, bit);
       // Bits 16-31 of a register take longer to reach.
-      if (O != Op::tst && (n & 31) >= 16) use_cycles(2);
+      if (O != Op::tst && (n & 31) >= 16) charge(2);
     } else if constexpr (O == Op::tst) {
       cpu.flag_z = !(get<M, 1>(op) >> (n & 7) & 1);
     } else {

@@ -31,13 +31,13 @@ void op_bcc(uint16_t op) {
     uint32_t target = branch_target(op);
     check_target(target, cpu.ppc + 2);
     jump(target);
-    use_cycles(2);
+    charge(2);
   } else if (int8_t(op) == 0) {
     cpu.pc += 2;
-    use_cycles(4);
+    charge(4);
   } else if (int8_t(op) == -1 && is_020()) {
     cpu.pc += 4;
-    use_cycles(4);
+    charge(4);
   }
 }
 
@@ -53,7 +53,7 @@ void op_dbcc(uint16_t op) {
   uint32_t base = cpu.pc;
   uint32_t disp = sext(fetch16(), 2);
   if (test_cond(CC)) {
-    use_cycles(2);
+    charge(2);
     return;
   }
   uint32_t &d = dreg(op);
@@ -61,7 +61,7 @@ void op_dbcc(uint16_t op) {
   if (count != 0xFFFF) check_target(base + disp, cpu.pc);
   d = (d & 0xFFFF0000) | count;
   if (count != 0xFFFF) jump(base + disp);
-  else use_cycles(4);
+  else charge(4);
 }
 
 // The 68000 reads the byte before it writes it, as CLR does.
@@ -72,7 +72,7 @@ struct Scc {
     uint32_t v = test_cond(CC) ? 0xFF : 0;
     if constexpr (M == M_D) {
       set_dreg<1>(op, v);
-      if (v) use_cycles(2);
+      if (v) charge(2);
     } else if (is_020()) {
       write8(ea_addr<M, 1>(op), v);
     } else {

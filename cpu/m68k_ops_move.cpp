@@ -138,7 +138,7 @@ struct MovemToMem {
         n++;
       }
     }
-    use_cycles(n * (S == 4 ? 8 : 4));
+    charge(n * (S == 4 ? 8 : 4));
   }
 };
 
@@ -158,7 +158,7 @@ struct MovemToReg {
       n++;
     }
     if constexpr (M == M_PI) areg(reg) = a;
-    use_cycles(n * (S == 4 ? 8 : 4));
+    charge(n * (S == 4 ? 8 : 4));
   }
 };
 

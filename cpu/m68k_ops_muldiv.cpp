@@ -13,7 +13,7 @@ struct Mulu {
     uint32_t &d = dreg(op >> 9);
     d = (d & 0xFFFF) * s;
     set_logic<4>(d);
-    use_cycles(2 * __builtin_popcount(s));
+    charge(2 * __builtin_popcount(s));
   }
 };
 
@@ -25,7 +25,7 @@ struct Muls {
     d = uint32_t(int32_t(int16_t(d)) * int32_t(int16_t(s)));
     set_logic<4>(d);
     // One step per change between neighbouring bits (with a 0 below bit 0).
-    use_cycles(2 * __builtin_popcount((s ^ (s << 1)) & 0xFFFF));
+    charge(2 * __builtin_popcount((s ^ (s << 1)) & 0xFFFF));
   }
 };
 
@@ -57,7 +57,7 @@ struct Divu {
     }
     d = (d % s) << 16 | q;
     set_logic<2>(q);
-    use_cycles(136);
+    charge(136);
   }
 };
 
@@ -81,7 +81,7 @@ struct Divs {
     }
     d = uint32_t(r) << 16 | (uint32_t(q) & 0xFFFF);
     set_logic<2>(uint32_t(q));
-    use_cycles(154);
+    charge(154);
   }
 };
 

@@ -62,7 +62,7 @@ void op_shift_reg(uint16_t op) {
   unsigned c = op >> 9 & 7;
   unsigned n = CountInReg ? dreg(c) & 63 : (c ? c : 8);
   set_dreg<S>(op, shift<K, Left, S>(dreg(op), n));
-  use_cycles(2 * int(n));
+  charge(2 * int(n));
 }
 
 template <Kind K, bool Left>

@@ -72,7 +72,7 @@ void op_stop(uint16_t) {
 // RESET drives the reset line for the devices; nothing on the bus here
 // listens to it, so only its time passes.
 void op_reset(uint16_t) {
-  if (supervisor()) use_cycles(128);
+  if (supervisor()) charge(128);
 }
 
 void op_nop(uint16_t) {}

@@ -29,12 +29,6 @@ void read_registers(tvn_ctx_t *c) {
   c->sr = uint16_t(m68k_get_reg(nullptr, M68K_REG_SR));
 }
 
-uint32_t bus_rd32(uint32_t addr) {
-  uint32_t v = 0;
-  for (uint32_t k = 0; k < 4; k++) v = v << 8 | q7_bus_rd8(G, addr + k);
-  return v;
-}
-
 // The interpreter keeps its own condition codes and takes the interrupt
 // mask, supervisor and trace bits from the routine.
 void write_back(const tvn_ctx_t &c, uint32_t resume) {
@@ -47,16 +41,12 @@ void write_back(const tvn_ctx_t &c, uint32_t resume) {
 
 }  // namespace
 
-void tvn_hook(uint32_t pc) {
+namespace {
+
+// A hooked row starts at pc: run its routine natively when it may. The
+// sound CPU's pc lies in its own address space and never counts.
+__attribute__((noinline)) void hooked_entry(uint32_t pc) {
   if (en_cpu_active()) return;
-  if (verify_active()) {
-    verify_watch(pc);
-    return;
-  }
-  // Above the ROM area or odd: never a row start (an odd pc would otherwise
-  // share the index entry of the even address below it).
-  if (pc & 0xFFE00001u) return;
-  if (!(hook_bits[pc >> 4] >> ((pc >> 1) & 7) & 1)) return;
   uint32_t n = hook_idx[pc >> 1];
   if (n == 0) return;
   uint32_t row = n - 1;
@@ -101,4 +91,21 @@ void tvn_hook(uint32_t pc) {
   m68k_modify_timeslice(-int(c));
   bump(gst.native_cycles, c);
   G->native_cycles += c;
+}
+
+__attribute__((noinline)) void watch(uint32_t pc) {
+  if (!en_cpu_active()) verify_watch(pc);
+}
+
+}  // namespace
+
+// Runs before every instruction of both CPUs, so the common path (no
+// verification, no row starting at pc) is a leaf of two loads and three
+// tests; which CPU runs is asked only where it matters.
+void tvn_hook(uint32_t pc) {
+  if (V.active) return watch(pc);
+  // Above the ROM area or odd: never a row start (an odd pc would otherwise
+  // share the index entry of the even address below it).
+  if (pc & 0xFFE00001u) return;
+  if (hook_bits[pc >> 4] >> ((pc >> 1) & 7) & 1) hooked_entry(pc);
 }

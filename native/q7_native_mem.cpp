@@ -37,6 +37,12 @@ void tvn_byte_list::grow() {
   cap = want;
 }
 
+uint32_t bus_rd32(uint32_t addr) {
+  uint32_t v = 0;
+  for (uint32_t k = 0; k < 4; k++) v = v << 8 | q7_bus_rd8(G, addr + k);
+  return v;
+}
+
 void journal_undo() {
   while (jbuf.n > 0) {
     const tvn_byte_write_t &e = jbuf.items[--jbuf.n];

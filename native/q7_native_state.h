@@ -51,6 +51,8 @@ extern tvn_byte_list nmmio; // MMIO writes held back from the verified native ru
 
 // Restores every journalled byte, newest first, and empties the journal.
 void journal_undo();
+// A big-endian long read through the board's byte bus, outside the journal.
+uint32_t bus_rd32(uint32_t addr);
 
 // ---- Hook, counters (q7_native_hook) ------------------------------------
 
@@ -106,6 +108,20 @@ inline constexpr uint32_t RAM_IMAGE_SIZE = 0x68000;
 
 extern uint8_t *pre_ram;  // snapshot at a verified entry; allocated by set-up in verify mode
 
+// The verification in progress.
+struct tvn_verify_t {
+  uint32_t active;
+  const tvn_native_entry_t *entry;
+  uint32_t index;       // row number
+  uint32_t sp0;         // A7 at the routine's entry
+  uint32_t ret_pc;      // where the interpreter's run is over
+  tvn_ctx_t native;     // the registers the native run left
+  uint64_t start_cycles;
+  uint64_t steps;       // main-CPU instructions since the interpreter's run began
+  uint8_t *native_ram;  // the RAM the native run left
+};
+extern tvn_verify_t V;
+
 // Drops any verification in progress when set-up starts over on machine
 // next. The machine it ran on may be gone.
 void verify_reset(q7_machine_t *next);
@@ -113,6 +129,5 @@ void verify_reset(q7_machine_t *next);
 void verify_start(uint32_t row, tvn_ctx_t *ctx);
 // From the hook while a verification is in progress.
 void verify_watch(uint32_t pc);
-bool verify_active();
 
 }  // namespace tvn

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 
@@ -16,6 +17,7 @@
 namespace tvn {
 
 uint8_t *pre_ram = nullptr;
+tvn_verify_t V;
 
 }  // namespace tvn
 
@@ -31,19 +33,6 @@ constexpr size_t DETAIL_APPEND_LIMIT = 1847;
 constexpr int RAM_FRAGMENTS = 6;
 constexpr int MMIO_LISTED = 6;
 
-struct tvn_verify_t {
-  uint32_t active;
-  const tvn_native_entry_t *entry;
-  uint32_t index;
-  uint32_t sp0;
-  uint32_t ret_pc;
-  tvn_ctx_t native;
-  uint64_t start_cycles;
-  uint64_t steps;
-  uint8_t *native_ram;
-};
-
-tvn_verify_t V;
 tvn_byte_list imm(256);  // the interpreter's MMIO writes during the run
 
 // ---- The RAM image ---------------------------------------------------------
@@ -71,18 +60,13 @@ static_assert(offsetof(q7_machine_t, pal) == offsetof(q7_machine_t, wram) + 0x20
 static_assert(offsetof(q7_machine_t, pivot) + 0x10000 ==
               offsetof(q7_machine_t, wram) + RAM_IMAGE_SIZE);
 
-void ram_pack(uint8_t *image) { std::memcpy(image, G->wram, RAM_IMAGE_SIZE); }
-void ram_unpack(const uint8_t *image) { std::memcpy(G->wram, image, RAM_IMAGE_SIZE); }
+uint8_t *machine_ram() { return reinterpret_cast<uint8_t *>(G) + offsetof(q7_machine_t, wram); }
+void ram_pack(uint8_t *image) { std::memcpy(image, machine_ram(), RAM_IMAGE_SIZE); }
+void ram_unpack(const uint8_t *image) { std::memcpy(machine_ram(), image, RAM_IMAGE_SIZE); }
 
 uint8_t *new_image() { return static_cast<uint8_t *>(checked_calloc(RAM_IMAGE_SIZE, 1)); }
 
 void imm_hook(uint32_t address, uint8_t value) { imm.push(address, value); }
-
-uint32_t bus_rd32(uint32_t addr) {
-  uint32_t v = 0;
-  for (uint32_t k = 0; k < 4; k++) v = v << 8 | q7_bus_rd8(G, addr + k);
-  return v;
-}
 
 void end_verification() {
   G->mmio_write_hook = nullptr;
@@ -192,8 +176,6 @@ void finish() {
 
 namespace tvn {
 
-bool verify_active() { return V.active != 0; }
-
 void verify_reset(q7_machine_t *next) {
   std::free(V.native_ram);
   V = {};
@@ -256,4 +238,4 @@ void verify_watch(uint32_t pc) {
 
 }  // namespace tvn
 
-int q7_native_verify_pending() { return int(verify_active()); }
+int q7_native_verify_pending() { return int(V.active != 0); }

@@ -117,14 +117,53 @@ struct Irq {
   }
 };
 
+// Mask 0; MOVE.W D0,$2000; NOP; NOP; idle. One long slice, so the
+// instructions run back to back.
+const std::initializer_list<uint16_t> kWriteThenNops = {0x46FC, 0x2000, 0x31C0, 0x2000, kNop, kNop, kSelf};
+
 TEST_P(Interface, AnInterruptRaisedInAMemoryCallbackIsTakenAfterThatInstruction) {
-  // Mask 0; MOVE.W D0,$2000; NOP; NOP
-  M::load({0x46FC, 0x2000, 0x31C0, 0x2000, kNop, kNop, kSelf});
+  M::load(kWriteThenNops);
   flat_memory::set_observer([](uint32_t a, int, bool write) {
     if (write && a == 0x2000) m68k_set_irq(2);
   });
-  ASSERT_TRUE(M::run_to(M::handler(26)));
+  m68k_execute(300);
+  EXPECT_EQ(M::pc(), M::handler(26));
   EXPECT_EQ(M::stacked32(2), M::kCode + 8);
+}
+
+// The hook, or the fetch of the opcode, raises the interrupt for the NOP
+// at `at`, which still runs.
+TEST_P(Interface, AnInterruptRaisedBeforeAnInstructionIsTakenAfterIt) {
+  static uint32_t raise_at;
+  const struct {
+    uint32_t at;
+    bool by_fetch;
+  } cases[] = {
+      {M::kCode + 8, false},   // hook, first instruction of the slice
+      {M::kCode + 10, false},  // hook, in the middle of a slice
+      {M::kCode + 8, true},    // opcode fetch, first instruction of the slice
+  };
+  M::load(kWriteThenNops);
+  for (const auto &c : cases) {
+    raise_at = c.at;
+    m68k_pulse_reset();
+    ASSERT_TRUE(M::run_to(M::kCode + 8));
+    if (c.by_fetch) {
+      flat_memory::set_observer([](uint32_t a, int, bool write) {
+        if (!write && a == raise_at) m68k_set_irq(2);
+      });
+    } else {
+      Hook::install([](uint32_t pc) {
+        if (pc == raise_at) m68k_set_irq(2);
+      });
+    }
+    m68k_execute(300);
+    m68k_set_instr_hook_callback(nullptr);
+    flat_memory::set_observer(nullptr);
+    m68k_set_irq(0);
+    EXPECT_EQ(M::pc(), M::handler(26));
+    EXPECT_EQ(M::stacked32(2), c.at + 2) << "the NOP at " << std::hex << c.at << " ran";
+  }
 }
 
 TEST_P(Interface, AnInterruptRaisedInTheAcknowledgeFollowsAtOnce) {

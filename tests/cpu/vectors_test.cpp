@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,7 +105,7 @@ std::vector<Case> load(const std::filesystem::path &file) {
 // Addresses the CPU wrote, cleared after each case.
 std::vector<uint32_t> written;
 void note_write(uint32_t a, int size, bool write) {
-  if (write) written.push_back(a), written.push_back(a + uint32_t(size) - 1);
+  for (int i = 0; write && i < size; i++) written.push_back(a + uint32_t(i));
 }
 
 void load_state(const State &s) {
@@ -167,6 +169,8 @@ std::vector<std::string> vector_files() {
   std::sort(files.begin(), files.end());
   return files;
 }
+
+TEST(VectorFiles, ArePresent) { EXPECT_FALSE(vector_files().empty()) << "no vector files in " << kDir; }
 
 class Vectors : public ::testing::TestWithParam<std::string> {};
 

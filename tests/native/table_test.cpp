@@ -70,7 +70,9 @@ TEST(Table, KeepsItsInvariants) {
   for (uint32_t i = 0; i < tvn_native_count; i++) {
     const tvn_native_entry_t &e = tvn_native_table[i];
     SCOPED_TRACE(testing::Message() << "row " << i << " " << std::hex << e.addr);
-    if (i > 0) EXPECT_LT(tvn_native_table[i - 1].addr, e.addr) << "sorted and unique";
+    if (i > 0) {
+      EXPECT_LT(tvn_native_table[i - 1].addr, e.addr) << "sorted and unique";
+    }
     EXPECT_EQ(e.addr & 1, 0u);
     EXPECT_LT(e.addr, 0x200000u);
     char name[16];
