@@ -1,0 +1,226 @@
+// Bezel layout and frame composition: where the picture goes, the panel and
+// cabinet textures and their cache, the scanlines and the CRT frame.
+#include "frontend/bezel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/bezel_parts.h"
+
+using namespace tvn_bezel;
+
+namespace {
+
+constexpr float kWideAspect = 1.48f;
+constexpr Rgb kBackdrop{10, 13, 18};
+
+bool wide_enough(int w, int h) { return float(w) / float(h) >= kWideAspect; }
+
+// A static texture of w x h ARGB words, or null when it cannot be made.
+SDL_Texture *make_texture(SDL_Renderer *r, const std::vector<uint32_t> &pixels, int w, int h,
+                          SDL_ScaleMode mode) {
+  SDL_Texture *tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!tex) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+  SDL_SetTextureScaleMode(tex, mode);
+  return tex;
+}
+
+// The backdrop is opaque: drawn without blending it gives the same pixels,
+// and the software renderer fills it many times faster.
+void fill_backdrop(SDL_Renderer *r, float x, float w, float h) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  set_color(r, kBackdrop, 255);
+  fill_rect(r, x, 0, w, h);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void destroy(SDL_Texture *&tex) {
+  if (tex) SDL_DestroyTexture(tex);
+  tex = nullptr;
+}
+
+}  // namespace
+
+BezelRenderer::~BezelRenderer() {
+  destroy(left_panel);
+  destroy(right_panel);
+  destroy(cabinet);
+}
+
+float BezelRenderer::hud_plate_height(float w, float h) {
+  return std::min(0.34f * h, std::max(110.0f, std::min(1.45f * w, 0.305f * h)));
+}
+
+float BezelRenderer::hiscore_plate_height(float w, float h) {
+  return std::min(0.14f * h, std::max(44.0f, std::min(0.62f * w, 0.115f * h)));
+}
+
+bool BezelRenderer::is_active(int w, int h, const BezelConfig &cfg, bool rotated) {
+  return cfg.enabled && w >= 1 && h >= 1 && (rotated || wide_enough(w, h));
+}
+
+SDL_FRect BezelRenderer::compute_game_rect(int w, int h, const BezelConfig &cfg, bool rotated) {
+  const float fw = float(w), fh = float(h);
+  const SDL_FRect whole{0, 0, fw, fh};
+  if (!cfg.enabled || w <= 0 || h <= 0) return whole;
+  float gw, gh;
+  if (rotated) {
+    gh = 0.88f * fh;
+    gw = 0.7f * gh;  // the turned picture's 224 : 320
+    if (gw > fw) {
+      gw = fw;
+      gh = 1.4285715f * fw;
+    }
+  } else if (wide_enough(w, h)) {
+    gw = 1.3333334f * fh;
+    gh = fh;
+    if (gw > fw - 0.2f * fh) {  // keep each side band at least 0.1 h wide
+      gw = fw - 0.2f * fh;
+      gh = 0.75f * gw;
+    }
+  } else {
+    return whole;
+  }
+  return {(fw - gw) * 0.5f, (fh - gh) * 0.5f, gw, gh};
+}
+
+void BezelRenderer::render(SDL_Renderer *r, int w, int h, const SDL_FRect &g,
+                           const GameTelemetry &tm, const BezelConfig &cfg, float t, bool rotated) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  const float fw = float(w), fh = float(h);
+  const bool active = is_active(w, h, cfg, rotated);
+  if (active && rotated) {
+    ensure_cabinet(r);
+    fill_backdrop(r, 0, fw, fh);
+    const SDL_FRect all{0, 0, fw, fh};
+    if (cabinet) SDL_RenderTexture(r, cabinet, nullptr, &all);
+    draw_hiscore(r, {0, 0, std::min(0.29613096f * fw, g.x), fh}, tm);
+  } else if (active) {
+    const SDL_FRect lb{0, 0, g.x, fh};
+    const SDL_FRect rb{g.x + g.w, 0, fw - (g.x + g.w), fh};
+    ensure_panels(r, int(std::lroundf(g.x)), h, cfg.controls, cfg.status);
+    if (std::ceil(lb.w) > 0) fill_backdrop(r, 0, std::ceil(lb.w), fh);
+    if (std::ceil(rb.w) > 0) fill_backdrop(r, std::floor(rb.x), std::ceil(rb.w), fh);
+    if (left_panel) SDL_RenderTexture(r, left_panel, nullptr, &lb);
+    if (right_panel) SDL_RenderTexture(r, right_panel, nullptr, &rb);
+    draw_hiscore(r, lb, tm);
+    if (cfg.controls) draw_controls(r, lb, tm, t);
+    if (cfg.status) draw_stats(r, rb, tm, t);
+  }
+  draw_scanlines(r, g, cfg.scanlines);
+  if (active) draw_crt_frame(r, g);
+}
+
+void BezelRenderer::release() {
+  destroy(left_panel);
+  destroy(right_panel);
+  destroy(cabinet);
+  panel_w = panel_h = 0;
+  side_art_tried = false;
+  cabinet_tried = false;
+}
+
+void BezelRenderer::ensure_cabinet(SDL_Renderer *r) {
+  if (cabinet_tried) return;
+  cabinet_tried = true;
+  load_panel_pixels("bezel-cabinet.bmp", cabinet_art, cabinet_w, cabinet_h);
+  if (cabinet_w > 0 && cabinet_h > 0)
+    cabinet = make_texture(r, cabinet_art, cabinet_w, cabinet_h, SDL_SCALEMODE_LINEAR);
+}
+
+void BezelRenderer::ensure_panels(SDL_Renderer *r, int pw, int ph, bool controls, bool status) {
+  if (!side_art_tried) {
+    side_art_tried = true;
+    // A side whose file is gone keeps no pixels of an earlier load.
+    if (!load_panel_pixels("bezel-left.bmp", left_art, art_w, art_h)) {
+      left_art.clear();
+      art_w = art_h = 0;
+    }
+    if (load_panel_pixels("bezel-right.bmp", right_art, right_w, right_h)) {
+      if (art_w == 0) {
+        art_w = right_w;
+        art_h = right_h;
+      }
+    } else {
+      right_art.clear();
+      right_w = right_h = 0;
+    }
+  }
+  if (pw <= 0 || ph <= 0) return;
+  if (pw == panel_w && ph == panel_h && controls == panel_controls && status == panel_status &&
+      left_panel && right_panel)
+    return;
+  panel_w = pw;
+  panel_h = ph;
+  panel_controls = controls;
+  panel_status = status;
+  destroy(left_panel);
+  destroy(right_panel);
+  left_panel = make_panel(r, left_art, art_w, art_h, pw, ph, true, controls);
+  right_panel = make_panel(r, right_art, right_w, right_h, pw, ph, false, status);
+}
+
+SDL_Texture *BezelRenderer::make_panel(SDL_Renderer *r, const std::vector<uint32_t> &art, int aw,
+                                       int ah, int pw, int ph, bool left, bool reserve) const {
+  std::vector<uint32_t> pixels;
+  const bool have_art = aw > 0 && ah > 0 && art.size() == size_t(aw) * size_t(ah);
+  if (have_art)
+    build_panel_texture(art, aw, ah, pw, ph, left, reserve, hud_plate_height(float(pw), float(ph)),
+                        pixels);
+  else
+    bake_side_art(pixels, pw, ph, left);
+  SDL_Texture *tex = make_texture(r, pixels, pw, ph, SDL_SCALEMODE_NEAREST);
+  // Every panel pixel is opaque, so copying gives what blending would.
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  return tex;
+}
+
+void BezelRenderer::draw_scanlines(SDL_Renderer *r, const SDL_FRect &rect, int level) {
+  if (level <= 0) return;
+  const int alpha = level == 2 ? 84 : 38;
+  const float step = level == 2 || rect.h <= 480 ? 2.0f : 3.0f;
+  const float end = rect.y + rect.h;
+  if (!(rect.h > 0) || !std::isfinite(end)) return;
+  // One batch of one-pixel rows: the same pixels as filling them one by one.
+  // Rows are counted rather than accumulated, so a far-off rectangle ends.
+  std::vector<SDL_FRect> rows;
+  rows.reserve(size_t(rect.h / step) + 1);
+  for (int i = 0; rect.y + i * step < end; ++i)
+    rows.push_back({rect.x, rect.y + i * step, rect.w, 1});
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, Uint8(alpha));
+  SDL_RenderFillRects(r, rows.data(), int(rows.size()));
+}
+
+void BezelRenderer::draw_crt_frame(SDL_Renderer *r, const SDL_FRect &g) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Edge shading, darkest at the rim.
+  const int n = std::clamp(int(std::lroundf(0.008f * g.h)), 4, 8);
+  for (int i = 0; i < n; ++i) {
+    const float f = 1 - float(i) / n;
+    const int a = int(f * 82 * f);
+    if (g.h > 0) {
+      SDL_SetRenderDrawColor(r, 0, 2, 6, Uint8(a));
+      fill_rect(r, g.x + i, g.y, 1, g.h);
+      fill_rect(r, g.x + g.w - 1 - i, g.y, 1, g.h);
+    }
+    if (g.w - 2 * i > 0) {
+      SDL_SetRenderDrawColor(r, 0, 2, 6, Uint8(int(a * 0.65f)));
+      fill_rect(r, g.x + i, g.y + i, g.w - 2 * i, 1);
+      fill_rect(r, g.x + i, g.y + g.h - 1 - i, g.w - 2 * i, 1);
+    }
+  }
+  // Rounded corners masked in the frame colour.
+  const int m = std::clamp(int(std::lroundf(0.011f * g.h)), 4, 9);
+  SDL_SetRenderDrawColor(r, 5, 7, 11, 255);
+  for (int j = 0; j < m; ++j) {
+    const float e = m - j - 0.5f;
+    const float d = m - std::sqrt(std::max(0.0f, float(m * m) - e * e));
+    if (d <= 0.2f) continue;
+    fill_rect(r, g.x, g.y + j, d, 1);
+    fill_rect(r, g.x + g.w - d, g.y + j, d, 1);
+    fill_rect(r, g.x, g.y + g.h - 1 - j, d, 1);
+    fill_rect(r, g.x + g.w - d, g.y + g.h - 1 - j, d, 1);
+  }
+}

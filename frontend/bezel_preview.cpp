@@ -1,0 +1,64 @@
+#include "frontend/bezel_preview.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstdio>
+
+#include "frontend/bezel.h"
+#include "frontend/telemetry.h"
+
+namespace {
+
+// A game in progress, so that every plate of the HUD has something to show.
+GameTelemetry demo_telemetry() {
+  GameTelemetry t;
+  t.up = t.right = t.button1 = t.coin = true;
+  t.fps = 58.9f;
+  t.render_scale = 2;
+  t.hd = t.native = true;
+  t.native_calls = 184233;
+  t.frame = 3600;
+  t.score = 24850;
+  t.hiscore = 30000;
+  t.lives = 3;
+  t.area = 3;
+  t.area_loop = 0;
+  t.area_stage = 3;
+  t.in_game = true;
+  return t;
+}
+
+}  // namespace
+
+int bezel_preview(const char *bmp_path) {
+  if (!SDL_Init(SDL_INIT_VIDEO)) {
+    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window *window = SDL_CreateWindow("BezelPreview", 1280, 720, 0);
+  SDL_Renderer *renderer = window ? SDL_CreateRenderer(window, "software") : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "preview renderer failed: %s\n", SDL_GetError());
+    return 1;
+  }
+  const BezelConfig config{true, true, true, 1};
+  BezelRenderer bezel;
+  SDL_SetRenderDrawColor(renderer, 4, 8, 18, 255);
+  SDL_RenderClear(renderer);
+  const SDL_FRect game = BezelRenderer::compute_game_rect(1280, 720, config, false);
+  SDL_SetRenderDrawColor(renderer, 8, 16, 36, 255);
+  SDL_RenderFillRect(renderer, &game);
+  bezel.render(renderer, 1280, 720, game, demo_telemetry(), config, 1.4f, false);
+  // The settings menu of "--with-menu" is drawn here once the menu exists.
+  SDL_RenderPresent(renderer);
+  // A picture that cannot be read back or saved is not reported.
+  if (SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr)) {
+    SDL_SaveBMP(shot, bmp_path);
+    SDL_DestroySurface(shot);
+  }
+  bezel.release();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,112 @@
+// Tessivane's entry: start-up from the command line and settings.ini up to a
+// running board, then either the headless runner or the window.
+
+#define SDL_MAIN_HANDLED
+#include <SDL3/SDL.h>
+#include <SDL3/SDL_main.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "board/eeprom93c46.h"
+#include "board/q7.h"
+#include "frontend/bezel_preview.h"
+#include "frontend/cmdline.h"
+#include "frontend/headless.h"
+#include "frontend/native_options.h"
+#include "frontend/press.h"
+#include "frontend/sdl_setup.h"
+#include "frontend/settings.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+// The one board of the process.
+q7_machine_t M;
+
+constexpr char kNotice[] =
+    "Tessivane recompiles the game code of Skyrend. It does NOT include the game: you must own an "
+    "original\ncopy (the morrowick.zip ROM set from your own arcade board or a legally obtained "
+    "dump) and supply it yourself.\nThe recompiled routines are derived from that game's program; "
+    "do not redistribute them or the ROM.\n";
+
+constexpr char kRomNotFound[] =
+    "Tessivane: ROM not found. Put your morrowick.zip next to the executable, in roms/, or pass "
+    "it as an argument (or rom= in settings.ini).\nYou need your own original copy of the game; "
+    "it is not provided.\n";
+
+// The window, renderer and sound that the game runs in; the exit code.
+int run_windowed(int argc, char **argv, Settings &settings) {
+  if (!SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
+    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    return 1;
+  }
+  const char *env_renderers = std::getenv("TVN_RENDERER");
+  const DisplayRequest display =
+      display_request(argc, argv, env_renderers ? env_renderers : settings.renderer);
+  if (display.handheld) settings.fullscreen = true;
+
+  SDL_Window *window = open_window(settings);
+  SDL_Renderer *renderer = window ? open_renderer(window, display.renderers) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "window failed: %s\n", SDL_GetError());
+    return 1;
+  }
+  report_display(window, renderer);
+  SDL_SetRenderVSync(renderer, display.handheld ? 1 : 0);
+  if (settings.fullscreen) SDL_SetWindowFullscreen(window, true);
+  SDL_AudioStream *audio = open_audio();
+
+  // The render worker, the emulation thread and the main loop are still to
+  // come; until then the program closes here without having run a frame, so
+  // it has no EEPROM and no settings to save.
+  if (audio) SDL_DestroyAudioStream(audio);
+  q7_free(&M);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace
+
+int SDL_main(int argc, char **argv) {
+  if (has_option(argc, argv, "--list-renderers")) return list_renderers();
+  if (const char *bmp = bezel_preview_path(argc, argv)) return bezel_preview(bmp);
+
+  Settings settings;
+  settings.load("settings.ini");
+  std::fprintf(stderr, "%s", kNotice);
+
+  const std::string rom = choose_rom_path(argc, argv, settings.rom);
+  if (rom.empty()) {
+    std::fprintf(stderr, "%s", kRomNotFound);
+    return 1;
+  }
+  char message[256] = "";
+  if (q7_init(&M, rom.c_str(), message, sizeof message) != 0) {
+    std::fprintf(stderr, "Tessivane: %s\n", message);
+    return 1;
+  }
+  // A missing or short file leaves the EEPROM erased.
+  q7_eeprom_load(&M, "eeprom.nv");
+
+  const NativeOptions native = parse_native_options(argc, argv);
+  setup_native_layer(&M, native);
+  const PressList presses = press_args(argc, argv);
+  if (int i = headless_index(argc, argv))
+    return run_headless(&M, headless_args(argc, argv, i), presses, native);
+  return run_windowed(argc, argv, settings);
+}
+
+#ifdef _WIN32
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  return SDL_RunApp(0, nullptr, SDL_main, nullptr);
+}
+#else
+int main(int argc, char **argv) { return SDL_RunApp(argc, argv, SDL_main, nullptr); }
+#endif

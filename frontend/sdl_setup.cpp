@@ -1,0 +1,90 @@
+#include "frontend/sdl_setup.h"
+
+#include <SDL3/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "frontend/settings.h"
+
+namespace {
+
+const char *or_unknown(const char *name) { return name ? name : "?"; }
+
+}  // namespace
+
+int list_renderers() {
+  if (!SDL_Init(SDL_INIT_VIDEO)) {
+    std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
+    return 1;
+  }
+  std::printf("video driver: %s\nrender drivers:", or_unknown(SDL_GetCurrentVideoDriver()));
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); i++) std::printf(" %s", SDL_GetRenderDriver(i));
+  std::printf("\n");
+  return 0;
+}
+
+WindowSize window_size(const Settings &s) {
+  const int ws = s.window_scale;
+  const bool tate = s.rotation == 90 || s.rotation == 270;
+  if (tate && s.bezel) {
+    // The picture's height fills 88 % of a 16:9 window.
+    int height = int(std::lround(ws * 320 / 0.88));
+    return {int(std::lround(height * 16 / 9.0)), height};
+  }
+  if (tate) return {224 * ws, 320 * ws};
+  return {s.bezel ? ws * 3584 / 9 : ws * 1280 / 3, 224 * ws};
+}
+
+SDL_Window *open_window(const Settings &s) {
+  WindowSize size = window_size(s);
+  SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE;
+  if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+  return SDL_CreateWindow("Tessivane 0.3.1", size.width, size.height, flags);
+}
+
+bool create_first_renderer(const std::string &list, const std::function<bool(const char *)> &create,
+                           const std::function<const char *()> &error) {
+  if (list != "auto") {
+    for (size_t start = 0; start < list.size();) {
+      size_t comma = list.find(',', start);
+      if (comma == std::string::npos) comma = list.size();
+      const std::string token = list.substr(start, comma - start);
+      start = comma + 1;
+      if (token.empty()) continue;
+      if (token != "auto" && create(token.c_str())) return true;
+      std::fprintf(stderr, "renderer '%s' unavailable: %s\n", token.c_str(), error());
+    }
+  }
+  return create(nullptr) || create("software");
+}
+
+SDL_Renderer *open_renderer(SDL_Window *window, const std::string &list) {
+  SDL_Renderer *renderer = nullptr;
+  create_first_renderer(
+      list,
+      [&](const char *driver) { return (renderer = SDL_CreateRenderer(window, driver)) != nullptr; },
+      [] { return SDL_GetError(); });
+  return renderer;
+}
+
+void report_display(SDL_Window *window, SDL_Renderer *renderer) {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GetCurrentRenderOutputSize(renderer, &ow, &oh);
+  std::fprintf(stderr, "video driver %s, renderer %s, window %dx%d, output %dx%d\n",
+               or_unknown(SDL_GetCurrentVideoDriver()), or_unknown(SDL_GetRendererName(renderer)),
+               ww, wh, ow, oh);
+}
+
+SDL_AudioStream *open_audio() {
+  const SDL_AudioSpec spec = {SDL_AUDIO_S16LE, 2, 48000};
+  SDL_AudioStream *stream =
+      SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec, nullptr, nullptr);
+  if (!stream) {
+    std::fprintf(stderr, "audio unavailable: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  SDL_ResumeAudioStreamDevice(stream);
+  return stream;
+}

@@ -1,0 +1,283 @@
+// The program run headless on the test ROM set, from a scratch working folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/q7.h"
+#include "board/q7_video.h"
+#include "board/rom_table.h"
+#include "tests/shell/picture_files.h"
+#include "tests/shell/run_binary.h"
+#include "tests/shell/scratch.h"
+#include "tools/testrom/zip_write.h"
+
+namespace {
+
+constexpr char kNotice[] =
+    "Tessivane recompiles the game code of Skyrend. It does NOT include the game: you must own an "
+    "original\ncopy (the morrowick.zip ROM set from your own arcade board or a legally obtained "
+    "dump) and supply it yourself.\nThe recompiled routines are derived from that game's program; "
+    "do not redistribute them or the ROM.\n";
+
+const std::string kRomSet = TVN_TEST_ROMSET;
+
+class Headless : public testing::Test {
+ protected:
+  // The program on the test ROM set with `args` after it.
+  RunResult run(const std::vector<std::string> &args,
+                const std::map<std::string, std::string> &env = {}) {
+    std::vector<std::string> all{kRomSet};
+    all.insert(all.end(), args.begin(), args.end());
+    return run_tessivane(all, dir_.path(), env);
+  }
+  std::string file(const std::string &name) const { return dir_.file(name); }
+
+  ScratchDir dir_;
+};
+
+TEST_F(Headless, PictureSizePerScale) {
+  struct Case {
+    std::vector<std::string> scale_args;
+    int width, height;
+  } cases[] = {
+      {{}, 320, 224},    {{"1"}, 320, 224},  {{"2"}, 640, 448},         {{"3"}, 960, 672},
+      {{"4"}, 1280, 896}, {{"5"}, 320, 224}, {{"-2"}, 320, 224},        {{"0"}, 320, 224},
+      {{"--wav", "a.wav"}, 320, 224},
+  };
+  for (const Case &c : cases) {
+    std::vector<std::string> args{"--headless", "0", "out.ppm"};
+    args.insert(args.end(), c.scale_args.begin(), c.scale_args.end());
+    const std::string what = c.scale_args.empty() ? "no scale" : "scale " + c.scale_args[0];
+    RunResult r = run(args);
+    ASSERT_EQ(r.exit_code, 0) << what << "\n" << r.err;
+    const std::string header =
+        "P6\n" + std::to_string(c.width) + " " + std::to_string(c.height) + "\n255\n";
+    const std::string ppm = read_file(file("out.ppm"));
+    EXPECT_EQ(ppm.substr(0, header.size()), header) << what;
+    EXPECT_EQ(ppm.size(), header.size() + size_t(c.width) * c.height * 3) << what;
+  }
+}
+
+// What the runner should write after `frames` frames with start 1 held from
+// `held_from` to `held_to`: the board run here with those inputs, rendered
+// with the sprite RAM of two frames back, as red, green and blue bytes.
+std::string reference_picture(int frames, int scale, int held_from, int held_to) {
+  auto m = std::make_unique<q7_machine_t>();
+  char err[256] = "";
+  if (q7_init(m.get(), TVN_TEST_ROMSET, err, sizeof err) != 0) return err;
+  std::vector<std::vector<uint8_t>> sprites;
+  for (int f = 0; f < frames; f++) {
+    m->in_system = 0xFE;
+    m->in_dirs = 0xFFFF;
+    m->in_buttons = f >= held_from && f <= held_to ? 0xEFFF : 0xFFFF;
+    q7_run_frame(m.get());
+    sprites.emplace_back(m->spr, m->spr + sizeof m->spr);
+  }
+  std::vector<uint8_t> lagged(sizeof m->spr);
+  if (frames > 0) lagged = sprites[size_t(std::max(0, frames - 3))];
+  const q7v_view_t view = {m->regions[3].data, m->regions[4].data, m->regions[1].data,
+                           m->regions[2].data, m->pal,  lagged.data(), m->pf, m->text, m->chr,
+                           m->line,            m->pivot, m->ctrl};
+  std::vector<uint32_t> px(size_t(320 * scale) * size_t(224 * scale));
+  q7v_render(&view, px.data(), scale);
+  q7_free(m.get());
+  std::string rgb;
+  for (uint32_t p : px) rgb += {char(p >> 24), char(p >> 16), char(p >> 8)};
+  return rgb;
+}
+
+std::string picture_pixels(const std::string &ppm_path) {
+  Ppm ppm;
+  if (!read_ppm(ppm_path, &ppm)) return "not a picture";
+  return std::string(ppm.rgb.begin(), ppm.rgb.end());
+}
+
+// The pictures of the test ROM set: the last frame run, with the presses of
+// the command line counted from frame 0.
+TEST_F(Headless, PictureOfTheLastFrame) {
+  struct Case {
+    std::vector<std::string> args;
+    int frames, scale, held_from, held_to;
+  } cases[] = {
+      {{"--headless", "0", "out.ppm"}, 0, 1, 0, -1},
+      {{"--headless", "60", "out.ppm", "2"}, 60, 2, 0, -1},
+      {{"--headless", "40", "out.ppm", "--press", "1:0-39"}, 40, 1, 0, 39},
+      {{"--headless", "40", "out.ppm", "--press", "1:0-38"}, 40, 1, 0, 38},
+      {{"--press", "1:30-100", "--headless", "40", "out.ppm", "--press", "x"}, 40, 1, 30, 100},
+  };
+  for (const Case &c : cases) {
+    RunResult r = run(c.args);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(picture_pixels(file("out.ppm")) ==
+                reference_picture(c.frames, c.scale, c.held_from, c.held_to))
+        << "the picture after " << c.frames << " frames differs";
+  }
+}
+
+// True when every pixel of the red, green, blue bytes has the first's colour.
+bool one_colour(const std::string &rgb) {
+  for (size_t i = 3; i + 3 <= rgb.size(); i += 3)
+    if (rgb.compare(i, 3, rgb, 0, 3) != 0) return false;
+  return true;
+}
+
+// The test ROM prints its input words, so a held start button shows, once
+// the picture shows anything at all.
+TEST_F(Headless, PressesShowInThePicture) {
+  ASSERT_EQ(run({"--headless", "30", "free.ppm"}).exit_code, 0);
+  ASSERT_EQ(run({"--headless", "30", "held.ppm", "--press", "1:0-29"}).exit_code, 0);
+  ASSERT_EQ(run({"--headless", "30", "gone.ppm", "--press", "1:0-28"}).exit_code, 0);
+  const std::string free = picture_pixels(file("free.ppm"));
+  if (one_colour(free)) GTEST_SKIP() << "the test ROM draws nothing in a headless run";
+  EXPECT_NE(picture_pixels(file("held.ppm")), free);
+  EXPECT_EQ(picture_pixels(file("gone.ppm")), free);
+}
+
+uint32_t le(const std::string &b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; i--) v = v << 8 | uint8_t(b[at + i]);
+  return v;
+}
+
+TEST_F(Headless, WavOfFiftyNineFrames) {
+  RunResult r = run({"--headless", "59", "out.ppm", "--wav", "out.wav"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string wav = read_file(file("out.wav"));
+  constexpr uint32_t kFrames = 48048;  // 59 x 814.3875, the fraction carried
+  ASSERT_EQ(wav.size(), 44 + kFrames * 4);
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(le(wav, 4, 4), 36 + kFrames * 4);
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(le(wav, 16, 4), 16u);
+  EXPECT_EQ(le(wav, 20, 2), 1u);
+  EXPECT_EQ(le(wav, 22, 2), 2u);
+  EXPECT_EQ(le(wav, 24, 4), 48000u);
+  EXPECT_EQ(le(wav, 28, 4), 192000u);
+  EXPECT_EQ(le(wav, 32, 2), 4u);
+  EXPECT_EQ(le(wav, 34, 2), 16u);
+  EXPECT_EQ(wav.substr(36, 4), "data");
+  EXPECT_EQ(le(wav, 40, 4), kFrames * 4);
+  EXPECT_NE(wav.find_first_not_of('\0', 44), std::string::npos) << "the sound is silent";
+}
+
+TEST_F(Headless, LeavesEepromAndSettingsAlone) {
+  write_file(file("settings.ini"), "volume=7\n");
+  RunResult r = run({"--headless", "2", "out.ppm", "--bogus", "-q"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.err.substr(0, sizeof kNotice - 1), kNotice);
+  EXPECT_EQ(read_file(file("settings.ini")), "volume=7\n");
+  EXPECT_FALSE(std::filesystem::exists(file("eeprom.nv")));
+  EXPECT_FALSE(std::filesystem::exists(file("settings.ini.tmp")));
+}
+
+TEST_F(Headless, FindsTheRomSetBySettingAndDefaultName) {
+  write_file(file("settings.ini"), std::string("rom=") + TVN_TEST_ROMSET + "\n");
+  RunResult by_setting = run_tessivane({"--headless", "0", "a.ppm"}, dir_.path());
+  EXPECT_EQ(by_setting.exit_code, 0) << by_setting.err;
+
+  std::filesystem::remove(file("settings.ini"));
+  std::filesystem::create_directory(file("roms"));
+  std::filesystem::create_symlink(TVN_TEST_ROMSET, file("roms/morrowick.zip"));
+  RunResult by_name = run_tessivane({"--headless", "0", "b.ppm"}, dir_.path());
+  EXPECT_EQ(by_name.exit_code, 0) << by_name.err;
+  EXPECT_TRUE(std::filesystem::exists(file("b.ppm")));
+}
+
+TEST_F(Headless, NativeLayerSetUpFromTheOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    const char *says;
+  } cases[] = {
+      {{}, "recompiled game code enabled\n"},
+      {{"--native-verify"}, "recompiled game code enabled (verify)\n"},
+      {{"--native-verify", "--interpreter"}, "interpreter mode (reference)\n"},
+      {{"--native-profile", "none.txt"}, "cannot read profile none.txt\nrecompiled game code "
+                                         "enabled\n"},
+  };
+  for (const Case &c : cases) {
+    std::vector<std::string> args{"--headless", "1", "out.ppm"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = run(args);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, kNotice + std::string(c.says));
+  }
+}
+
+TEST_F(Headless, NativeReportAndProfile) {
+  RunResult r = run({"--headless", "1", "out.ppm", "--native-verify", "--native-report",
+                     "--native-profile-out", "p.txt"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("native: ", 0), 0u) << r.out;
+  EXPECT_EQ(read_file(file("p.txt")).rfind("# addr\tstatus\t", 0), 0u);
+
+  RunResult lost = run({"--headless", "1", "out.ppm", "--native-profile-out", "no/p.txt"});
+  EXPECT_EQ(lost.exit_code, 1);
+  EXPECT_NE(lost.err.find("cannot write profile no/p.txt\n"), std::string::npos) << lost.err;
+}
+
+TEST_F(Headless, DiagnosticReports) {
+  struct Case {
+    const char *variable;
+    int frames;
+    const char *line;    // part of the report line, or null
+    const char *absent;  // text that must not appear, or null
+  } cases[] = {
+      {"TVN_PROF", 3, "prof per frame (ms): main CPU ", "nan"},
+      {"TVN_PROF", 0, "prof per frame (ms): main CPU 0.00 | en_run 0.00 (", "nan"},
+      {"TVN_BENCH", 301, "render x1: 1 frames, avg ", nullptr},
+      {"TVN_BENCH", 300, nullptr, "render x"},
+      {"TVN_AUDIO_PENDING", 3600, "frame 3600: sound ring pending ", nullptr},
+  };
+  for (const Case &c : cases) {
+    RunResult r = run({"--headless", std::to_string(c.frames), "out.ppm"}, {{c.variable, "0"}});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    if (c.line) {
+      EXPECT_NE(r.err.find(c.line), std::string::npos) << c.variable << "\n" << r.err;
+    }
+    if (c.absent) {
+      EXPECT_EQ(r.err.find(c.absent), std::string::npos) << c.variable << "\n" << r.err;
+    }
+  }
+}
+
+// Every start-up failure: its one line after the notice, and exit code 1.
+TEST(HeadlessFailure, MessagesAndExitCodes) {
+  ScratchDir dir;
+  write_file(dir.file("bad.zip"), "this is no zip archive");
+  std::string err;
+  ASSERT_TRUE(tvn_zip_write(dir.file("other.zip"), {{"notes.txt", {'h', 'i'}}}, false, &err))
+      << err;
+  char missing[128];
+  std::snprintf(missing, sizeof missing, "Tessivane: missing ROM %s (CRC %08x)\n", ROMS[0].label,
+                ROMS[0].crc);
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // the start of what follows the notice
+  } cases[] = {
+      {{"--headless", "1", "out.ppm"},
+       "Tessivane: ROM not found. Put your morrowick.zip next to the executable, in roms/, or "
+       "pass it as an argument (or rom= in settings.ini).\nYou need your own original copy of "
+       "the game; it is not provided.\n"},
+      {{"bad.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'bad.zip' ("},
+      {{"gone.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'gone.zip' ("},
+      {{"other.zip", "--headless", "1", "out.ppm"}, missing},
+      {{TVN_TEST_ROMSET, "--headless", "1", "no/out.ppm"},
+       "recompiled game code enabled\nopen output: No such file or directory\n"},
+      {{TVN_TEST_ROMSET, "--headless", "1", "/dev/full"},
+       "recompiled game code enabled\nopen output: No space left on device\n"},
+  };
+  for (const Case &c : cases) {
+    RunResult r = run_tessivane(c.args, dir.path());
+    EXPECT_EQ(r.exit_code, 1) << c.message;
+    ASSERT_EQ(r.err.substr(0, sizeof kNotice - 1), kNotice) << r.err;
+    EXPECT_EQ(r.err.substr(sizeof kNotice - 1, c.message.size()), c.message);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+}  // namespace
