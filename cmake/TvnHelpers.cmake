@@ -26,5 +26,5 @@ function(tvn_add_gtest name)
   target_compile_definitions(${name} PRIVATE
     TVN_SHARED_DIR="${TVN_SHARED_DIR}"
     TVN_BUILD_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
