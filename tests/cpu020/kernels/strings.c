@@ -93,16 +93,16 @@ void k_strings(void) {
   tv_put(acc);
 
   const char *p = text;
-  int32_t total = 0;
+  uint32_t total = 0; /* wraps: a signed sum could overflow */
   uint32_t fields = 0;
   while (*p) {
-    total += parse_decimal(p);
+    total += (uint32_t)parse_decimal(p);
     ++fields;
     const char *space = str_find(p, " ");
     if (!space) break;
     p = space + 1;
   }
-  tv_put((uint32_t)total);
+  tv_put(total);
   tv_put(fields);
   tv_put((uint32_t)(str_find(text, "9 ") ? str_find(text, "9 ") - text : -1));
 
