@@ -31,9 +31,9 @@ TEST_F(TestRomTest, PrintsTheInputsToTextRam) {
   m->in_dirs = 0xFF5A;
   m->in_system = 0xC0;  // reads 0xCD: bits 2, 3 and the EEPROM's ready line set
   b.run(2);
-  const char want[] = "1234CD5A";
-  for (int i = 0; i < 8; i++) {
-    uint32_t cell = TR_TEXT_INPUTS + 128 * i;
+  const char want[TR_TEXT_CELLS + 1] = "1234 CD 5A";
+  for (int i = 0; i < TR_TEXT_CELLS; i++) {
+    uint32_t cell = TR_TEXT_INPUTS + 2 * i;
     EXPECT_EQ(b.rd8(cell), TR_TEXT_ATTR) << i;
     EXPECT_EQ(char(b.rd8(cell + 1)), want[i]) << i;
   }

@@ -13,6 +13,7 @@
 #include "tests/shell/picture_files.h"
 #include "tests/shell/run_binary.h"
 #include "tests/shell/scratch.h"
+#include "tools/testrom/testrom.h"
 #include "tools/testrom/zip_write.h"
 
 namespace {
@@ -105,9 +106,9 @@ TEST_F(Headless, PictureOfTheLastFrame) {
   } cases[] = {
       {{"--headless", "0", "out.ppm"}, 0, 1, 0, -1},
       {{"--headless", "60", "out.ppm", "2"}, 60, 2, 0, -1},
-      {{"--headless", "40", "out.ppm", "--press", "1:0-39"}, 40, 1, 0, 39},
-      {{"--headless", "40", "out.ppm", "--press", "1:0-38"}, 40, 1, 0, 38},
-      {{"--press", "1:30-100", "--headless", "40", "out.ppm", "--press", "x"}, 40, 1, 30, 100},
+      {{"--headless", "60", "out.ppm", "--press", "1:0-59"}, 60, 1, 0, 59},
+      {{"--headless", "60", "out.ppm", "--press", "1:0-58"}, 60, 1, 0, 58},
+      {{"--press", "1:59-100", "--headless", "60", "out.ppm", "--press", "x"}, 60, 1, 59, 100},
   };
   for (const Case &c : cases) {
     RunResult r = run(c.args);
@@ -118,23 +119,31 @@ TEST_F(Headless, PictureOfTheLastFrame) {
   }
 }
 
-// True when every pixel of the red, green, blue bytes has the first's colour.
-bool one_colour(const std::string &rgb) {
-  for (size_t i = 3; i + 3 <= rgb.size(); i += 3)
-    if (rgb.compare(i, 3, rgb, 0, 3) != 0) return false;
-  return true;
-}
-
-// The test ROM prints its input words, so a held start button shows, once
-// the picture shows anything at all.
+// The test ROM prints its inputs as hex digits, the buttons word first, and
+// draws its scene with them by the 60th frame: start 1 held on the last frame
+// turns the first digit from F to E and changes no other pixel.
 TEST_F(Headless, PressesShowInThePicture) {
-  ASSERT_EQ(run({"--headless", "30", "free.ppm"}).exit_code, 0);
-  ASSERT_EQ(run({"--headless", "30", "held.ppm", "--press", "1:0-29"}).exit_code, 0);
-  ASSERT_EQ(run({"--headless", "30", "gone.ppm", "--press", "1:0-28"}).exit_code, 0);
-  const std::string free = picture_pixels(file("free.ppm"));
-  if (one_colour(free)) GTEST_SKIP() << "the test ROM draws nothing in a headless run";
-  EXPECT_NE(picture_pixels(file("held.ppm")), free);
-  EXPECT_EQ(picture_pixels(file("gone.ppm")), free);
+  ASSERT_EQ(run({"--headless", "60", "free.ppm"}).exit_code, 0);
+  ASSERT_EQ(run({"--headless", "60", "held.ppm", "--press", "1:59-59"}).exit_code, 0);
+  ASSERT_EQ(run({"--headless", "60", "gone.ppm", "--press", "1:0-58"}).exit_code, 0);
+  Ppm free, held, gone;
+  ASSERT_TRUE(read_ppm(file("free.ppm"), &free));
+  ASSERT_TRUE(read_ppm(file("held.ppm"), &held));
+  ASSERT_TRUE(read_ppm(file("gone.ppm"), &gone));
+
+  // The digit's text cell: the scene shows text position (x + 41, y + 31).
+  constexpr int kCell = TR_TEXT_INPUTS - 0x61C000;
+  constexpr int kLeft = kCell % 128 / 2 * 8 - 41, kTop = kCell / 128 * 8 - 31;
+  int changed = 0, outside = 0;
+  for (int y = 0; y < free.height; y++)
+    for (int x = 0; x < free.width; x++) {
+      if (held.at(x, y) == free.at(x, y)) continue;
+      changed++;
+      outside += x < kLeft || x >= kLeft + 8 || y < kTop || y >= kTop + 8;
+    }
+  EXPECT_GT(changed, 0) << "the held button does not show";
+  EXPECT_EQ(outside, 0) << "pixels beyond the first digit changed";
+  EXPECT_TRUE(gone.rgb == free.rgb) << "the released button still shows";
 }
 
 uint32_t le(const std::string &b, size_t at, int bytes) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -45,6 +46,9 @@ uint32_t sprite(int colour, int tile, int px, int py) {
   return 0x1000 + (uint32_t(colour) << 4 | uint32_t(tr_pattern_pixel(tile, px, py)));
 }
 
+// The printed inputs' colours: bank 15 in the text attribute.
+uint32_t input(uint32_t pixel) { return exact(((TR_TEXT_ATTR >> 1) & 0x3F) * 16 + pixel); }
+
 TEST(VideoTestRomScene, ChosenPixels) {
   TestBoard b;
   ASSERT_TRUE(b.ok()) << b.error();
@@ -53,6 +57,7 @@ TEST(VideoTestRomScene, ChosenPixels) {
   for (int i = 0; i < 10 && b.rd32(VS_DRAWN) == 0; ++i) b.run(1);
   ASSERT_EQ(b.rd32(VS_DRAWN), 1u) << "the scene was not drawn";
   EXPECT_EQ(b.rd8(VS_REQUEST), 0);
+  b.run(1);  // a whole pass after the scene: the inputs printed over its blanks
 
   const q7_machine_t *m = b.m();
   const q7v_view_t view = {m->regions[3].data,
@@ -99,6 +104,13 @@ TEST(VideoTestRomScene, ChosenPixels) {
       {"E: character 1", 7, 128, exact(1 * 16 + 7)},
       {"E: character 1, pixel 3", 10, 131, exact(1 * 16 + 4)},
       {"E: playfield 0 through a clear text pixel", 14, 128, exact(pf(0, 60, 159))},
+      // The inputs from text cell (20, 21), all bits high: "FFFF FF FF".
+      {"E: blank frame above the inputs", 119, 129, input(VS_INPUT_PAPER)},
+      {"E: first digit, paper", 119, 137, input(VS_INPUT_PAPER)},
+      {"E: first digit, F's top bar", 120, 138, input(VS_INPUT_INK)},
+      {"E: first digit, F's stem", 120, 144, input(VS_INPUT_INK)},
+      {"E: first digit, right of the stem", 121, 144, input(VS_INPUT_PAPER)},
+      {"E: the blank after four digits", 155, 140, input(VS_INPUT_PAPER)},
       // Pivot tile column x 32 + row: tile 183 then tile 216.
       {"F: playfield 1 blended over the pivot", 0, 160, half_and_half(pf(1, 46, 191), 2 * 16 + 4)},
       {"F: over an unmirrored pivot cell", 7, 165, half_and_half(pf(1, 53, 196), 1 * 16 + 1)},
@@ -116,6 +128,52 @@ TEST(VideoTestRomScene, ChosenPixels) {
   for (const auto &c : checks)
     EXPECT_EQ(out[size_t(c.y) * 320 + size_t(c.x)], c.want)
         << c.what << " at " << c.x << ", " << c.y;
+}
+
+// Unasked, the program draws the scene once, on pass VS_AUTO_FRAME.
+TEST(VideoTestRomScene, DrawnOnceUnasked) {
+  TestBoard b;
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(b.boot());
+  while (b.rd32(TR_FRAMES) < VS_AUTO_FRAME) {
+    ASSERT_EQ(b.rd32(VS_DRAWN), 0u) << "drawn early, pass " << b.rd32(TR_FRAMES);
+    b.run(1);
+  }
+  for (int i = 0; i < 10 && b.rd32(VS_DRAWN) == 0; ++i) b.run(1);
+  ASSERT_EQ(b.rd32(VS_DRAWN), 1u) << "not drawn unasked";
+  b.run(60);
+  EXPECT_EQ(b.rd32(VS_DRAWN), 1u) << "drawn again";
+  EXPECT_EQ(b.rd16(TR_FAULT), 0);
+}
+
+// Every hex digit the inputs are printed with has its own glyph, opaque all
+// over and holding both colours; the blank is paper only.
+TEST(VideoTestRomScene, InputGlyphs) {
+  TestBoard b;
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(b.boot());
+  b.wr8(VS_REQUEST, 1);
+  for (int i = 0; i < 10 && b.rd32(VS_DRAWN) == 0; ++i) b.run(1);
+  ASSERT_EQ(b.rd32(VS_DRAWN), 1u);
+  const uint8_t *chr = b.m()->chr;
+  auto nibbles = [&](int code) {
+    std::vector<int> out;
+    for (int i = 0; i < 32; i++)
+      for (int shift : {0, 4}) out.push_back(chr[code * 32 + i] >> shift & 15);
+    return out;
+  };
+  const std::vector<int> paper(64, VS_INPUT_PAPER);
+  EXPECT_EQ(nibbles(' '), paper);
+  const char digits[] = "0123456789ABCDEF";
+  for (int i = 0; i < 16; i++) {
+    const std::vector<int> g = nibbles(digits[i]);
+    EXPECT_EQ(std::count(g.begin(), g.end(), VS_INPUT_INK) +
+                  std::count(g.begin(), g.end(), VS_INPUT_PAPER),
+              64)
+        << digits[i];
+    EXPECT_NE(g, paper) << digits[i] << " shows nothing";
+    for (int j = 0; j < i; j++) EXPECT_NE(g, nibbles(digits[j])) << digits[i] << " vs " << digits[j];
+  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 | Boots from its vectors, sets up work RAM, keeps a boot counter in the
 | EEPROM, fills video memory with a known content, starts the sound CPU and
 | then runs one pass of its main loop per video frame: kick the watchdog,
-| read and print the inputs, talk to the sound CPU through shared RAM.
+| draw the video test scene when due, read and print the inputs, talk to the
+| sound CPU through shared RAM.
 | Addresses shared with the tests are in testrom.h.
 
 #include "testrom.h"
@@ -64,10 +65,10 @@ main_loop:
 	tst.b	TR_STOP_KICK
 	bne	1f
 	bsr	kick
-1:	bsr	show_inputs
+1:	bsr	vs_poll			| the video test scene, when due (video_scene.S)
+	bsr	show_inputs		| after the scene, which blanks the inputs' cells
 	bsr	talk_to_sound
 	jsr	nt_dispatch		| native-layer test routines (native_test.S)
-	bsr	vs_poll			| the video test scene, when asked (video_scene.S)
 	addq.l	#1,TR_FRAMES
 	bra	main_loop
 
@@ -103,15 +104,17 @@ show_inputs:
 	lea	TR_TEXT_INPUTS,%a0
 	moveq	#4,%d1
 	bsr	print_hex
+	move.w	#(TR_TEXT_ATTR << 8) + 0x20,(%a0)+	| a blank
 	move.b	TR_IN_SYSTEM,%d0
 	moveq	#2,%d1
 	bsr	print_hex
+	move.w	#(TR_TEXT_ATTR << 8) + 0x20,(%a0)+	| a blank
 	move.b	TR_IN_DIRS,%d0
 	moveq	#2,%d1
 	bra	print_hex
 
-| Prints the low d1 hex digits of d0 at a0, one text cell per digit, down a
-| column (128 bytes per character). Leaves a0 after the last digit.
+| Prints the low d1 hex digits of d0 at a0, one text cell per digit, across
+| a row. Leaves a0 after the last digit.
 print_hex:
 	move.l	%d0,%d2
 	move.l	%d1,%d3
@@ -124,7 +127,7 @@ print_hex:
 	move.b	hex_digits(%pc,%d0.w),%d0
 	move.b	#TR_TEXT_ATTR,(%a0)
 	move.b	%d0,1(%a0)
-	lea	128(%a0),%a0
+	addq.l	#2,%a0
 	dbra	%d1,1b
 	rts
 hex_digits:

@@ -38,10 +38,13 @@
    counter, 0 when the chip is erased. */
 #define TR_SETTING_WORD 0
 
-/* Text RAM cells the inputs are printed to (hex digits, one per cell, running
-   down a column: 128 bytes per character). */
-#define TR_TEXT_INPUTS 0x0061C204
-#define TR_TEXT_ATTR 0x02 /* colour bank 1 in bits 14-9 */
+/* Text RAM cells the inputs are printed to every pass, one hex digit a cell
+   across a row (2 bytes a cell, 128 a row): the buttons word, a blank, the
+   system byte, a blank, the directions byte. Row 21 from column 20, where the
+   video scene shows them, framed by blank cells (video_scene.h). */
+#define TR_TEXT_INPUTS 0x0061CAA8
+#define TR_TEXT_CELLS 10
+#define TR_TEXT_ATTR 0x1E /* colour bank 15 in bits 14-9 */
 
 /* Video memory the boot code fills with a known content:
    - palette entry i (long at 0x440000 + 4i) = (i * TR_PAL_STEP) & 0xFFFFFF;

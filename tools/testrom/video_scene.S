@@ -1,6 +1,7 @@
 | The video test scene (video_scene.h): drawn from the main loop once a test
-| sets VS_REQUEST. Included by main.S.
+| sets VS_REQUEST, and on pass VS_AUTO_FRAME. Included by main.S.
 
+#include "testrom.h"
 #include "video_scene.h"
 
 #define VS_PLAYFIELDS 0x00610000
@@ -15,8 +16,10 @@
 	.globl	vs_poll
 vs_poll:
 	tst.b	VS_REQUEST
-	beq	1f
-	movem.l	%d0-%d7/%a0-%a3,-(%sp)
+	bne	3f
+	cmpi.l	#VS_AUTO_FRAME,TR_FRAMES
+	bne	1f
+3:	movem.l	%d0-%d7/%a0-%a3,-(%sp)
 	bsr	vs_playfields
 	bsr	vs_text
 	bsr	vs_pivot
@@ -64,7 +67,41 @@ vs_text:
 1:	move.w	#VS_TEXT_EVEN,(%a0)+
 	move.w	#VS_TEXT_ODD,(%a0)+
 	dbra	%d1,1b
-	rts
+
+	| The inputs' frame of blanks, over those rows; the inputs go inside.
+	lea	TR_TEXT_INPUTS - 128 - 2,%a0
+	moveq	#3 - 1,%d1
+1:	moveq	#TR_TEXT_CELLS + 2 - 1,%d2
+2:	move.w	#(TR_TEXT_ATTR << 8) + 0x20,(%a0)+
+	dbra	%d2,2b
+	lea	128 - 2 * (TR_TEXT_CELLS + 2)(%a0),%a0
+	dbra	%d1,1b
+
+	| The inputs' glyphs: a byte a row, bit 7 - px for pixel px.
+	lea	vs_glyphs(%pc),%a1
+1:	moveq	#0,%d0
+	move.b	(%a1)+,%d0		| character code, 0 ends the list
+	beq	9f
+	lsl.w	#5,%d0
+	lea	VS_CHARS,%a0
+	adda.w	%d0,%a0
+	moveq	#8 - 1,%d4
+2:	move.b	(%a1)+,%d0
+	moveq	#0,%d1
+	moveq	#0,%d3			| bit 0 first: pixel 7 ends in the top nibble
+3:	lsl.l	#4,%d1
+	moveq	#VS_INPUT_PAPER,%d5
+	btst	%d3,%d0
+	beq	4f
+	moveq	#VS_INPUT_INK,%d5
+4:	or.b	%d5,%d1
+	addq.w	#1,%d3
+	cmpi.w	#8,%d3
+	bne	3b
+	move.l	%d1,(%a0)+
+	dbra	%d4,2b
+	bra	1b
+9:	rts
 
 | Pivot tile t, rows of 4 bytes: (t & 3) + 1 in every nibble, + 4 on odd rows.
 vs_pivot:
@@ -188,3 +225,25 @@ vs_sprite_end:
 | 0xBBF; y = (Y + 0x80) x 2 = 0 for Y = 0xFF80. Text/pivot offsets 0.
 vs_ctrl:
 	.long	0x01BF02BF, 0x03BF04BF, 0xFF80FF80, 0xFF80FF80, 0, 0, 0, 0
+
+| Character code and eight rows of each glyph of the printed inputs.
+vs_glyphs:
+	.byte	0x20, 0, 0, 0, 0, 0, 0, 0, 0			| blank
+	.byte	0x30, 0, 0x38, 0x44, 0x4C, 0x54, 0x64, 0x44, 0x38	| 0
+	.byte	0x31, 0, 0x10, 0x30, 0x10, 0x10, 0x10, 0x10, 0x38	| 1
+	.byte	0x32, 0, 0x38, 0x44, 0x04, 0x08, 0x10, 0x20, 0x7C	| 2
+	.byte	0x33, 0, 0x7C, 0x08, 0x10, 0x08, 0x04, 0x44, 0x38	| 3
+	.byte	0x34, 0, 0x08, 0x18, 0x28, 0x48, 0x7C, 0x08, 0x08	| 4
+	.byte	0x35, 0, 0x7C, 0x40, 0x78, 0x04, 0x04, 0x44, 0x38	| 5
+	.byte	0x36, 0, 0x18, 0x20, 0x40, 0x78, 0x44, 0x44, 0x38	| 6
+	.byte	0x37, 0, 0x7C, 0x04, 0x08, 0x10, 0x20, 0x20, 0x20	| 7
+	.byte	0x38, 0, 0x38, 0x44, 0x44, 0x38, 0x44, 0x44, 0x38	| 8
+	.byte	0x39, 0, 0x38, 0x44, 0x44, 0x3C, 0x04, 0x08, 0x30	| 9
+	.byte	0x41, 0, 0x38, 0x44, 0x44, 0x7C, 0x44, 0x44, 0x44	| A
+	.byte	0x42, 0, 0x78, 0x44, 0x44, 0x78, 0x44, 0x44, 0x78	| B
+	.byte	0x43, 0, 0x38, 0x44, 0x40, 0x40, 0x40, 0x44, 0x38	| C
+	.byte	0x44, 0, 0x70, 0x48, 0x44, 0x44, 0x44, 0x48, 0x70	| D
+	.byte	0x45, 0, 0x7C, 0x40, 0x40, 0x78, 0x40, 0x40, 0x7C	| E
+	.byte	0x46, 0, 0x7C, 0x40, 0x40, 0x78, 0x40, 0x40, 0x40	| F
+	.byte	0
+	.balign	2

@@ -1,7 +1,8 @@
-/* The main program's video test scene: drawn once when a test asks for it,
-   over the boot's video content, so a test can render it through the board
-   and check chosen pixels. Plain defines only: the assembler includes this
-   file too.
+/* The main program's video test scene: drawn over the boot's video content
+   when a test asks for it, so a test can render it through the board and
+   check chosen pixels, and once by itself after VS_AUTO_FRAME main-loop
+   passes, so any run of a second or more shows a picture. Plain defines
+   only: the assembler includes this file too.
 
    Every playfield sits at x = y = 0 with 1:1 zoom, so output pixel (c, r)
    shows playfield position (c + 46, r + 31) unless a band changes that. Each
@@ -10,7 +11,7 @@
      B  playfield 1 scrolled by one more position per line (line scroll)
      C  playfield 2 at half zoom, cut by clip window 0 over [100, 200)
      D  playfield 3 with mosaic cells of 8
-     E  text over playfield 0
+     E  text over playfield 0, the printed inputs in it
      F  playfield 1 in blend mode 1 over the pivot layer
      G  sprites only: zoomed, mirrored and a 2 x 2 block */
 #ifndef TVN_VIDEO_SCENE_H
@@ -19,6 +20,11 @@
 /* Work RAM, poked and read by tests. */
 #define VS_REQUEST 0x00400110 /* byte: non-zero asks for the scene; cleared once drawn */
 #define VS_DRAWN 0x00400114   /* long: times the scene has been drawn */
+
+/* The pass (TR_FRAMES) on which the program draws the scene unasked: early
+   enough that the whole scene shows by the 60th frame from power-on. The
+   drawing spans a frame or two, passes the main loop misses. */
+#define VS_AUTO_FRAME 55
 
 /* First source line of each band; the last band ends at line 255. */
 #define VS_BAND_A 31
@@ -51,6 +57,13 @@
    on every row (so column 7 is transparent), character 2 pixel py + 1. */
 #define VS_TEXT_EVEN 0x0201
 #define VS_TEXT_ODD 0x8502
+
+/* The printed inputs (testrom.h) sit in text row 21, framed by a row of blank
+   cells above and below and one cell either side. Glyphs for the blank and
+   the hex digits: a 5 x 7 figure from pixel (1, 1) in VS_INPUT_INK on
+   VS_INPUT_PAPER, all opaque. */
+#define VS_INPUT_INK 13   /* near white in colour bank 15 */
+#define VS_INPUT_PAPER 14 /* blue */
 
 /* Pivot tile t: pixel (t & 3) + 1 on even rows, (t & 3) + 5 on odd rows. */
 
