@@ -57,7 +57,7 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The hook's cost against no hook, and what an empty hook costs of that:
+// The hook's cost against no hook, beside that of an unfiltered empty hook:
 // the medians of many short alternating rounds.
 void hook_cost(q7_machine_t *m, int frames) {
   time_frames(m, 10, count_instructions);
@@ -78,8 +78,8 @@ void hook_cost(q7_machine_t *m, int frames) {
   std::printf("hook, layer attached, no row hit (%.0f main-CPU instructions per frame):\n", per_frame);
   std::printf("  main CPU %7.1f us/frame without hook, %7.1f with: %+.1f%% (limit 5%%), %.2f ns per instruction\n",
               c0 / 1e3, c2 / 1e3, 100 * (c2 - c0) / c0, (c2 - c0) / per_frame);
-  std::printf("           of which calling any hook (an empty one) %+.1f%%, the layer's tests %+.1f%%\n",
-              100 * (c1 - c0) / c0, 100 * (c2 - c1) / c0);
+  std::printf("           for comparison, an empty hook called before every instruction: %+.1f%%\n",
+              100 * (c1 - c0) / c0);
   std::printf("  frame    %7.1f us/frame without hook, %7.1f with: %+.1f%%\n", f0 / 1e3, f2 / 1e3,
               100 * (f2 - f0) / f0);
   m68k_set_instr_hook_callback(tvn_hook);

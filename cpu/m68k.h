@@ -70,6 +70,16 @@ void m68k_set_context(const void *src);
 // without a further hook call. Null removes the hook.
 void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn);
 
+// Spares the call where hook fn is known to do nothing: while fn is the
+// installed hook and bits is non-null, fn is called only for a pc below
+// limit whose bit (pc >> 1) & 7 of byte bits[pc >> 4] is set (an odd pc
+// shares the bit of the even one below it). bits must hold the byte of
+// every pc below limit and stay valid until the filter is replaced. Null bits means every
+// pc. One filter at a time, process-wide like the hook (m68k_init keeps
+// it); any other hook installed meanwhile sees every pc, and installing fn
+// again brings the filter back.
+void m68k_set_instr_hook_filter(m68k_instr_hook_fn fn, const uint8_t *bits, uint32_t limit);
+
 // Memory callbacks, defined by the host. Addresses are 24-bit; reads return
 // the value zero-extended; word and long accesses may be unaligned on the
 // 68EC020.

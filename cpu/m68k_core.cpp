@@ -24,7 +24,11 @@ const OpTable *chain_table;
 // The running execute call's slice (moved by m68k_modify_timeslice).
 static int slice_cycles;
 static bool in_execute;
-m68k_instr_hook_fn instr_hook;
+InstrHook instr_hook;
+// The filter as last set (fn, bits, limit), in force only while fn is installed.
+static m68k_instr_hook_fn filter_fn;
+static const uint8_t *filter_bits;
+static uint32_t filter_limit;
 
 static uint16_t sr_of(const Cpu &c) {
   return uint16_t(c.flag_t1 << 15 | c.flag_t0 << 14 | c.flag_s << 13 | c.flag_m << 12 | c.int_mask << 8 |
@@ -95,13 +99,13 @@ static void run(const OpTable &t) {
         return;
       }
       chain_left = 0;
-      if (instr_hook) instr_hook(cpu.pc);
+      call_instr_hook();
       if (cpu.flag_t1 | cpu.flag_t0) step<true>(t);
       else step<false>(t);
       continue;
     }
     chain_left = kChain;
-    if (instr_hook) instr_hook(cpu.pc);
+    call_instr_hook();
     step<false>(t);
   }
 }
@@ -209,4 +213,14 @@ void m68k_set_context(const void *src) {
   refresh_events();
 }
 
-void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn) { instr_hook = fn; }
+void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn) {
+  if (fn && fn == filter_fn && filter_bits) instr_hook = {fn, filter_limit, false, filter_bits};
+  else instr_hook = {fn, 0, true, nullptr};
+}
+
+void m68k_set_instr_hook_filter(m68k_instr_hook_fn fn, const uint8_t *bits, uint32_t limit) {
+  filter_fn = fn;
+  filter_bits = bits;
+  filter_limit = limit;
+  m68k_set_instr_hook_callback(instr_hook.fn);
+}

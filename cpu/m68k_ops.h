@@ -79,11 +79,28 @@ constexpr int ea_cycles(int m, int size) {
 // one). The chain is bounded, so unoptimised builds cannot exhaust the stack.
 extern int chain_left;
 extern const OpTable *chain_table;
-extern m68k_instr_hook_fn instr_hook;
+
+// The installed hook as the loop tests it: a pc below limit is looked up in
+// bits, any other calls fn when every_pc_above is set (no filter: limit 0).
+struct InstrHook {
+  m68k_instr_hook_fn fn;
+  uint32_t limit;
+  bool every_pc_above;
+  const uint8_t *bits;
+};
+extern InstrHook instr_hook;
+
+// Before each instruction: no hook costs one test, a filtered-out pc no call.
+M68K_HOT void call_instr_hook() {
+  if (!instr_hook.fn) return;
+  const uint32_t pc = cpu.pc;
+  if (pc < instr_hook.limit ? instr_hook.bits[pc >> 4] >> (pc >> 1 & 7) & 1 : instr_hook.every_pc_above)
+    instr_hook.fn(pc);
+}
 
 M68K_HOT void continue_chain() {
   if (--chain_left <= 0 || cycles_left <= 0) return;  // events end the chain too
-  if (instr_hook) instr_hook(cpu.pc);
+  call_instr_hook();
   cpu.ppc = cpu.pc;
   uint16_t op = fetch16();
   cpu.ir = op;

@@ -53,6 +53,7 @@ void q7_native_set_filter(const uint32_t *only, uint32_t n_only, const uint32_t 
 }
 
 void q7_native_enable(q7_machine_t *machine, int verify) {
+  m68k_set_instr_hook_filter(tvn_hook, nullptr, 0);  // hook_bits is about to be freed
   verify_reset(machine);
   G = machine;
   g_verify = verify;
@@ -78,6 +79,7 @@ void q7_native_enable(q7_machine_t *machine, int verify) {
   }
   gst.hooks.store(hooks);
   m68k_set_instr_hook_callback(tvn_hook);
+  refresh_hook_filter();
 }
 
 void q7_native_stats(tvn_native_stats_t *out) {

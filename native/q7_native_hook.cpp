@@ -99,9 +99,15 @@ __attribute__((noinline)) void watch(uint32_t pc) {
 
 }  // namespace
 
-// Runs before every instruction of both CPUs, so the common path (no
-// verification, no row starting at pc) is a leaf of two loads and three
-// tests; which CPU runs is asked only where it matters.
+void tvn::refresh_hook_filter() {
+  m68k_set_instr_hook_filter(tvn_hook, V.active ? nullptr : hook_bits, HOOK_WORDS * 2);
+}
+
+// Runs before the instructions of both CPUs that the filter lets through
+// (row starts, or every one during a verification), and before every one
+// when installed without it, so the common path (no verification, no row
+// starting at pc) is a leaf of two loads and three tests; which CPU runs is
+// asked only where it matters.
 void tvn_hook(uint32_t pc) {
   if (V.active) return watch(pc);
   // Above the ROM area or odd: never a row start (an odd pc would otherwise

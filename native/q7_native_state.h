@@ -100,6 +100,10 @@ extern tvn_totals_t gst;
 extern int g_verify;
 extern q7mem_t *g_fm;
 
+// Tells the interpreter which pcs the hook needs: the row starts, or every
+// pc while a verification is in progress. Called whenever either changes.
+void refresh_hook_filter();
+
 // ---- Verify mode (q7_native_verify) ----------------------------------------
 
 // All directly mapped RAM: work RAM, then the video block from the palette,

@@ -73,6 +73,7 @@ void end_verification() {
   std::free(V.native_ram);
   V.native_ram = nullptr;
   V.active = 0;
+  refresh_hook_filter();
 }
 
 // ---- Comparison ------------------------------------------------------------
@@ -223,6 +224,7 @@ void verify_start(uint32_t row, tvn_ctx_t *ctx) {
   V.start_cycles = uint64_t(q7_cycles_now());
   imm.n = 0;
   G->mmio_write_hook = imm_hook;
+  refresh_hook_filter();  // the finish is watched at every instruction
 }
 
 void verify_watch(uint32_t pc) {

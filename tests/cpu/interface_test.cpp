@@ -35,6 +35,7 @@ class Interface : public ::testing::TestWithParam<unsigned> {
  protected:
   void SetUp() override { m_ = std::make_unique<M>(GetParam()); }
   void TearDown() override {
+    m68k_set_instr_hook_filter(nullptr, nullptr, 0);
     m68k_set_instr_hook_callback(nullptr);
     flat_memory::set_observer(nullptr);
   }
@@ -71,6 +72,90 @@ TEST_P(Interface, AHookThatMovesThePcRedirectsWithoutASecondCall) {
   ASSERT_GE(Hook::pcs.size(), 2u);
   EXPECT_EQ(Hook::pcs[0], M::kCode);
   EXPECT_EQ(Hook::pcs[1], M::kCode + 0x102) << "no call for the redirected instruction";
+}
+
+// A filter bitmap for the pcs below 0x2000.
+struct Marks {
+  static constexpr uint32_t kLimit = 0x2000;
+  uint8_t bits[kLimit / 16] = {};
+  Marks(std::initializer_list<uint32_t> pcs) {
+    for (uint32_t pc : pcs) bits[pc >> 4] |= uint8_t(1u << (pc >> 1 & 7));
+  }
+};
+
+TEST_P(Interface, AFilteredHookIsCalledOnlyForTheMarkedPcs) {
+  const uint32_t c = M::kCode;
+  const Marks at_dbf{c + 2}, at_idle{c + 6}, at_all{c, c + 2, c + 6};
+  void (*const other)(uint32_t) = [](uint32_t) {};
+  const struct {
+    const char *name;
+    const uint8_t *bits;
+    uint32_t limit;
+    void (*owner)(uint32_t);  // the hook the filter is set for
+    std::vector<uint32_t> want;  // the calls, then the idle loop's
+  } cases[] = {
+      {"no filter", nullptr, Marks::kLimit, Hook::callback, {c, c + 2, c + 2, c + 2, c + 2, c + 6}},
+      {"one instruction", at_dbf.bits, Marks::kLimit, Hook::callback, {c + 2, c + 2, c + 2, c + 2}},
+      {"in a loop", at_idle.bits, Marks::kLimit, Hook::callback, {c + 6}},
+      {"marked but not below the limit", at_all.bits, c + 6, Hook::callback, {c, c + 2, c + 2, c + 2, c + 2}},
+      {"set for another hook", at_dbf.bits, Marks::kLimit, other, {c, c + 2, c + 2, c + 2, c + 2, c + 6}},
+  };
+  // MOVEQ #3,D1; DBF D1,* ; idle
+  M::load({0x7203, 0x51C9, 0xFFFE, kSelf});
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    m68k_pulse_reset();
+    m68k_set_instr_hook_filter(k.owner, k.bits, k.limit);
+    Hook::install();
+    m68k_execute(300);
+    const bool idle_seen = k.want.back() == c + 6;
+    ASSERT_GE(Hook::pcs.size(), k.want.size());
+    EXPECT_EQ(std::vector<uint32_t>(Hook::pcs.begin(), Hook::pcs.begin() + k.want.size()), k.want);
+    for (size_t i = k.want.size(); i < Hook::pcs.size(); i++) EXPECT_EQ(Hook::pcs[i], c + 6);
+    if (idle_seen) {
+      EXPECT_GT(Hook::pcs.size(), 20u) << "a call at each turn of the idle loop";
+    } else {
+      EXPECT_EQ(Hook::pcs.size(), k.want.size()) << "no call in the idle loop";
+    }
+  }
+}
+
+TEST_P(Interface, AFilterFollowsItsHook) {
+  const uint32_t c = M::kCode;
+  const Marks at_dbf{c + 2};
+  M::load({0x7203, 0x51C9, 0xFFFE, kSelf});
+  m68k_set_instr_hook_filter(Hook::callback, at_dbf.bits, Marks::kLimit);
+  // Another hook in between sees every pc; the filter's own comes back filtered.
+  static int other_calls;
+  other_calls = 0;
+  m68k_set_instr_hook_callback([](uint32_t) { other_calls++; });
+  m68k_execute(100);
+  EXPECT_GT(other_calls, 6);
+  m68k_pulse_reset();
+  Hook::install();
+  m68k_execute(300);
+  EXPECT_EQ(Hook::pcs, std::vector<uint32_t>(4, c + 2));
+  // Cleared while installed: every pc at once.
+  m68k_pulse_reset();
+  Hook::pcs.clear();
+  m68k_set_instr_hook_filter(Hook::callback, nullptr, 0);
+  m68k_execute(300);
+  ASSERT_GE(Hook::pcs.size(), 6u);
+  EXPECT_EQ(Hook::pcs[0], c);
+}
+
+TEST_P(Interface, AFilteredHookThatMovesThePcStillRedirectsWithoutASecondCall) {
+  M::load({0x7001, kSelf});                    // MOVEQ #1,D0
+  M::load({0x7202, kSelf}, M::kCode + 0x100);  // MOVEQ #2,D1
+  const Marks both{M::kCode, M::kCode + 0x100};
+  m68k_set_instr_hook_filter(Hook::callback, both.bits, Marks::kLimit);
+  Hook::install([](uint32_t pc) {
+    if (pc == M::kCode) m68k_set_reg(M68K_REG_PC, M::kCode + 0x100);
+  });
+  m68k_execute(40);
+  EXPECT_EQ(M::reg(0), 0u) << "the instruction at the old pc never ran";
+  EXPECT_EQ(M::reg(1), 2u);
+  EXPECT_EQ(Hook::pcs, std::vector<uint32_t>{M::kCode}) << "no call for the redirected instruction";
 }
 
 TEST_P(Interface, ShorteningTheSliceDoesNotCountAsCyclesRun) {

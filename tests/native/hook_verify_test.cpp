@@ -382,6 +382,39 @@ TEST_F(HookAndVerify, AVerificationThatNeverFinishesTimesOut) {
   nb.expect_68k_results(bit(R_CLEAN));
 }
 
+// The interpreter calls the hook only at row starts outside a verification:
+// one that went on doing so would miss the routine's return.
+TEST_F(HookAndVerify, AVerificationSeesTheReturnHoweverTheLayerWasAttached) {
+  const struct {
+    const char *name;
+    int first_verify;     // mode of the first attach
+    uint16_t first_pass;  // run before attaching again in verify mode (0: no second attach)
+  } cases[] = {
+      {"attached once", 1, 0},
+      {"attached again after a normal run", 0, bit(R_CLEAN)},
+      {"attached again during a verification", 1, bit(R_OTHER_A7)},
+  };
+  const uint16_t mask = bit(R_CLEAN) | bit(R_NO_POP);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    NativeBoard nb(c.first_verify);
+    ASSERT_TRUE(nb.b.ok()) << nb.b.error();
+    ASSERT_TRUE(nb.b.boot());
+    if (c.first_pass) {
+      nb.pass(c.first_pass);
+      q7_native_enable(nb.b.m(), 1);
+      EXPECT_FALSE(q7_native_verify_pending());
+    }
+    for (uint64_t verified : {2u, 4u}) {  // and again once the first ones ended
+      nb.pass(mask);
+      EXPECT_FALSE(q7_native_verify_pending());
+      EXPECT_EQ(native_stats().verified, verified);
+      EXPECT_EQ(native_stats().mismatches, 0u);
+      nb.expect_68k_results(mask);
+    }
+  }
+}
+
 // ---- Cycle charge -------------------------------------------------------------
 
 TEST_F(HookAndVerify, AChargeEndsTheInterpretersSliceSooner) {
