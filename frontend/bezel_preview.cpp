@@ -1,3 +1,4 @@
+#include "frontend/version.h"
 #include "frontend/bezel_preview.h"
 
 #include <SDL3/SDL.h>
@@ -5,6 +6,8 @@
 #include <cstdio>
 
 #include "frontend/bezel.h"
+#include "frontend/menu.h"
+#include "frontend/settings.h"
 #include "frontend/telemetry.h"
 
 namespace {
@@ -30,7 +33,7 @@ GameTelemetry demo_telemetry() {
 
 }  // namespace
 
-int bezel_preview(const char *bmp_path) {
+int bezel_preview(const char *bmp_path, bool with_menu) {
   if (!SDL_Init(SDL_INIT_VIDEO)) {
     std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
     return 1;
@@ -49,7 +52,12 @@ int bezel_preview(const char *bmp_path) {
   SDL_SetRenderDrawColor(renderer, 8, 16, 36, 255);
   SDL_RenderFillRect(renderer, &game);
   bezel.render(renderer, 1280, 720, game, demo_telemetry(), config, 1.4f, false);
-  // The settings menu of "--with-menu" is drawn here once the menu exists.
+  if (with_menu) {
+    const Settings defaults;
+    MenuUI menu;
+    menu.tab = 1;  // AUDIO
+    menu.render(renderer, 1280, 720, defaults, kTessivaneVersion);
+  }
   SDL_RenderPresent(renderer);
   // A picture that cannot be read back or saved is not reported.
   if (SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr)) {

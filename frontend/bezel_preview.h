@@ -2,5 +2,5 @@
 // as a BMP, to look at the bezel art without running the game.
 #pragma once
 
-// Returns the exit code.
-int bezel_preview(const char *bmp_path);
+// With `with_menu` the settings menu is drawn over it. Returns the exit code.
+int bezel_preview(const char *bmp_path, bool with_menu);

@@ -9,6 +9,7 @@
 
 #include "board/q7.h"
 #include "board/zelkan_en.h"
+#include "frontend/audio_blocks.h"
 #include "frontend/environment.h"
 #include "frontend/output_files.h"
 #include "frontend/text_number.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// 48,000 / 58.94: whole frames are taken and the fraction carried.
-constexpr double kAudioFramesPerFrame = 814.3875127248049;
 // The most a WAV file's 32-bit sizes can describe (about six hours); the
 // sound of a longer run stops there instead of wrapping them.
 constexpr size_t kWavMaxFrames = (UINT32_MAX - 36) / 4;
@@ -69,7 +68,7 @@ int run_headless(q7_machine_t *m, const HeadlessArgs &args, const PressList &pre
   const uint64_t t0 = tvn_prof_now();
 
   std::vector<int16_t> samples;
-  double audio_acc = 0;
+  AudioBlocks blocks;
   for (int f = 0; f < args.frames; f++) {
     InputWords in;
     apply_presses(presses, f, in);
@@ -85,9 +84,7 @@ int run_headless(q7_machine_t *m, const HeadlessArgs &args, const PressList &pre
       std::fprintf(stderr, "frame %d: sound ring pending %d, cycles/frame %.1f\n", f + 1,
                    q7_audio_pending(m), double(m->total_cycles) / (f + 1));
     if (args.wav) {
-      audio_acc += kAudioFramesPerFrame;
-      int n = int(audio_acc);
-      audio_acc -= n;
+      int n = blocks.next();
       const size_t at = samples.size();
       n = int(std::min(size_t(n), kWavMaxFrames - at / 2));
       // Frames the ring could not give stay silent.

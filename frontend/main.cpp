@@ -7,15 +7,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "board/eeprom93c46.h"
 #include "board/q7.h"
+#include "frontend/async_render.h"
 #include "frontend/bezel_preview.h"
 #include "frontend/cmdline.h"
+#include "frontend/diagnostics.h"
+#include "frontend/emu_thread.h"
 #include "frontend/headless.h"
+#include "frontend/main_loop.h"
 #include "frontend/native_options.h"
+#include "frontend/present.h"
 #include "frontend/press.h"
+#include "frontend/saving.h"
 #include "frontend/sdl_setup.h"
 #include "frontend/settings.h"
 
@@ -40,7 +48,7 @@ constexpr char kRomNotFound[] =
     "it is not provided.\n";
 
 // The window, renderer and sound that the game runs in; the exit code.
-int run_windowed(int argc, char **argv, Settings &settings) {
+int run_windowed(int argc, char **argv, Settings &settings, const PressList &presses) {
   if (!SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_GAMEPAD)) {
     std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
     return 1;
@@ -61,11 +69,59 @@ int run_windowed(int argc, char **argv, Settings &settings) {
   if (settings.fullscreen) SDL_SetWindowFullscreen(window, true);
   SDL_AudioStream *audio = open_audio();
 
-  // The render worker, the emulation thread and the main loop are still to
-  // come; until then the program closes here without having run a frame, so
-  // it has no EEPROM and no settings to save.
+  const Diagnostics diagnostics = Diagnostics::from_environment();
+  EmuStats stats;
+  stats.audio = AudioStats::from_environment();
+  const uint64_t start_ns = SDL_GetTicksNS();
+  const char *audio_driver = SDL_GetCurrentAudioDriver();
+  std::fprintf(stderr, "audio: driver %s, rate control %s, target %.0f ms, cap %.0f ms\n",
+               audio_driver ? audio_driver : "?", stats.audio.rate_control ? "on" : "off",
+               stats.audio.target_ms, stats.audio.cap_ms);
+  if (std::getenv("TVN_PRESENT_BENCH")) {
+    // The benchmark ends the process without running the game or saving.
+    const int code = present_bench(renderer);
+    if (audio) SDL_DestroyAudioStream(audio);
+    q7_free(&M);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return code;
+  }
+
+  EmuShared shared;
+  shared.volume = settings.volume;
+  shared.boost_db = settings.boost_db;
+  shared.render_scale = settings.render_scale;
+  shared.remaster = settings.audio_remaster;
+  shared.hd = settings.hd_textures;
+  SharedTelemetry telemetry;
+  auto render = std::make_unique<AsyncRender>(&M);
+  EmuContext emu;
+  emu.machine = &M;
+  emu.shared = &shared;
+  emu.audio = audio;
+  emu.dump = WramDump::from_environment();
+  if (const char *script = std::getenv("TVN_PRESS")) emu.presses = press_env(script);
+  emu.render = render.get();
+  emu.telemetry = &telemetry;
+  emu.stats = &stats;
+  std::thread emu_thread([&emu] { emu_thread_main(emu); });
+
+  auto presenter = std::make_unique<Presenter>(window, renderer, *render, shared, telemetry, stats,
+                                               diagnostics);
+  MainLoop(window, settings, shared, stats, *presenter, presses, start_ns).run();
+
+  // The EEPROM is saved only once the board has stopped for good.
+  shared.stop = true;
+  emu_thread.join();
+  save_eeprom(M);
+  render.reset();
   if (audio) SDL_DestroyAudioStream(audio);
+  settings.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  save_settings(settings);
   q7_free(&M);
+  presenter->release_bezel();
+  presenter.reset();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
@@ -76,7 +132,7 @@ int run_windowed(int argc, char **argv, Settings &settings) {
 
 int SDL_main(int argc, char **argv) {
   if (has_option(argc, argv, "--list-renderers")) return list_renderers();
-  if (const char *bmp = bezel_preview_path(argc, argv)) return bezel_preview(bmp);
+  if (const char *bmp = bezel_preview_path(argc, argv)) return bezel_preview(bmp, has_option(argc, argv, "--with-menu"));
 
   Settings settings;
   settings.load("settings.ini");
@@ -100,7 +156,7 @@ int SDL_main(int argc, char **argv) {
   const PressList presses = press_args(argc, argv);
   if (int i = headless_index(argc, argv))
     return run_headless(&M, headless_args(argc, argv, i), presses, native);
-  return run_windowed(argc, argv, settings);
+  return run_windowed(argc, argv, settings, presses);
 }
 
 #ifdef _WIN32

@@ -1,6 +1,9 @@
+#include "frontend/version.h"
 #include "frontend/sdl_setup.h"
 
 #include <SDL3/SDL.h>
+
+#include <string>
 
 #include <cmath>
 #include <cstdio>
@@ -40,7 +43,8 @@ SDL_Window *open_window(const Settings &s) {
   WindowSize size = window_size(s);
   SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE;
   if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
-  return SDL_CreateWindow("Tessivane 0.3.1", size.width, size.height, flags);
+  const std::string title = std::string("Tessivane ") + kTessivaneVersion;
+  return SDL_CreateWindow(title.c_str(), size.width, size.height, flags);
 }
 
 bool create_first_renderer(const std::string &list, const std::function<bool(const char *)> &create,

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libzip-dev zip
-  binutils-m68k-linux-gnu gcc-m68k-linux-gnu xvfb xauth
+  binutils-m68k-linux-gnu gcc-m68k-linux-gnu xvfb xauth xdotool
 )
 
 missing=()

@@ -21,11 +21,13 @@ class Display : public testing::Test {
   static void TearDownTestSuite() { xvfb_.reset(); }
   void SetUp() override { ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start"; }
 
+  // A windowed run ends by itself after the scripted menu screenshot.
   RunResult run(const std::vector<std::string> &args) {
     return run_tessivane(args, dir_.path(),
                          {{"DISPLAY", xvfb_->display()},
                           {"SDL_VIDEO_DRIVER", "x11"},
-                          {"SDL_AUDIO_DRIVER", "dummy"}});
+                          {"SDL_AUDIO_DRIVER", "dummy"},
+                          {"TVN_MENU_SHOT", "menu.bmp"}});
   }
 
   static std::unique_ptr<Xvfb> xvfb_;
@@ -50,8 +52,6 @@ TEST_F(Display, WindowedStartReachesWindowRendererAndAudio) {
   EXPECT_NE(r.err.find("video driver x11, renderer "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(", window 1940x1091, output "), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("audio unavailable"), std::string::npos) << r.err;
-  EXPECT_FALSE(std::filesystem::exists(dir_.file("eeprom.nv")));
-  EXPECT_FALSE(std::filesystem::exists(dir_.file("settings.ini")));
 }
 
 TEST_F(Display, SettingsAndRendererListShapeTheWindow) {
@@ -61,8 +61,8 @@ TEST_F(Display, SettingsAndRendererListShapeTheWindow) {
   EXPECT_NE(r.err.find("renderer 'nosuch' unavailable: "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("renderer software, window 426x224, output 426x224\n"), std::string::npos)
       << r.err;
-  EXPECT_EQ(read_file(dir_.file("settings.ini")),
-            "window_scale=1\nrotation=0\nbezel=0\nrenderer=opengl\n");
+  // The list from the command line is not saved over the setting.
+  EXPECT_NE(read_file(dir_.file("settings.ini")).find("\nrenderer=opengl\n"), std::string::npos);
 }
 
 TEST_F(Display, BezelPreviewWritesAPicture) {

@@ -1,0 +1,261 @@
+// The playable program under a virtual X display with the software renderer:
+// the picture at every rotation, keys reaching the board, the menu
+// screenshot, saving at exit and the sound on SDL's disk audio driver.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "tests/shell/picture_files.h"
+#include "tests/shell/run_binary.h"
+#include "tests/shell/scratch.h"
+#include "tests/shell/xvfb.h"
+#include "tests/shell2/bmp_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program in the background, driven by a shell script: $1 is the
+// program, $2 the ROM set, $PID the running program.
+constexpr char kStart[] =
+    "\"$1\" \"$2\" --renderer software 2>err.txt & PID=$!\n"
+    "xdotool search --sync --name 'Tessivane 0.3.1' > /dev/null\n";
+constexpr char kClose[] = "kill -TERM $PID\nwait $PID\n";
+
+class Window : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { xvfb_ = std::make_unique<Xvfb>(); }
+  static void TearDownTestSuite() { xvfb_.reset(); }
+  void SetUp() override { ASSERT_FALSE(xvfb_->display().empty()) << "Xvfb did not start"; }
+
+  std::map<std::string, std::string> env(std::map<std::string, std::string> more = {}) const {
+    more["DISPLAY"] = xvfb_->display();
+    more["SDL_VIDEO_DRIVER"] = "x11";
+    if (!more.count("SDL_AUDIO_DRIVER")) more["SDL_AUDIO_DRIVER"] = "dummy";
+    // Read by a thread-sanitizer build only: a report fails the run's exit code.
+    more["TSAN_OPTIONS"] = "exitcode=66 suppressions=" TVN_TSAN_SUPPRESSIONS;
+    return more;
+  }
+
+  // Runs until the scripted menu screenshot ends the program.
+  RunResult run_to_menu_shot(std::map<std::string, std::string> more = {}) {
+    more["TVN_MENU_SHOT"] = "menu.bmp";
+    return run_tessivane({TVN_TEST_ROMSET, "--renderer", "software"}, dir_.path(), env(more));
+  }
+
+  RunResult run_script(const std::string &script, std::map<std::string, std::string> more = {}) {
+    RunResult r = run_binary("/bin/sh", {"-c", script, "sh", TVN_TESSIVANE, TVN_TEST_ROMSET},
+                             dir_.path(), env(more));
+    if (fs::exists(dir_.file("err.txt"))) r.err += read_file(dir_.file("err.txt"));
+    return r;
+  }
+
+  // The still picture of the test ROM as the video renderer draws it.
+  Ppm board_picture() {
+    const RunResult r =
+        run_tessivane({TVN_TEST_ROMSET, "--headless", "120", "board.ppm"}, dir_.path());
+    Ppm p;
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(read_ppm(dir_.file("board.ppm"), &p));
+    return p;
+  }
+
+  static std::unique_ptr<Xvfb> xvfb_;
+  ScratchDir dir_;
+};
+
+std::unique_ptr<Xvfb> Window::xvfb_;
+
+TEST_F(Window, PictureAtEveryRotation) {
+  const Ppm board = board_picture();
+  ASSERT_EQ(board.width, 320);
+  // Integer aspect at window scale 1: the picture at 1x, centred in a
+  // 426 x 224 window, or filling a 224 x 320 one when rotated.
+  const struct {
+    int rotation, window_w, window_h;
+    // The window pixel of picture pixel (x, y).
+    int (*wx)(int x, int y);
+    int (*wy)(int x, int y);
+  } cases[] = {
+      {0, 426, 224, [](int x, int) { return 53 + x; }, [](int, int y) { return y; }},
+      {90, 224, 320, [](int, int y) { return 223 - y; }, [](int x, int) { return x; }},
+      {180, 426, 224, [](int x, int) { return 53 + 319 - x; }, [](int, int y) { return 223 - y; }},
+      {270, 224, 320, [](int, int y) { return y; }, [](int x, int) { return 319 - x; }},
+  };
+  for (const auto &c : cases) {
+    write_file(dir_.file("settings.ini"),
+               "window_scale=1\nbezel=0\naspect=1\nrotation=" + std::to_string(c.rotation) + "\n");
+    fs::remove(dir_.file("f00150.bmp"));
+    // The test ROM draws its scene a second or so after power-on.
+    const RunResult r = run_script(
+        std::string(kStart) +
+            "while [ ! -f f00150.bmp ]; do sleep 0.1; done\n"
+            "sleep 0.2\n" +
+            kClose,
+        {{"TVN_CAPTURE_DIR", "."}, {"TVN_CAPTURE_SKIP", "150"}, {"TVN_CAPTURE_EVERY", "100000"}});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    Bmp shot;
+    ASSERT_TRUE(read_bmp(dir_.file("f00150.bmp"), &shot)) << c.rotation;
+    ASSERT_EQ(shot.width, c.window_w) << c.rotation;
+    ASSERT_EQ(shot.height, c.window_h) << c.rotation;
+    // The start-up notice covers the bottom rows of the window. The straight
+    // draw is exact; the rotated one goes through the triangle rasteriser,
+    // whose texel edges may fall a pixel either way.
+    const bool exact = c.rotation % 180 == 0;
+    auto source = [&](int x, int y) {
+      return board.at(std::clamp(x, 0, 319), std::clamp(y, 0, 223));
+    };
+    int compared = 0, equal = 0;
+    for (int y = 0; y < 224; y++)
+      for (int x = 0; x < 320; x++) {
+        const int wx = c.wx(x, y), wy = c.wy(x, y);
+        if (wy >= c.window_h - 16) continue;
+        compared++;
+        const uint32_t v = shot.at(wx, wy);
+        bool found = v == board.at(x, y);
+        for (int d = 0; !exact && !found && d < 9; d++)
+          found = v == source(x + d % 3 - 1, y + d / 3 - 1);
+        equal += found;
+      }
+    EXPECT_GT(equal, compared * 99 / 100) << "rotation " << c.rotation;
+    if (c.rotation == 0) {
+      EXPECT_EQ(shot.at(0, 100), 0u) << "black beside the picture";
+      EXPECT_EQ(shot.at(425, 100), 0u);
+    }
+  }
+}
+
+TEST_F(Window, KeysReachTheBoard) {
+  write_file(dir_.file("settings.ini"), "window_scale=1\nbezel=0\nrotation=0\n");
+  // The test ROM copies its input ports to work RAM: buttons word at
+  // 0x400024, system byte at 0x400026, directions at 0x400027.
+  const RunResult r = run_script(std::string(kStart) +
+                                     "sleep 1\n"
+                                     "xdotool search --name 'Tessivane 0.3.1' windowfocus --sync\n"
+                                     "xdotool keydown z keydown Right keydown 5\n"
+                                     "sleep 1\n"
+                                     "xdotool keyup z keyup Right keyup 5\n"
+                                     "sleep 0.5\n" +
+                                     kClose,
+                                 {{"TVN_WRAM_DUMP", "wram"}, {"TVN_WRAM_EVERY", "6"}});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  int dumps = 0, held = 0, released_after = 0;
+  bool seen_held = false;
+  for (int frame = 6;; frame += 6) {
+    const std::string path = dir_.file("wram_" + std::to_string(frame) + ".bin");
+    if (!fs::exists(path)) break;
+    const std::string w = read_file(path);
+    ASSERT_EQ(w.size(), 131072u);
+    dumps++;
+    const uint16_t buttons = uint16_t(uint8_t(w[0x24]) << 8 | uint8_t(w[0x25]));
+    const uint8_t system = uint8_t(w[0x26]), dirs = uint8_t(w[0x27]);
+    const bool z = !(buttons & 1), right = !(dirs & 8), coin = !(system & 0x10);
+    if (z || right || coin) {
+      EXPECT_TRUE(z && right && coin) << "frame " << frame;
+      held++;
+      seen_held = true;
+    } else if (seen_held) {
+      released_after++;
+    }
+  }
+  EXPECT_GT(dumps, 20) << r.err;
+  EXPECT_GT(held, 5) << "a second of keys held";
+  EXPECT_GT(released_after, 2) << "and released again";
+}
+
+TEST_F(Window, MenuScreenshotEndsTheRunAndSaves) {
+  const RunResult r = run_to_menu_shot();
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  Bmp shot;
+  ASSERT_TRUE(read_bmp(dir_.file("menu.bmp"), &shot));
+  EXPECT_EQ(shot.width, 1940);
+  EXPECT_EQ(shot.height, 1091);
+  EXPECT_EQ(read_file(dir_.file("eeprom.nv")).size(), 128u);
+  EXPECT_EQ(read_file(dir_.file("settings.ini")).rfind("# Tessivane settings\n", 0), 0u);
+}
+
+TEST_F(Window, ClosingTheWindowSavesEepromAndSettings) {
+  write_file(dir_.file("settings.ini"), "volume=50\nwindow_scale=1\nrenderer=software\n");
+  const RunResult r = run_script(std::string(kStart) + "sleep 1\n" + kClose);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(read_file(dir_.file("eeprom.nv")).size(), 128u);
+  const std::string ini = read_file(dir_.file("settings.ini"));
+  EXPECT_EQ(ini.rfind("# Tessivane settings\nrom=\nwindow_scale=1\n", 0), 0u) << ini;
+  EXPECT_NE(ini.find("\nvolume=50\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("\nrenderer=software\nrotation=90\n"), std::string::npos) << ini;
+  EXPECT_FALSE(fs::exists(dir_.file("settings.ini.tmp")));
+}
+
+TEST_F(Window, FailedSavesAreReportedAndKeepTheOldFiles) {
+  write_file(dir_.file("settings.ini"), "volume=50\n");
+  write_file(dir_.file("eeprom.nv"), std::string(128, '\x5A'));
+  // The temporary files cannot be created where a folder stands.
+  fs::create_directory(dir_.file("settings.ini.tmp"));
+  fs::create_directory(dir_.file("eeprom.nv.tmp"));
+  const RunResult r = run_to_menu_shot();
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("cannot write settings.ini\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("cannot write eeprom.nv\n"), std::string::npos) << r.err;
+  EXPECT_EQ(read_file(dir_.file("settings.ini")), "volume=50\n");
+  EXPECT_EQ(read_file(dir_.file("eeprom.nv")), std::string(128, '\x5A'));
+}
+
+TEST_F(Window, BezelPreviewWithTheMenu) {
+  const auto preview = [&](const std::string &name, bool with_menu) {
+    std::vector<std::string> args = {"--bezel-preview", name};
+    if (with_menu) args.push_back("--with-menu");
+    const RunResult r = run_tessivane(args, dir_.path(), env());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    Bmp b;
+    EXPECT_TRUE(read_bmp(dir_.file(name), &b)) << name;
+    return b;
+  };
+  const Bmp plain = preview("plain.bmp", false), menu = preview("menu.bmp", true);
+  ASSERT_EQ(menu.width, 1280);
+  ASSERT_EQ(menu.height, 720);
+  // At 1280 x 720 the menu draws at scale 3: its panel's top accent line is
+  // cyan on the left half and red on the right, 6 pixels high from y 57.6.
+  const int y = 3 * int((240 - 201.6f) / 2) + 1;
+  EXPECT_EQ(menu.at(400, y), 0x00DCFFu);
+  EXPECT_EQ(menu.at(900, y), 0xFF3444u);
+  EXPECT_NE(plain.at(400, y), 0x00DCFFu);
+}
+
+// Energy of `x` at `hz` (Goertzel), per sample.
+double tone_power(const std::vector<int16_t> &x, double hz) {
+  const double c = 2 * std::cos(2 * M_PI * hz / 48000);
+  double s1 = 0, s2 = 0;
+  for (int16_t v : x) {
+    const double s0 = v + c * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  return (s1 * s1 + s2 * s2 - c * s1 * s2) / double(x.size());
+}
+
+TEST_F(Window, DiskAudioHoldsTheTestTone) {
+  const RunResult r =
+      run_to_menu_shot({{"SDL_AUDIO_DRIVER", "disk"}, {"SDL_AUDIO_DISK_OUTPUT_FILE", "audio.raw"}});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find("audio: driver disk, rate control on, target 80 ms, cap 300 ms\n"),
+            std::string::npos)
+      << r.err;
+  const std::string raw = read_file(dir_.file("audio.raw"));
+  ASSERT_GT(raw.size(), 48000u * 4 / 2) << "half a second of 16-bit stereo";
+  // The left channel of the second quarter second: the sound program's sine
+  // of 29761 / 64 Hz stands far above frequencies the demo does not play.
+  std::vector<int16_t> left;
+  for (size_t i = 12000 * 4; i + 4 <= raw.size() && left.size() < 12000; i += 4)
+    left.push_back(int16_t(uint8_t(raw[i]) | uint8_t(raw[i + 1]) << 8));
+  const double tone = tone_power(left, 29761.0 / 64);
+  for (double hz : {700.0, 1500.0, 2500.0}) EXPECT_GT(tone, 100 * tone_power(left, hz)) << hz;
+  EXPECT_GT(tone, 1e7) << "audible";
+}
+
+}  // namespace
