@@ -31,6 +31,7 @@ foreach(_prog main:68020 sound:68000)
     DEPENDS ${_tr_src}/${_name}.S ${_tr_src}/${_name}.ld ${_tr_src}/testrom.h
             ${_tr_src}/native_test.S ${_tr_src}/native_test.h ${_tr_src}/sound_map.h
             ${_tr_src}/video_scene.S ${_tr_src}/video_scene.h
+            ${_tr_src}/game_twins.S ${_tr_src}/game_twins.h
     WORKING_DIRECTORY ${_tr_out}
     COMMENT "Assembling the test ROM's ${_name} program"
     VERBATIM)

@@ -8,6 +8,10 @@ SECTIONS
   . = 0;
   .text : {
     KEEP(*(.vectors)) *(.text*) *(.rodata*) *(.data*)
+    . = 0x1F24;  /* GT_SCORE: twins of game routines at their addresses (game_twins.h) */
+    KEEP(*(.gt_score))
+    . = 0x2946;  /* GT_RANDOM */
+    KEEP(*(.gt_random))
     . = 0x8000;  /* NT_BASE: the native-layer test routines (native_test.h) */
     KEEP(*(.tvn_native_test))
   }

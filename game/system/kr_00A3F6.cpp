@@ -1,0 +1,7 @@
+// Sine of the 10-bit angle in D0.
+#include "game/system/kr_geometry.h"
+#include "native/kr_routines.h"
+
+int Kr_00A3F6(q7mem_t *board, tvn_ctx_t *ctx) {
+  return kr::geo::sine_of_quadrant(board, ctx, (ctx->d[0] >> 8) & 3);
+}

@@ -1,0 +1,7 @@
+// Direction and distance between two 24.8 points.
+#include "game/system/kr_geometry.h"
+#include "native/kr_routines.h"
+
+int Kr_00A6C2(q7mem_t *board, tvn_ctx_t *ctx) {
+  return kr::geo::look_up_longs<kr::geo::output::direction_and_distance>(board, ctx);
+}
