@@ -13,3 +13,7 @@ add_library(tvn_native STATIC
 tvn_target_defaults(tvn_native)
 # The board links the layer too: the static libraries depend on each other.
 target_link_libraries(tvn_native PUBLIC tvn_board tvn_cpu tvn_native_table)
+# The board, the layer and the table need each other; a static link must see
+# the cycle more than twice to resolve every symbol without link-time
+# optimisation.
+set_property(TARGET tvn_native PROPERTY LINK_INTERFACE_MULTIPLICITY 4)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/shell/picture_files.h"
 #include "tests/shell/run_binary.h"
@@ -145,28 +146,27 @@ TEST_F(Window, KeysReachTheBoard) {
                                      kClose,
                                  {{"TVN_WRAM_DUMP", "wram"}, {"TVN_WRAM_EVERY", "6"}});
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  int dumps = 0, held = 0, released_after = 0;
-  bool seen_held = false;
+  // Per dump: 0 nothing held, 1 some of the three keys, 2 all three. The
+  // keys go down and up one event at a time, so only the dumps at the two
+  // edges may catch some of them.
+  std::vector<int> held;
   for (int frame = 6;; frame += 6) {
     const std::string path = dir_.file("wram_" + std::to_string(frame) + ".bin");
     if (!fs::exists(path)) break;
     const std::string w = read_file(path);
     ASSERT_EQ(w.size(), 131072u);
-    dumps++;
     const uint16_t buttons = uint16_t(uint8_t(w[0x24]) << 8 | uint8_t(w[0x25]));
     const uint8_t system = uint8_t(w[0x26]), dirs = uint8_t(w[0x27]);
-    const bool z = !(buttons & 1), right = !(dirs & 8), coin = !(system & 0x10);
-    if (z || right || coin) {
-      EXPECT_TRUE(z && right && coin) << "frame " << frame;
-      held++;
-      seen_held = true;
-    } else if (seen_held) {
-      released_after++;
-    }
+    const int n = !(buttons & 1) + !(dirs & 8) + !(system & 0x10);
+    held.push_back(n == 0 ? 0 : n == 3 ? 2 : 1);
   }
-  EXPECT_GT(dumps, 20) << r.err;
-  EXPECT_GT(held, 5) << "a second of keys held";
-  EXPECT_GT(released_after, 2) << "and released again";
+  EXPECT_GT(held.size(), 20u) << r.err;
+  const auto first = std::find(held.begin(), held.end(), 2);
+  ASSERT_NE(first, held.end()) << "Z, Right and 5 held together";
+  const auto last = std::find(held.rbegin(), held.rend(), 2).base() - 1;
+  EXPECT_TRUE(std::all_of(first, last + 1, [](int h) { return h == 2; })) << "held throughout";
+  EXPECT_GE(last - first + 1, 3) << "a second of keys held";
+  EXPECT_GT(std::count(last + 1, held.end(), 0), 2) << "and released again";
 }
 
 TEST_F(Window, MenuScreenshotEndsTheRunAndSaves) {
