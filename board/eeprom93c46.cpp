@@ -2,16 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 #include "board/q7.h"
+#include "board/replace_file.h"
 
 namespace {
 
@@ -26,15 +19,6 @@ constexpr uint32_t ERASE_NS = 1'000'000;
 constexpr uint32_t ALL_NS = 8'000'000;
 
 constexpr int FILE_BYTES = 128;
-
-bool flush_to_disk(FILE *f) {
-  if (std::fflush(f) != 0) return false;
-#ifdef _WIN32
-  return _commit(_fileno(f)) == 0;
-#else
-  return fsync(fileno(f)) == 0;
-#endif
-}
 
 void decode(eeprom93c46_t *e) {
   e->address = e->cmd_shift & 0x3F;
@@ -172,17 +156,5 @@ int q7_eeprom_save(const q7_machine_t *m, const char *path) {
     b[2 * i] = m->eeprom.mem[i] & 0xFF;
     b[2 * i + 1] = m->eeprom.mem[i] >> 8;
   }
-  std::string tmp = std::string(path) + ".tmp";
-  FILE *f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return -1;
-  bool ok = std::fwrite(b, 1, sizeof b, f) == sizeof b;
-  ok = flush_to_disk(f) && ok;
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);  // replaces the old file on every platform
-  if (!ok || ec) {
-    std::remove(tmp.c_str());
-    return -1;
-  }
-  return 0;
+  return tvn_replace_file(path, b, sizeof b) ? 0 : -1;
 }

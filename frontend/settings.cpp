@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <variant>
 
+#include "board/replace_file.h"
 #include "frontend/text_number.h"
 
 namespace {
@@ -109,17 +108,6 @@ std::string settings_text(const Settings &s) {
 }
 
 bool settings_write(const Settings &s, const char *path) {
-  const std::string temp = std::string(path) + ".tmp";
-  FILE *f = std::fopen(temp.c_str(), "w");
-  if (!f) return false;
   const std::string text = settings_text(s);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return tvn_replace_file(path, text.data(), text.size());
 }
