@@ -224,3 +224,21 @@ void BezelRenderer::draw_crt_frame(SDL_Renderer *r, const SDL_FRect &g) {
     fill_rect(r, g.x + g.w - d, g.y + g.h - 1 - j, d, 1);
   }
 }
+
+GameTelemetry bezel_demo_telemetry() {
+  GameTelemetry t;
+  t.up = t.right = t.button1 = t.coin = true;
+  t.fps = 58.9f;
+  t.render_scale = 2;
+  t.hd = t.native = true;
+  t.native_calls = 184233;
+  t.frame = 3600;
+  t.score = 24850;
+  t.hiscore = 30000;
+  t.lives = 3;
+  t.area = 3;
+  t.area_loop = 0;
+  t.area_stage = 3;
+  t.in_game = true;
+  return t;
+}

@@ -19,6 +19,10 @@
 
 #include "frontend/telemetry.h"
 
+// A game in progress, so that every plate of the HUD has something to show:
+// what the bezel preview draws.
+GameTelemetry bezel_demo_telemetry();
+
 // Filled by the shell from the settings each frame.
 struct BezelConfig {
   bool enabled = false;   // `bezel`

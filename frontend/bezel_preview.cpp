@@ -1,4 +1,3 @@
-#include "frontend/version.h"
 #include "frontend/bezel_preview.h"
 
 #include <SDL3/SDL.h>
@@ -9,29 +8,7 @@
 #include "frontend/menu.h"
 #include "frontend/settings.h"
 #include "frontend/telemetry.h"
-
-namespace {
-
-// A game in progress, so that every plate of the HUD has something to show.
-GameTelemetry demo_telemetry() {
-  GameTelemetry t;
-  t.up = t.right = t.button1 = t.coin = true;
-  t.fps = 58.9f;
-  t.render_scale = 2;
-  t.hd = t.native = true;
-  t.native_calls = 184233;
-  t.frame = 3600;
-  t.score = 24850;
-  t.hiscore = 30000;
-  t.lives = 3;
-  t.area = 3;
-  t.area_loop = 0;
-  t.area_stage = 3;
-  t.in_game = true;
-  return t;
-}
-
-}  // namespace
+#include "frontend/version.h"
 
 int bezel_preview(const char *bmp_path, bool with_menu) {
   if (!SDL_Init(SDL_INIT_VIDEO)) {
@@ -51,7 +28,7 @@ int bezel_preview(const char *bmp_path, bool with_menu) {
   const SDL_FRect game = BezelRenderer::compute_game_rect(1280, 720, config, false);
   SDL_SetRenderDrawColor(renderer, 8, 16, 36, 255);
   SDL_RenderFillRect(renderer, &game);
-  bezel.render(renderer, 1280, 720, game, demo_telemetry(), config, 1.4f, false);
+  bezel.render(renderer, 1280, 720, game, bezel_demo_telemetry(), config, 1.4f, false);
   if (with_menu) {
     const Settings defaults;
     MenuUI menu;

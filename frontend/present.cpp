@@ -1,4 +1,3 @@
-#include "frontend/version.h"
 #include "frontend/present.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "frontend/async_render.h"
 #include "frontend/emu_thread.h"
 #include "frontend/settings.h"
+#include "frontend/version.h"
 
 namespace {
 

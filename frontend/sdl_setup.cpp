@@ -1,14 +1,13 @@
-#include "frontend/version.h"
 #include "frontend/sdl_setup.h"
 
 #include <SDL3/SDL.h>
 
-#include <string>
-
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "frontend/settings.h"
+#include "frontend/version.h"
 
 namespace {
 

@@ -12,24 +12,6 @@ using tvn_bezel::Rgb;
 
 namespace {
 
-// The HUD of a game in progress: stick up-right, button 1 and coin held.
-GameTelemetry busy() {
-  GameTelemetry tm;
-  tm.up = tm.right = tm.button1 = tm.coin = true;
-  tm.fps = 58.9f;
-  tm.render_scale = 2;
-  tm.hd = tm.native = true;
-  tm.native_calls = 184233;
-  tm.frame = 3600;
-  tm.score = 24850;
-  tm.hiscore = 30000;
-  tm.lives = 3;
-  tm.area = 3;
-  tm.area_stage = 3;
-  tm.in_game = true;
-  return tm;
-}
-
 // A stand-in for the game picture: a dark sky with bands of colour.
 void fake_picture(Canvas &c, const SDL_FRect &g) {
   c.fill(g, {8, 16, 36});
@@ -56,11 +38,11 @@ void save(int w, int h, const BezelConfig &cfg, bool rotated, const GameTelemetr
 
 TEST(BezelLooks, SaveFrames) {
   const BezelConfig all{true, true, true, 1};
-  save(1280, 720, all, false, busy(), "bezel-wide-1280x720.bmp");
-  save(1920, 1080, all, false, busy(), "bezel-wide-1920x1080.bmp");
-  save(2560, 1080, all, false, busy(), "bezel-wide-2560x1080.bmp");
+  save(1280, 720, all, false, bezel_demo_telemetry(), "bezel-wide-1280x720.bmp");
+  save(1920, 1080, all, false, bezel_demo_telemetry(), "bezel-wide-1920x1080.bmp");
+  save(2560, 1080, all, false, bezel_demo_telemetry(), "bezel-wide-2560x1080.bmp");
   save(3440, 1440, {true, true, true, 2}, false, GameTelemetry{}, "bezel-wide-3440x1440-idle.bmp");
-  save(1920, 1080, all, true, busy(), "bezel-rotated-1920x1080.bmp");
+  save(1920, 1080, all, true, bezel_demo_telemetry(), "bezel-rotated-1920x1080.bmp");
 
   // Fitted art: a tall striped image on the left, a small wide one on the right.
   ScratchFolder root;
@@ -72,8 +54,8 @@ TEST(BezelLooks, SaveFrames) {
   write_bmp("bezel-right.bmp", 160, 90, [](int x, int y) {
     return Rgb{x * 255 / 159, y * 255 / 89, 160};
   });
-  save(1920, 1080, all, false, busy(), "bezel-wide-art-1920x1080.bmp");
-  save(1920, 1080, {true, false, false, 0}, false, busy(), "bezel-wide-art-plain-1920x1080.bmp");
+  save(1920, 1080, all, false, bezel_demo_telemetry(), "bezel-wide-art-1920x1080.bmp");
+  save(1920, 1080, {true, false, false, 0}, false, bezel_demo_telemetry(), "bezel-wide-art-plain-1920x1080.bmp");
 }
 
 }  // namespace
