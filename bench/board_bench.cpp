@@ -1,18 +1,21 @@
 // Frames per second of the board running the test ROM's main program on the
 // interpreter, with the sound board as it is and no video rendering, as a
-// multiple of real time (58.94 frames per second).
+// multiple of real time (58.94 frames per second), in thread CPU time.
+// Spinning, it also gives the main CPU's instructions per second with the
+// sound board detached (instructions counted by the hook in a separate run).
 //
 //   board_bench [ROMSET.zip] [FRAMES]
 //
 // With TVN_PROF set it also shows where the time went.
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "bench/cpu_time.h"
 #include "board/q7.h"
 #include "board/zelkan_en.h"
+#include "cpu/m68k.h"
 #include "tools/testrom/testrom.h"
 
 namespace {
@@ -21,10 +24,26 @@ constexpr double REAL_FPS = 58.94;
 
 double frames_per_second(q7_machine_t *m, int frames) {
   for (uint64_t &ns : tvn_prof_ns) ns = 0;
-  auto t0 = std::chrono::steady_clock::now();
+  const double t0 = thread_cpu_seconds();
   for (int i = 0; i < frames; i++) q7_run_frame(m);
-  std::chrono::duration<double> s = std::chrono::steady_clock::now() - t0;
-  return frames / s.count();
+  return frames / (thread_cpu_seconds() - t0);
+}
+
+uint64_t main_instructions;
+void count_main_instruction(uint32_t) { main_instructions += en_cpu_active() == nullptr; }
+
+// Main-CPU instructions per second of the spinning program alone: the sound
+// board is detached for the count and for the timed frames.
+double main_cpu_mips(q7_machine_t *m, int frames) {
+  en_board_t *sound = m->sound;
+  m->sound = nullptr;
+  main_instructions = 0;
+  m68k_set_instr_hook_callback(count_main_instruction);
+  for (int i = 0; i < frames; i++) q7_run_frame(m);
+  m68k_set_instr_hook_callback(nullptr);
+  const double fps = frames_per_second(m, frames);
+  m->sound = sound;
+  return double(main_instructions) / frames * fps / 1e6;
 }
 
 void print_profile(int frames) {
@@ -62,6 +81,7 @@ int main(int argc, char **argv) {
                 fps / REAL_FPS);
     if (tvn_prof_on) print_profile(frames);
   }
+  std::printf("main CPU alone, spinning: %.1f M instructions/s\n", main_cpu_mips(m.get(), frames));
   q7_free(m.get());
   return 0;
 }

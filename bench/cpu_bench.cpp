@@ -5,13 +5,13 @@
 // loops with the instruction hook installed (the count of n loops is then
 // exact); the timed runs have no hook, so counting costs them nothing.
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
+#include "bench/cpu_time.h"
 #include "cpu/m68k.h"
 #include "tests/cpu020/kernels/kernels.h"
 #include "tests/cpu020/m68k_image.h"
@@ -94,9 +94,9 @@ Counts calibrate(const M68kImage &img, unsigned cpu_type, uint32_t loops) {
 double timed_run(const M68kImage &img, unsigned cpu_type, uint32_t loops) {
   start(img, cpu_type, loops);
   const uint32_t halt = img.at("tv_halt"), fault = img.at("tv_fault");
-  const auto t0 = std::chrono::steady_clock::now();
+  const double t0 = thread_cpu_seconds();
   for (uint32_t pc = 0; pc != halt && pc != fault; pc = m68k_get_reg(nullptr, M68K_REG_PC)) m68k_execute(kSlice);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return thread_cpu_seconds() - t0;
 }
 
 // Checks that the image produced what the host build of the kernels does.
@@ -147,7 +147,7 @@ int main() {
   for (uint32_t k = 0; k < tv_kernel_count; ++k) std::printf("%s%s", k ? ", " : "", tv_kernel_names[k]);
   std::printf(") looped on a flat 16 MB memory, one core.\n"
               "Instructions and cycles counted with the instruction hook in separate calibration runs;\n"
-              "the timed runs (best of 3) have no hook.\n");
+              "the timed runs (best of 3, thread CPU time) have no hook.\n");
   const Workload workloads[] = {
       {"68EC020", M68K_CPU_TYPE_68EC020, "kernels68020", 16.0},
       {"68000", M68K_CPU_TYPE_68000, "kernels68000", 15.0},
