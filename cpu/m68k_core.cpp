@@ -12,13 +12,14 @@ static_assert(std::is_trivially_copyable_v<Cpu>, "contexts are swapped as bytes"
 
 Cpu cpu;
 int cycles_left;
+// Cycles of the slice not yet handed to cycles_left (see hold_cycles).
+static int cycles_held;
 unsigned trace_t0;
 unsigned trace_pending;
 
 // Non-zero while anything beyond plain instructions needs the loop's
 // attention: an interrupt above the mask, STOP, a halt or tracing.
 static unsigned events;
-int chain_left;
 const OpTable *chain_table;
 
 // The running execute call's slice (moved by m68k_modify_timeslice).
@@ -58,19 +59,28 @@ static bool irq_due() {
   return cpu.irq_level > cpu.int_mask || (cpu.nmi_pending && cpu.irq_level == 7);
 }
 
-void refresh_events() {
-  events = irq_due() | cpu.stopped | cpu.halted | cpu.flag_t1 | cpu.flag_t0;
-  if (events) chain_left = 0;  // back to the loop after this instruction
+void hold_cycles() {
+  cycles_held += cycles_left > 0 ? cycles_left : 0;
+  cycles_left = cycles_left > 0 ? 0 : cycles_left;
 }
 
-// Instructions a handler may run on its own before returning to the loop.
-constexpr int kChain = 128;
+void refresh_events() {
+  events = irq_due() | cpu.stopped | cpu.halted | cpu.flag_t1 | cpu.flag_t0;
+  if (events) hold_cycles();  // back to the loop after this instruction
+}
 
-// One instruction, with the trace that follows it when T1 (or T0 on a
-// change of flow) was set as it began. The caller sets chain_left first,
-// so that the hook and the fetch can end the chain (by raising an
-// interrupt, say).
-template <bool Traced>
+// The most cycles a chain is given at a time.
+constexpr int kChainCycles = 1024;
+
+static void release_cycles() {
+  const int total = cycles_left + cycles_held;
+  cycles_left = total < kChainCycles ? total : kChainCycles;
+  cycles_held = total - cycles_left;
+}
+
+// One instruction with handlers of form Hooked, with the trace that follows
+// it when T1 (or T0 on a change of flow) was set as it began.
+template <bool Traced, bool Hooked = false>
 static inline void step(const OpTable &t) {
   if constexpr (Traced) {
     trace_t0 = cpu.flag_t0 && !cpu.flag_t1;
@@ -80,7 +90,7 @@ static inline void step(const OpTable &t) {
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  t.fn[op](op);
+  t.fn[Hooked][op](op);
   if constexpr (Traced) {
     trace_t0 = 0;
     if (trace_pending) take_trace();
@@ -88,25 +98,28 @@ static inline void step(const OpTable &t) {
 }
 
 static void run(const OpTable &t) {
-  while (cycles_left > 0) {
+  for (;;) {
+    release_cycles();
+    if (cycles_left <= 0) return;
     if (events) {
       if (irq_due()) {
         take_interrupt();  // uses cycles, so the slice is looked at again
         continue;
       }
       if (cpu.stopped | cpu.halted) {
-        cycles_left = 0;
+        cycles_left = cycles_held = 0;
         return;
       }
-      chain_left = 0;
-      call_instr_hook();
+      hold_cycles();  // this one instruction only
+      if (instr_hook.fn) call_instr_hook();
       if (cpu.flag_t1 | cpu.flag_t0) step<true>(t);
       else step<false>(t);
-      continue;
+    } else if (instr_hook.fn) {
+      call_instr_hook();
+      step<false, true>(t);
+    } else {
+      step<false>(t);
     }
-    chain_left = kChain;
-    call_instr_hook();
-    step<false>(t);
   }
 }
 
@@ -126,9 +139,8 @@ static void run_slice(const OpTable &t) {
 
 int step_one_untraced() {
   const OpTable &t = op_tables[is_020()];
-  cycles_left = 0;
+  cycles_left = cycles_held = 0;
   try {
-    chain_left = 0;
     if (irq_due()) take_interrupt();
     else if (!(cpu.stopped | cpu.halted)) step<false>(t);
   } catch (const InstructionAbort &) {
@@ -164,14 +176,15 @@ int m68k_execute(int cycles) {
   if (cycles <= 0) return 0;
   refresh_events();
   slice_cycles = cycles_left = cycles;
+  cycles_held = 0;
   in_execute = true;
   chain_table = &op_tables[is_020()];
   run_slice(*chain_table);
   in_execute = false;
-  return slice_cycles - cycles_left;
+  return slice_cycles - cycles_left - cycles_held;
 }
 
-int m68k_cycles_run() { return in_execute ? slice_cycles - cycles_left : 0; }
+int m68k_cycles_run() { return in_execute ? slice_cycles - cycles_left - cycles_held : 0; }
 
 void m68k_modify_timeslice(int n) {
   cycles_left += n;
@@ -214,6 +227,7 @@ void m68k_set_context(const void *src) {
 }
 
 void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn) {
+  hold_cycles();  // a running chain goes on with the handlers of the new hook
   if (fn && fn == filter_fn && filter_bits) instr_hook = {fn, filter_limit, false, filter_bits};
   else instr_hook = {fn, 0, true, nullptr};
 }

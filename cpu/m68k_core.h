@@ -256,10 +256,11 @@ enum Vector : int {
 // another; handlers add the rest with use_cycles.
 
 using OpHandler = void (*)(uint16_t op);
+struct OpTable;
 
 // Fills in every 68020-only opcode of the 68020 table; called after the
 // instructions both CPUs share are installed.
-void install_020_ops(OpHandler *table);
+void install_020_ops(OpTable &table);
 
 // Test support: runs exactly one instruction (or takes a pending
 // interrupt) with no hook and no trace processing after it; returns the

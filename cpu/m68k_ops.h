@@ -12,9 +12,15 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
+// A handler in its two threaded forms: [0] goes on to the next instruction
+// directly, [1] calls the instruction hook first.
+struct OpEntry {
+  OpHandler fn[2];
+};
+
 struct OpTable {
-  OpHandler fn[65536];
-  uint8_t cycles[65536];  // base cost charged before the handler runs
+  OpHandler fn[2][65536];  // by OpEntry form, then opcode
+  uint8_t cycles[65536];   // base cost charged before the handler runs
   bool is_020;
 };
 
@@ -22,10 +28,16 @@ struct OpTable {
 extern OpTable op_tables[2];
 void build_tables();
 
+// Installs a handler, keeping the opcode's cycle count.
+inline void set(OpTable &t, unsigned op, OpEntry e) {
+  t.fn[0][op] = e.fn[0];
+  t.fn[1][op] = e.fn[1];
+}
+
 // Installs a handler with its 68000 cycle count; the 68020 table gets
 // roughly half of it (its pipeline and cache overlap most bus time).
-inline void put(OpTable &t, unsigned op, OpHandler fn, int cycles_000) {
-  t.fn[op] = fn;
+inline void put(OpTable &t, unsigned op, OpEntry e, int cycles_000) {
+  set(t, op, e);
   int c = t.is_020 ? (cycles_000 + 1) / 2 : cycles_000;
   t.cycles[op] = uint8_t(c < 2 ? 2 : c > 255 ? 255 : c);
 }
@@ -74,10 +86,11 @@ constexpr int ea_cycles(int m, int size) {
 }
 
 // Threaded dispatch: a handler goes straight on to the next instruction
-// from its own end while nothing needs the execute loop, so each handler
-// has a dispatch branch of its own (far better predicted than one shared
-// one). The chain is bounded, so unoptimised builds cannot exhaust the stack.
-extern int chain_left;
+// from its own end while the slice has cycles left, so each handler has a
+// dispatch branch of its own (far better predicted than one shared one).
+// The execute loop ends a chain by holding the cycles back (see
+// hold_cycles), and hands them out in bounded parts so that unoptimised
+// builds, which make no tail calls, cannot exhaust the stack.
 extern const OpTable *chain_table;
 
 // The installed hook as the loop tests it: a pc below limit is looked up in
@@ -90,37 +103,39 @@ struct InstrHook {
 };
 extern InstrHook instr_hook;
 
-// Before each instruction: no hook costs one test, a filtered-out pc no call.
+// Before each instruction while a hook is installed: a filtered-out pc
+// costs no call.
 M68K_HOT void call_instr_hook() {
-  if (!instr_hook.fn) return;
   const uint32_t pc = cpu.pc;
   if (pc < instr_hook.limit ? instr_hook.bits[pc >> 4] >> (pc >> 1 & 7) & 1 : instr_hook.every_pc_above)
     instr_hook.fn(pc);
 }
 
+// Fetches and runs the next instruction with the handlers of form Hooked.
+template <bool Hooked>
 M68K_HOT void continue_chain() {
-  if (--chain_left <= 0 || cycles_left <= 0) return;  // events end the chain too
-  call_instr_hook();
+  if (cycles_left <= 0) return;
+  if constexpr (Hooked) call_instr_hook();
   cpu.ppc = cpu.pc;
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= chain_table->cycles[op];
-  return chain_table->fn[op](op);
+  return chain_table->fn[Hooked][op](op);
 }
 
-template <OpHandler F>
+template <OpHandler F, bool Hooked>
 void threaded(uint16_t op) {
   F(op);
-  return continue_chain();
+  return continue_chain<Hooked>();
 }
 // The table entry of handler F.
 template <OpHandler F>
-constexpr OpHandler chained = &threaded<F>;
+constexpr OpEntry chained = {{&threaded<F, false>, &threaded<F, true>}};
 
 // Calls H::template run<...> specialised for a size and mode chosen at
 // table-build time.
 template <class H, int S>
-OpHandler pick_mode(int m) {
+OpEntry pick_mode(int m) {
   switch (m) {
     case M_D: return chained<&H::template run<S, M_D>>;
     case M_A: return chained<&H::template run<S, M_A>>;
@@ -137,7 +152,7 @@ OpHandler pick_mode(int m) {
   }
 }
 template <class H>
-OpHandler pick(int size, int m) {
+OpEntry pick(int size, int m) {
   return size == 1 ? pick_mode<H, 1>(m) : size == 2 ? pick_mode<H, 2>(m) : pick_mode<H, 4>(m);
 }
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
@@ -347,6 +362,9 @@ struct InstructionAbort {};
 // change of the interrupt level or mask, the trace bits, STOP or a halt
 // calls it.
 void refresh_events();
+// Ends the running chain after the current instruction: the cycles left go
+// back to the execute loop, which looks at the events and the hook again.
+void hold_cycles();
 
 void take_trace();
 void take_interrupt();

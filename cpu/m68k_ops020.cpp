@@ -107,13 +107,13 @@ void bitfield_mem(uint16_t op) {
 }
 
 template <int K>
-void install_bitfield(OpHandler *table) {
+void install_bitfield(OpTable &table) {
   for (unsigned ea = 0; ea < 64; ++ea) {
     const int m = ea_mode(ea >> 3, ea & 7);
     const bool ok = bf_writes(K) ? m_control(m) && !is_pcrel(m) : m_control(m);
     const unsigned op = 0xE8C0 | unsigned(K) << 8 | ea;
-    if (m == M_D) table[op] = chained<&bitfield_reg<K>>;
-    else if (ok) table[op] = chained<&bitfield_mem<K>>;
+    if (m == M_D) set(table, op, chained<&bitfield_reg<K>>);
+    else if (ok) set(table, op, chained<&bitfield_mem<K>>);
   }
 }
 
@@ -488,7 +488,7 @@ void rtm(uint16_t op) {
 
 // H specialised for a memory mode m.
 template <class H, int S>
-OpHandler pick_memory(int m) {
+OpEntry pick_memory(int m) {
   switch (m) {
     case M_AI: return chained<&H::template run<S, M_AI>>;
     case M_PI: return chained<&H::template run<S, M_PI>>;
@@ -505,18 +505,18 @@ OpHandler pick_memory(int m) {
 // Installs H for every mode of the 64 EA encodings that passes ok(m); the
 // handlers of memory operands are only specialised for memory modes.
 template <class H, int S, bool MemoryOnly = true, class Ok>
-void install_ea(OpHandler *table, unsigned base, Ok ok) {
+void install_ea(OpTable &table, unsigned base, Ok ok) {
   for (unsigned ea = 0; ea < 64; ++ea) {
     const int m = ea_mode(ea >> 3, ea & 7);
     if (m == M_NONE || !ok(m)) continue;
-    if constexpr (MemoryOnly) table[base | ea] = pick_memory<H, S>(m);
-    else table[base | ea] = pick_mode<H, S>(m);
+    if constexpr (MemoryOnly) set(table, base | ea, pick_memory<H, S>(m));
+    else set(table, base | ea, pick_mode<H, S>(m));
   }
 }
 
 }  // namespace
 
-void install_020_ops(OpHandler *table) {
+void install_020_ops(OpTable &table) {
   install_bitfield<BFTST>(table);
   install_bitfield<BFEXTU>(table);
   install_bitfield<BFCHG>(table);
@@ -529,8 +529,8 @@ void install_020_ops(OpHandler *table) {
   install_ea<Cas, 1>(table, 0x0AC0, m_mem_alterable);
   install_ea<Cas, 2>(table, 0x0CC0, m_mem_alterable);
   install_ea<Cas, 4>(table, 0x0EC0, m_mem_alterable);
-  table[0x0CFC] = chained<&cas2<2>>;
-  table[0x0EFC] = chained<&cas2<4>>;
+  set(table, 0x0CFC, chained<&cas2<2>>);
+  set(table, 0x0EFC, chained<&cas2<4>>);
 
   install_ea<Cmp2, 1>(table, 0x00C0, m_control);
   install_ea<Cmp2, 2>(table, 0x02C0, m_control);
@@ -541,30 +541,30 @@ void install_020_ops(OpHandler *table) {
   install_ea<Moves, 4>(table, 0x0E80, m_mem_alterable);
 
   install_ea<Callm, 4>(table, 0x06C0, m_control);
-  for (unsigned n = 0; n < 16; ++n) table[0x06C0 | n] = chained<&rtm>;
+  for (unsigned n = 0; n < 16; ++n) set(table, 0x06C0 | n, chained<&rtm>);
 
   install_ea<MulL, 4, false>(table, 0x4C00, m_data);
   install_ea<DivL, 4, false>(table, 0x4C40, m_data);
 
   for (unsigned n = 0; n < 8; ++n) {
-    table[0x49C0 | n] = chained<&extb>;
-    table[0x4808 | n] = chained<&link_long>;
-    table[0x4848 | n] = chained<&bkpt>;
+    set(table, 0x49C0 | n, chained<&extb>);
+    set(table, 0x4808 | n, chained<&link_long>);
+    set(table, 0x4848 | n, chained<&bkpt>);
     for (unsigned y = 0; y < 8; ++y) {
-      table[0x8140 | y << 9 | n] = chained<&pack_reg>;
-      table[0x8148 | y << 9 | n] = chained<&pack_mem>;
-      table[0x8180 | y << 9 | n] = chained<&unpk_reg>;
-      table[0x8188 | y << 9 | n] = chained<&unpk_mem>;
+      set(table, 0x8140 | y << 9 | n, chained<&pack_reg>);
+      set(table, 0x8148 | y << 9 | n, chained<&pack_mem>);
+      set(table, 0x8180 | y << 9 | n, chained<&unpk_reg>);
+      set(table, 0x8188 | y << 9 | n, chained<&unpk_mem>);
     }
   }
-  table[0x4E74] = chained<&rtd>;
-  table[0x4E7A] = chained<&movec<false>>;
-  table[0x4E7B] = chained<&movec<true>>;
+  set(table, 0x4E74, chained<&rtd>);
+  set(table, 0x4E7A, chained<&movec<false>>);
+  set(table, 0x4E7B, chained<&movec<true>>);
 
   for (unsigned cc = 0; cc < 16; ++cc) {
-    table[0x50FA | cc << 8] = chained<&trapcc<1>>;
-    table[0x50FB | cc << 8] = chained<&trapcc<2>>;
-    table[0x50FC | cc << 8] = chained<&trapcc<0>>;
+    set(table, 0x50FA | cc << 8, chained<&trapcc<1>>);
+    set(table, 0x50FB | cc << 8, chained<&trapcc<2>>);
+    set(table, 0x50FC | cc << 8, chained<&trapcc<0>>);
   }
 }
 

@@ -186,7 +186,7 @@ struct Tst {
 };
 
 template <Op O>
-OpHandler pick_x(int s, bool mem) {
+OpEntry pick_x(int s, bool mem) {
   if (mem) return s == 1 ? chained<op_x_mem<O, 1>> : s == 2 ? chained<op_x_mem<O, 2>> : chained<op_x_mem<O, 4>>;
   return s == 1 ? chained<op_x_reg<O, 1>> : s == 2 ? chained<op_x_reg<O, 2>> : chained<op_x_reg<O, 4>>;
 }
@@ -217,17 +217,17 @@ void install_arith(OpTable &t) {
         int as = opmode == 7 ? 4 : 2;
         int c = line == 0xB ? 6 : as == 2 ? 8 : 6;
         c += ea_cycles(m, as) + (as == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
-        OpHandler fn = line == 0xB ? pick<Cmpa>(as, m) : add ? pick<ToAreg<Op::add>>(as, m) : pick<ToAreg<Op::sub>>(as, m);
+        OpEntry fn = line == 0xB ? pick<Cmpa>(as, m) : add ? pick<ToAreg<Op::add>>(as, m) : pick<ToAreg<Op::sub>>(as, m);
         put(t, op, fn, c);
       } else if (opmode < 3) {  // <ea>,Dn
         if (m == M_A && s == 1) continue;
         int c = (s == 4 ? 6 : 4) + ea_cycles(m, s) + (s == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
-        OpHandler fn = line == 0xB ? pick<Cmp>(s, m) : add ? pick<ToDreg<Op::add>>(s, m) : pick<ToDreg<Op::sub>>(s, m);
+        OpEntry fn = line == 0xB ? pick<Cmp>(s, m) : add ? pick<ToDreg<Op::add>>(s, m) : pick<ToDreg<Op::sub>>(s, m);
         put(t, op, fn, c);
       } else if (line != 0xB) {  // Dn,<ea>; ADDX/SUBX in the register modes
         if (m == M_D || m == M_A) {
           bool mem = m == M_A;
-          OpHandler fn = add ? pick_x<Op::add>(s, mem) : pick_x<Op::sub>(s, mem);
+          OpEntry fn = add ? pick_x<Op::add>(s, mem) : pick_x<Op::sub>(s, mem);
           put(t, op, fn, mem ? (s == 4 ? 30 : 18) : (s == 4 ? 8 : 4));
         } else if (m_mem_alterable(m)) {
           put(t, op, add ? pick<ToEa<Op::add>>(s, m) : pick<ToEa<Op::sub>>(s, m), rmw_cycles(m, s, 0, 0, 8, 12));
@@ -242,7 +242,7 @@ void install_arith(OpTable &t) {
       unsigned kind = op >> 9 & 7;
       if (kind == 2 || kind == 3) {
         if (!m_data_alterable(m)) continue;
-        OpHandler fn = kind == 3 ? pick<Immediate<Op::add>>(s, m) : pick<Immediate<Op::sub>>(s, m);
+        OpEntry fn = kind == 3 ? pick<Immediate<Op::add>>(s, m) : pick<Immediate<Op::sub>>(s, m);
         put(t, op, fn, rmw_cycles(m, s, 8, 16, 12, 20));
       } else if (kind == 6) {
         bool ok = m_data_alterable(m) || (is020 && is_pcrel(m));
@@ -254,7 +254,7 @@ void install_arith(OpTable &t) {
     if (line == 5 && s) {  // ADDQ, SUBQ
       if (!m_alterable(m) || (m == M_A && s == 1)) continue;
       bool add = !(op & 0x100);
-      OpHandler fn = add ? pick<Quick<Op::add>>(s, m) : pick<Quick<Op::sub>>(s, m);
+      OpEntry fn = add ? pick<Quick<Op::add>>(s, m) : pick<Quick<Op::sub>>(s, m);
       put(t, op, fn, m == M_A ? 8 : rmw_cycles(m, s, 4, 8, 8, 12));
       continue;
     }

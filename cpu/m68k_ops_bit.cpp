@@ -39,7 +39,7 @@ struct BitOp {
 };
 
 template <bool Static>
-OpHandler pick_bit(unsigned kind, int m) {
+OpEntry pick_bit(unsigned kind, int m) {
   switch (kind) {
     case 0: return pick<BitOp<Op::tst, Static>>(1, m);
     case 1: return pick<BitOp<Op::chg, Static>>(1, m);

@@ -69,7 +69,7 @@ void op_move(uint16_t op) {
 }
 
 template <int S, int SM>
-OpHandler pick_move(int dm) {
+OpEntry pick_move(int dm) {
   switch (dm) {
     case M_D: return chained<op_move<S, SM, M_D>>;
     case M_A: return chained<op_move<S, SM, M_A>>;
@@ -83,7 +83,7 @@ OpHandler pick_move(int dm) {
   }
 }
 template <int S>
-OpHandler pick_move(int sm, int dm) {
+OpEntry pick_move(int sm, int dm) {
   switch (sm) {
     case M_D: return pick_move<S, M_D>(dm);
     case M_A: return pick_move<S, M_A>(dm);
@@ -244,7 +244,7 @@ void install_move(OpTable &t) {
     int dm = ea_mode(op >> 6 & 7, op >> 9 & 7);
     if (sm == M_NONE || (sm == M_A && s == 1)) continue;
     if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
-    OpHandler fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
+    OpEntry fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
     int dst_cycles = dm == M_PD ? ea_cycles(M_AI, s) : ea_cycles(dm, s);
     put(t, op, fn, 4 + ea_cycles(sm, s) + dst_cycles);
   }
@@ -263,8 +263,8 @@ void install_move(OpTable &t) {
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
     if ((op & 0xF138) != 0x0108) continue;
-    static constexpr OpHandler movep[4] = {chained<op_movep<2, false>>, chained<op_movep<4, false>>,
-                                           chained<op_movep<2, true>>, chained<op_movep<4, true>>};
+    static constexpr OpEntry movep[4] = {chained<op_movep<2, false>>, chained<op_movep<4, false>>,
+                                         chained<op_movep<2, true>>, chained<op_movep<4, true>>};
     unsigned kind = op >> 6 & 3;
     put(t, op, movep[kind], kind & 1 ? 24 : 16);
   }

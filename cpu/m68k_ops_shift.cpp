@@ -74,7 +74,7 @@ struct ShiftMem {
 };
 
 template <Kind K, bool Left>
-OpHandler pick_reg(int s, bool count_in_reg) {
+OpEntry pick_reg(int s, bool count_in_reg) {
   if (count_in_reg)
     return s == 1 ? chained<op_shift_reg<K, Left, 1, true>> : s == 2 ? chained<op_shift_reg<K, Left, 2, true>> : chained<op_shift_reg<K, Left, 4, true>>;
   return s == 1 ? chained<op_shift_reg<K, Left, 1, false>> : s == 2 ? chained<op_shift_reg<K, Left, 2, false>> : chained<op_shift_reg<K, Left, 4, false>>;
@@ -86,7 +86,7 @@ void install_kind(OpTable &t, unsigned kind) {
     bool left = op & 0x100;
     int s = size_of_field(op >> 6 & 3);
     if (s && (op >> 3 & 3) == kind) {
-      OpHandler fn = left ? pick_reg<K, true>(s, op & 0x20) : pick_reg<K, false>(s, op & 0x20);
+      OpEntry fn = left ? pick_reg<K, true>(s, op & 0x20) : pick_reg<K, false>(s, op & 0x20);
       put(t, op, fn, s == 4 ? 8 : 6);
     }
     int m = ea_mode(op >> 3 & 7, op & 7);

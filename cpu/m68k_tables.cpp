@@ -17,7 +17,7 @@ static void build(OpTable &t, bool is020) {
   t.is_020 = is020;
   for (unsigned op = 0; op < 0x10000; op++) {
     OpHandler fn = (op >> 12) == 0xA ? op_line_a : (op >> 12) == 0xF ? op_line_f : op_illegal;
-    put(t, op, fn, 4);
+    put(t, op, {{fn, fn}}, 4);
   }
   install_move(t);
   install_arith(t);
@@ -32,10 +32,10 @@ static void build(OpTable &t, bool is020) {
   // The 68020-only instructions are charged the default base; their
   // handlers add the rest.
   auto before = std::make_unique<OpHandler[]>(0x10000);
-  std::memcpy(before.get(), t.fn, sizeof t.fn);
-  install_020_ops(t.fn);
+  std::memcpy(before.get(), t.fn[0], sizeof t.fn[0]);
+  install_020_ops(t);
   for (unsigned op = 0; op < 0x10000; op++)
-    if (t.fn[op] != before[op]) t.cycles[op] = 4;
+    if (t.fn[0][op] != before[op]) t.cycles[op] = 4;
 }
 
 void build_tables() {
