@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "board/q7_pages.h"
 #include "board/romset.h"
 #include "board/zelkan_en.h"
 #include "cpu/m68k.h"
@@ -12,6 +13,18 @@ namespace {
 
 // The machine the interpreter's callbacks act on: one per process.
 q7_machine_t *G = nullptr;
+// The main CPU's direct pages, those of G.
+m68k_memory_map main_map;
+const q7_machine_t *mapped = nullptr;
+
+// Makes m the machine of the callbacks and of the main CPU's pages, which
+// must be the current context.
+void attach(q7_machine_t *m, bool rebuild = false) {
+  G = m;
+  if (rebuild || mapped != m) q7_build_memory_map(m, &main_map);
+  mapped = m;
+  m68k_set_memory_map(&main_map);
+}
 
 constexpr int SLICE = 1000;
 constexpr int VERIFY_SLICE = 500;
@@ -146,7 +159,7 @@ uint32_t int_ack(int) {
 
 void watchdog_reset(q7_machine_t *m) {
   m->wd_armed = 0;
-  G = m;
+  attach(m);
   m68k_set_irq(0);
   if (m->sound_reset) m->sound_reset(m->sound_ctx, 1);
   q7_eeprom_write_pins(&m->eeprom, 0);
@@ -263,7 +276,7 @@ int q7_init(q7_machine_t *m, const char *zip_path, char *err, size_t err_size) {
   m68k_set_cpu_type(M68K_CPU_TYPE_68EC020);
   m68k_set_int_ack_callback(int_ack);
 
-  G = m;
+  attach(m, true);
   std::memset(m->wram, 0, sizeof m->wram);
   m->frame_count = 0;
   m->wd_armed = 0;
@@ -279,7 +292,7 @@ void q7_free(q7_machine_t *m) {
 }
 
 void q7_run_frame(q7_machine_t *m) {
-  G = m;
+  attach(m);
   int o1 = run_cycles(m, Q7_FRAME_PART1 - m->carry);
   for (int i = 0; i < VERIFY_SLICES_MAX && q7_native_verify_pending(); i++) run_cycles(m, VERIFY_SLICE);
   m68k_set_irq(2);

@@ -80,6 +80,23 @@ void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn);
 // again brings the filter back.
 void m68k_set_instr_hook_filter(m68k_instr_hook_fn fn, const uint8_t *bits, uint32_t limit);
 
+// Direct memory, per context: read[a >> M68K_PAGE_SHIFT] is null or the
+// host bytes of the page holding address a, in the CPU's byte order (byte
+// a & M68K_PAGE_MASK of the page is the one at a); write[] the same for
+// stores. The interpreter accesses a mapped page without the callbacks, so
+// map only memory whose accesses nobody needs to see; an access that runs
+// past the end of its page goes to the callbacks.
+inline constexpr unsigned M68K_PAGE_SHIFT = 12;
+inline constexpr uint32_t M68K_PAGE_MASK = (1u << M68K_PAGE_SHIFT) - 1;
+struct m68k_memory_map {
+  const uint8_t *read[1u << (24 - M68K_PAGE_SHIFT)];
+  uint8_t *write[1u << (24 - M68K_PAGE_SHIFT)];
+};
+// Gives the current context map (null: every access through the callbacks,
+// as after m68k_init). The map must stay valid while a context uses it and
+// may be changed in place.
+void m68k_set_memory_map(const m68k_memory_map *map);
+
 // Memory callbacks, defined by the host. Addresses are 24-bit; reads return
 // the value zero-extended; word and long accesses may be unaligned on the
 // 68EC020.

@@ -10,7 +10,16 @@ namespace m68k {
 
 static_assert(std::is_trivially_copyable_v<Cpu>, "contexts are swapped as bytes");
 
-Cpu cpu;
+// The map of a context given none.
+static const m68k_memory_map no_memory_map{};
+
+static Cpu cleared_cpu() {
+  Cpu c{};
+  c.map = &no_memory_map;
+  return c;
+}
+
+Cpu cpu = cleared_cpu();
 int cycles_left;
 // Cycles of the slice not yet handed to cycles_left (see hold_cycles).
 static int cycles_held;
@@ -154,7 +163,7 @@ using namespace m68k;
 
 void m68k_init() {
   build_tables();
-  std::memset(&cpu, 0, sizeof cpu);
+  cpu = cleared_cpu();
   cpu.cpu_type = M68K_CPU_TYPE_68000;
   cpu.flag_s = 1;
   cpu.int_mask = 7;
@@ -223,8 +232,11 @@ unsigned m68k_get_context(void *dst) {
 
 void m68k_set_context(const void *src) {
   if (src) std::memcpy(&cpu, src, sizeof cpu);
+  if (!cpu.map) cpu.map = &no_memory_map;  // a context cleared by hand
   refresh_events();
 }
+
+void m68k_set_memory_map(const m68k_memory_map *map) { cpu.map = map ? map : &no_memory_map; }
 
 void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn) {
   hold_cycles();  // a running chain goes on with the handlers of the new hook

@@ -37,6 +37,7 @@ struct Cpu {
   unsigned stopped;     // 1 while STOP waits for an interrupt
   unsigned halted;      // 1 after a double fault, until reset
   m68k_int_ack_fn int_ack;
+  const m68k_memory_map *map;  // never null: an empty map when none is given
 };
 
 extern Cpu cpu;
@@ -110,23 +111,72 @@ enum Access : unsigned { ACC_DATA = 1, ACC_PROGRAM = 2 };
 
 constexpr uint32_t bus_mask = 0xFFFFFF;
 
-M68K_HOT uint32_t read8(uint32_t a) { return m68k_read_memory_8(a & bus_mask); }
+// Big-endian host bytes.
+template <int S>
+M68K_HOT uint32_t load_be(const uint8_t *p) {
+  if constexpr (S == 1) {
+    return *p;
+  } else if constexpr (S == 2) {
+    uint16_t v;
+    __builtin_memcpy(&v, p, 2);
+    return __builtin_bswap16(v);
+  } else {
+    uint32_t v;
+    __builtin_memcpy(&v, p, 4);
+    return __builtin_bswap32(v);
+  }
+}
+template <int S>
+M68K_HOT void store_be(uint8_t *p, uint32_t v) {
+  if constexpr (S == 1) {
+    *p = uint8_t(v);
+  } else if constexpr (S == 2) {
+    const uint16_t be = __builtin_bswap16(uint16_t(v));
+    __builtin_memcpy(p, &be, 2);
+  } else {
+    const uint32_t be = __builtin_bswap32(v);
+    __builtin_memcpy(p, &be, 4);
+  }
+}
+
+// Raw bus access of S bytes without the alignment check: through the
+// context's memory map where it maps the bytes, else the callbacks.
+template <int S>
+M68K_HOT uint32_t bus_read(uint32_t a) {
+  a &= bus_mask;
+  const uint8_t *page = cpu.map->read[a >> M68K_PAGE_SHIFT];
+  if (page && (S == 1 || (a & M68K_PAGE_MASK) <= M68K_PAGE_MASK + 1 - S)) return load_be<S>(page + (a & M68K_PAGE_MASK));
+  if constexpr (S == 1) return m68k_read_memory_8(a);
+  else if constexpr (S == 2) return m68k_read_memory_16(a);
+  else return m68k_read_memory_32(a);
+}
+template <int S>
+M68K_HOT void bus_write(uint32_t a, uint32_t v) {
+  a &= bus_mask;
+  uint8_t *page = cpu.map->write[a >> M68K_PAGE_SHIFT];
+  if (page && (S == 1 || (a & M68K_PAGE_MASK) <= M68K_PAGE_MASK + 1 - S)) return store_be<S>(page + (a & M68K_PAGE_MASK), v);
+  if constexpr (S == 1) m68k_write_memory_8(a, v & 0xFF);
+  else if constexpr (S == 2) m68k_write_memory_16(a, v & 0xFFFF);
+  else m68k_write_memory_32(a, v);
+}
+
+M68K_HOT uint32_t read8(uint32_t a) { return bus_read<1>(a); }
 M68K_HOT uint32_t read16(uint32_t a) {
   if ((a & 1) && !is_020()) address_error(a, false, ACC_DATA);
-  return m68k_read_memory_16(a & bus_mask);
+  return bus_read<2>(a);
 }
 M68K_HOT uint32_t read32(uint32_t a) {
   if ((a & 1) && !is_020()) address_error(a, false, ACC_DATA);
-  return m68k_read_memory_32(a & bus_mask);
+  return bus_read<4>(a);
 }
-M68K_HOT void write8(uint32_t a, uint32_t v) { m68k_write_memory_8(a & bus_mask, v & 0xFF); }
+M68K_HOT void write8(uint32_t a, uint32_t v) { bus_write<1>(a, v); }
 M68K_HOT void write16(uint32_t a, uint32_t v) {
   if ((a & 1) && !is_020()) address_error(a, true, ACC_DATA);
-  m68k_write_memory_16(a & bus_mask, v & 0xFFFF);
+  bus_write<2>(a, v);
 }
 M68K_HOT void write32(uint32_t a, uint32_t v) {
   if ((a & 1) && !is_020()) address_error(a, true, ACC_DATA);
-  m68k_write_memory_32(a & bus_mask, v);
+  bus_write<4>(a, v);
 }
 inline uint32_t read_sized(uint32_t a, int size) {
   return size == 1 ? read8(a) : size == 2 ? read16(a) : read32(a);
@@ -146,7 +196,7 @@ M68K_HOT uint16_t fetch16() {
   uint32_t pc = cpu.pc;
   if (pc & 1) address_error(pc, false, ACC_PROGRAM);
   cpu.pc = pc + 2;  // stored first: the callback cannot change it
-  return uint16_t(m68k_read_memory_16(pc & bus_mask));
+  return uint16_t(bus_read<2>(pc));
 }
 M68K_HOT uint32_t fetch32() {
   uint32_t hi = fetch16();

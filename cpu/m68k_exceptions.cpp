@@ -113,8 +113,8 @@ void reset_exception() {
   cpu.flag_t1 = cpu.flag_t0 = cpu.flag_m = 0;
   cpu.flag_s = 1;
   cpu.int_mask = 7;
-  cpu.r[15] = cpu.isp = m68k_read_memory_32(0);
-  cpu.pc = m68k_read_memory_32(4);
+  cpu.r[15] = cpu.isp = bus_read<4>(0);
+  cpu.pc = bus_read<4>(4);
   if (cpu.pc & 1) cpu.halted = 1;  // its first fetch would fault inside reset
   refresh_events();
 }

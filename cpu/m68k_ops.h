@@ -233,20 +233,6 @@ constexpr Access space_of() {
   return is_pcrel(M) ? ACC_PROGRAM : ACC_DATA;
 }
 
-// Raw bus access without the alignment check (the address is known good).
-template <int S>
-M68K_HOT uint32_t bus_read(uint32_t a) {
-  if constexpr (S == 1) return m68k_read_memory_8(a & bus_mask);
-  else if constexpr (S == 2) return m68k_read_memory_16(a & bus_mask);
-  else return m68k_read_memory_32(a & bus_mask);
-}
-template <int S>
-M68K_HOT void bus_write(uint32_t a, uint32_t v) {
-  if constexpr (S == 1) m68k_write_memory_8(a & bus_mask, v & 0xFF);
-  else if constexpr (S == 2) m68k_write_memory_16(a & bus_mask, v & 0xFFFF);
-  else m68k_write_memory_32(a & bus_mask, v);
-}
-
 M68K_HOT bool odd_fault(uint32_t a) { return (a & 1) && !is_020(); }
 
 // Reads the operand at a, which was reached through mode M.

@@ -45,7 +45,7 @@ inline void move_to_memory(unsigned reg, uint32_t v) {
   if (S != 1 && odd_fault(a)) {
     set_fault_flags<S, SM, DM>(v);
     int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
-    uint16_t ir = DM == M_PD && S == 2 ? uint16_t(m68k_read_memory_16(cpu.pc & bus_mask)) : cpu.ir;
+    uint16_t ir = DM == M_PD && S == 2 ? uint16_t(bus_read<2>(cpu.pc)) : cpu.ir;
     address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir);
   }
   set_logic<S>(v);

@@ -19,6 +19,7 @@ tvn_add_gtest(tvn_board_test
 tvn_add_gtest(tvn_frame_timing_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/../board/q7.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../board/q7_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board/board_driver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board/fake_sound.cpp
     ${CMAKE_CURRENT_LIST_DIR}/board/frame_timing_test.cpp

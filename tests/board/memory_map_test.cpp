@@ -1,5 +1,6 @@
-// The main CPU's memory map, through the interpreter's memory callbacks and
-// the byte bus of the native layer: one table of (access) -> effect.
+// The main CPU's memory map, through the interpreter's memory callbacks, the
+// byte bus of the native layer and instructions the main CPU runs (its
+// direct pages where they map the bytes): one table of (access) -> effect.
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -87,6 +88,30 @@ const MapCase kMap[] = {
     {"LineRam", nothing, 'w', 1, 0x620002, 0x95,
      [](const Machine &, const Machine &a) { EXPECT_EQ(a.line[2], 0x95); }},
     {"PivotRamRead", [](Machine &m) { m.pivot[0xFFFF] = 0x96; }, 'r', 1, 0x63FFFF, 0x96, no_check},
+    // Accesses across the end of a 4 KB page, of RAM and of a region
+    {"WordAcrossWorkRamPages",
+     [](Machine &m) {
+       m.wram[0xFFF] = 0xAB;
+       m.wram[0x1000] = 0xCD;
+     },
+     'r', 2, 0x400FFF, 0xABCD, no_check},
+    {"LongReadAcrossThePaletteEnd",
+     [](Machine &m) {
+       m.pal[0x7FFE] = 0x12;
+       m.pal[0x7FFF] = 0x34;
+     },
+     'r', 4, 0x447FFE, 0x12340000,
+     [](const Machine &b, const Machine &a) { EXPECT_EQ(a.unmapped_reads, b.unmapped_reads + 2); }},
+    {"WordReadAcrossTheRomEnd", [](Machine &m) { m.regions[0].data[0x1FFFFF] = 0x5C; }, 'r', 2, 0x1FFFFF,
+     0x5C00,
+     [](const Machine &b, const Machine &a) { EXPECT_EQ(a.unmapped_reads, b.unmapped_reads + 1); }},
+    {"LongWriteAcrossTheVideoRamEnd", [](Machine &m) { m.mmio_write_hook = observe; }, 'w', 4, 0x63FFFE,
+     0xA1B2C3D4,
+     [](const Machine &, const Machine &a) {
+       EXPECT_EQ(a.pivot[0xFFFE], 0xA1);
+       EXPECT_EQ(a.pivot[0xFFFF], 0xB2);
+       EXPECT_EQ(observed, bytes_at(0x640000, {0xC3, 0xD4}));
+     }},
     // System byte, buttons, directions
     {"SystemWordHasTheSystemByteTwiceWithBits2And3Set",
      [](Machine &m) { m.in_system = 0x30; }, 'r', 2, 0x4A0000, 0x3D3D, no_check},
@@ -196,17 +221,42 @@ class MemoryMapTest : public ::testing::TestWithParam<MapCase> {
   }
   void SetUp() override { ASSERT_TRUE(board_->ok()); }
 
-  static uint32_t read(bool via_bus, int width, uint32_t a) {
-    if (via_bus) {
+  enum class Path { callbacks, bus, cpu };
+
+  // Where the CPU path puts its one instruction: in work RAM, clear of the
+  // bytes the cases touch.
+  static constexpr uint32_t kProgram = 0x1F000;
+
+  // MOVE.<width> (A0),D0 or MOVE.<width> D0,(A0), run on the main CPU.
+  static void put_move(Machine &m, char access, int width) {
+    const uint16_t size = width == 1 ? 0x1000 : width == 2 ? 0x3000 : 0x2000;
+    const uint16_t op = size | (access == 'r' ? 0x0010 : 0x0080);
+    m.wram[kProgram] = uint8_t(op >> 8);
+    m.wram[kProgram + 1] = uint8_t(op);
+  }
+  static uint32_t run_move(uint32_t a, uint32_t d0) {
+    m68k_set_reg(M68K_REG_PC, 0x400000 + kProgram);
+    m68k_set_reg(M68K_REG_A0, a);
+    m68k_set_reg(M68K_REG_D0, d0);
+    m68k_execute(1);
+    EXPECT_EQ(m68k_get_reg(nullptr, M68K_REG_PC), 0x400000 + kProgram + 2);
+    return m68k_get_reg(nullptr, M68K_REG_D0);
+  }
+
+  static uint32_t read(Path path, int width, uint32_t a) {
+    if (path == Path::bus) {
       uint32_t v = 0;
       for (int i = 0; i < width; i++) v = v << 8 | q7_bus_rd8(board_->m(), a + i);
       return v;
     }
+    if (path == Path::cpu) return run_move(a, 0) & (width == 4 ? 0xFFFFFFFFu : (1u << 8 * width) - 1);
     return width == 1 ? m68k_read_memory_8(a) : width == 2 ? m68k_read_memory_16(a) : m68k_read_memory_32(a);
   }
-  static void write(bool via_bus, int width, uint32_t a, uint32_t v) {
-    if (via_bus) {
+  static void write(Path path, int width, uint32_t a, uint32_t v) {
+    if (path == Path::bus) {
       for (int i = 0; i < width; i++) q7_bus_wr8(board_->m(), a + i, v >> (8 * (width - 1 - i)));
+    } else if (path == Path::cpu) {
+      run_move(a, v);
     } else if (width == 1) {
       m68k_write_memory_8(a, v);
     } else if (width == 2) {
@@ -216,19 +266,20 @@ class MemoryMapTest : public ::testing::TestWithParam<MapCase> {
     }
   }
 
-  void run_case(bool via_bus) {
+  void run_case(Path path) {
     const MapCase &c = GetParam();
     Machine &m = *board_->m();
     std::memcpy(&m, fresh_, sizeof m);  // byte copies, so padding compares equal too
     observed.clear();
     resets.clear();
     c.arrange(m);
+    if (path == Path::cpu) put_move(m, c.access, c.width);
     auto before = std::make_unique<Machine>();
     std::memcpy(before.get(), &m, sizeof m);
     if (c.access == 'r') {
-      EXPECT_EQ(read(via_bus, c.width, c.addr), c.value) << std::hex << "0x" << c.addr;
+      EXPECT_EQ(read(path, c.width, c.addr), c.value) << std::hex << "0x" << c.addr;
     } else {
-      write(via_bus, c.width, c.addr, c.value);
+      write(path, c.width, c.addr, c.value);
     }
     c.check(*before, m);
   }
@@ -242,13 +293,19 @@ Machine *MemoryMapTest::fresh_ = nullptr;
 
 TEST_P(MemoryMapTest, ThroughTheInterpreterCallbacks) {
   ::testing::internal::CaptureStderr();  // unmapped reads report
-  run_case(false);
+  run_case(Path::callbacks);
   ::testing::internal::GetCapturedStderr();
 }
 
 TEST_P(MemoryMapTest, ThroughTheNativeByteBus) {
   ::testing::internal::CaptureStderr();
-  run_case(true);
+  run_case(Path::bus);
+  ::testing::internal::GetCapturedStderr();
+}
+
+TEST_P(MemoryMapTest, ThroughTheMainCpu) {
+  ::testing::internal::CaptureStderr();
+  run_case(Path::cpu);
   ::testing::internal::GetCapturedStderr();
 }
 
