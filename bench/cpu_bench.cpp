@@ -1,5 +1,7 @@
 // Interpreter benchmark: the compiled C kernels, looped, on a flat 16 MB
-// memory, once as 68EC020 code and once as 68000 code, on one core.
+// memory, once as 68EC020 code and once as 68000 code, on one core. The
+// memory is mapped as the interpreter's direct pages, as the board maps its
+// RAM and ROM; the callbacks serve what crosses a page end.
 //
 // Instructions and cycles are counted in calibration runs of one and two
 // loops with the instruction hook installed (the count of n loops is then
@@ -22,6 +24,13 @@ namespace {
 // 0xFFFFFF.
 constexpr uint32_t kMemorySize = 1u << 24;
 uint8_t memory[kMemorySize + 4];
+m68k_memory_map memory_map;
+
+void map_memory() {
+  for (uint32_t i = 0; i < kMemorySize >> M68K_PAGE_SHIFT; ++i)
+    memory_map.read[i] = memory_map.write[i] = memory + (i << M68K_PAGE_SHIFT);
+  m68k_set_memory_map(&memory_map);
+}
 
 inline uint32_t load_be(uint32_t a, int bytes) {
   uint32_t v = 0;
@@ -72,6 +81,7 @@ void start(const M68kImage &img, unsigned cpu_type, uint32_t loops) {
   store_be(img.at("tv_loops"), loops, 4);
   m68k_init();
   m68k_set_cpu_type(cpu_type);
+  map_memory();
   m68k_pulse_reset();
 }
 

@@ -93,8 +93,8 @@ struct m68k_memory_map {
   uint8_t *write[1u << (24 - M68K_PAGE_SHIFT)];
 };
 // Gives the current context map (null: every access through the callbacks,
-// as after m68k_init). The map must stay valid while a context uses it and
-// may be changed in place.
+// as after m68k_init). The map must stay valid while a context uses it; it
+// may be changed in place between m68k_execute calls.
 void m68k_set_memory_map(const m68k_memory_map *map);
 
 // Memory callbacks, defined by the host. Addresses are 24-bit; reads return

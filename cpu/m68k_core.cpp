@@ -20,6 +20,16 @@ static Cpu cleared_cpu() {
 }
 
 Cpu cpu = cleared_cpu();
+const uint8_t *fetch_host;
+uint64_t fetch_base = kNoFetchPage;
+
+uint16_t fetch_other_page(uint32_t pc) {
+  const uint8_t *page = cpu.map->read[(pc & bus_mask) >> M68K_PAGE_SHIFT];
+  if (!page) return uint16_t(m68k_read_memory_16(pc & bus_mask));
+  fetch_host = page;
+  fetch_base = pc & ~M68K_PAGE_MASK;
+  return uint16_t(load_be<2>(page + (pc & M68K_PAGE_MASK)));
+}
 int cycles_left;
 // Cycles of the slice not yet handed to cycles_left (see hold_cycles).
 static int cycles_held;
@@ -164,6 +174,7 @@ using namespace m68k;
 void m68k_init() {
   build_tables();
   cpu = cleared_cpu();
+  drop_fetch_page();
   cpu.cpu_type = M68K_CPU_TYPE_68000;
   cpu.flag_s = 1;
   cpu.int_mask = 7;
@@ -186,6 +197,7 @@ int m68k_execute(int cycles) {
   refresh_events();
   slice_cycles = cycles_left = cycles;
   cycles_held = 0;
+  drop_fetch_page();  // the map may have changed in place
   in_execute = true;
   chain_table = &op_tables[is_020()];
   run_slice(*chain_table);
@@ -233,10 +245,14 @@ unsigned m68k_get_context(void *dst) {
 void m68k_set_context(const void *src) {
   if (src) std::memcpy(&cpu, src, sizeof cpu);
   if (!cpu.map) cpu.map = &no_memory_map;  // a context cleared by hand
+  drop_fetch_page();
   refresh_events();
 }
 
-void m68k_set_memory_map(const m68k_memory_map *map) { cpu.map = map ? map : &no_memory_map; }
+void m68k_set_memory_map(const m68k_memory_map *map) {
+  cpu.map = map ? map : &no_memory_map;
+  drop_fetch_page();
+}
 
 void m68k_set_instr_hook_callback(m68k_instr_hook_fn fn) {
   hold_cycles();  // a running chain goes on with the handlers of the new hook

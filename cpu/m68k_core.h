@@ -192,11 +192,24 @@ uint32_t read_fc(unsigned fc, uint32_t a, int size);
 void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
 
 // Instruction stream. An odd pc raises the address error on either CPU.
+// Words come straight from the mapped page of the pc as long as it stays
+// in that page: fetch_host holds the bytes of the page at pc fetch_base
+// (a value no 32-bit pc reaches while there is none).
+extern const uint8_t *fetch_host;
+extern uint64_t fetch_base;
+inline constexpr uint64_t kNoFetchPage = uint64_t(1) << 40;
+// Forgets the page, after the map or the context changed.
+M68K_HOT void drop_fetch_page() { fetch_base = kNoFetchPage; }
+// A word outside the page: takes the pc's page when it is mapped.
+uint16_t fetch_other_page(uint32_t pc);
+
 M68K_HOT uint16_t fetch16() {
   uint32_t pc = cpu.pc;
   if (pc & 1) address_error(pc, false, ACC_PROGRAM);
   cpu.pc = pc + 2;  // stored first: the callback cannot change it
-  return uint16_t(bus_read<2>(pc));
+  const uint64_t offset = pc - fetch_base;
+  if (offset <= M68K_PAGE_MASK) return uint16_t(load_be<2>(fetch_host + offset));
+  return fetch_other_page(pc);
 }
 M68K_HOT uint32_t fetch32() {
   uint32_t hi = fetch16();
