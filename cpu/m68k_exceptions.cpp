@@ -57,8 +57,10 @@ void exception_2(int vector, uint32_t instr_addr) {
 }
 
 // Exceptions that stack the address of the instruction itself, which
-// therefore never completes and is not traced.
+// therefore never completes and is not traced. On the 68000 they take 34
+// cycles whatever the instruction.
 static void instruction_exception(int vector) {
+  if (!is_020()) use_cycles(4 - op_tables[0].cycles[cpu.ir]);
   cpu.pc = cpu.ppc;
   exception_0(vector);
   trace_pending = 0;
@@ -119,8 +121,10 @@ void reset_exception() {
   refresh_events();
 }
 
-[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir) {
+[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir,
+                                int cycles_before) {
   if (in_group0) halt();
+  if (cycles_before != kCyclesAsCharged && !is_020()) use_cycles(cycles_before - op_tables[0].cycles[cpu.ir]);
   in_group0 = true;
   unsigned fc = (cpu.flag_s ? 4u : 0u) | space;
   uint16_t sr = enter_exception();

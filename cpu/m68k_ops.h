@@ -35,7 +35,10 @@ inline void set(OpTable &t, unsigned op, OpEntry e) {
 }
 
 // Installs a handler with its 68000 cycle count; the 68020 table gets
-// roughly half of it (its pipeline and cache overlap most bus time).
+// roughly half of it (its pipeline and cache overlap most bus time). The
+// 68000's counts are those of its bus cycles as recorded; the 68EC020 keeps
+// this table of estimates, and its handlers leave out the 68000's
+// data-dependent and fault-time corrections.
 inline void put(OpTable &t, unsigned op, OpEntry e, int cycles_000) {
   set(t, op, e);
   int c = t.is_020 ? (cycles_000 + 1) / 2 : cycles_000;
@@ -217,7 +220,18 @@ M68K_HOT uint32_t ea_addr(unsigned reg) {
 
 // Address errors of the 68000: builds the group 0 frame with the given
 // stacked pc and instruction word and abandons the instruction.
-[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir);
+// cycles_before, when known, is what the 68000 spent on the instruction up
+// to the faulting access: the fault then costs that and the exception
+// instead of the instruction's whole count.
+inline constexpr int kCyclesAsCharged = -1;
+[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir,
+                                int cycles_before = kCyclesAsCharged);
+// The first access to an operand of mode M faulting: its address computed
+// and the bus cycle begun.
+template <int M>
+constexpr int operand_fault_cycles() {
+  return ea_cycles(M, 2) + 4;
+}
 
 // The pc the 68000 stacks when reading an operand of mode M faults: its
 // prefetch runs ahead of or behind the words already consumed.
@@ -235,46 +249,56 @@ constexpr Access space_of() {
 
 M68K_HOT bool odd_fault(uint32_t a) { return (a & 1) && !is_020(); }
 
-// Reads the operand at a, which was reached through mode M.
-template <int M, int S>
+// Reads the operand at a, which was reached through mode M. Before: the
+// 68000 cycles the instruction spent ahead of the operand (an immediate
+// source, say), counted when the read faults.
+template <int M, int S, int Before = 0>
 M68K_HOT uint32_t read_at(uint32_t a) {
   if constexpr (S != 1) {
-    if (odd_fault(a)) address_fault(a, false, space_of<M>(), read_fault_pc<M, S>(), cpu.ir);
+    if (odd_fault(a))
+      address_fault(a, false, space_of<M>(), read_fault_pc<M, S>(), cpu.ir, Before + operand_fault_cycles<M>());
   }
   return bus_read<S>(a);
 }
 
 // (An)+ long: a fault on the first word leaves An as it was.
+template <int Before = 0>
 M68K_HOT uint32_t read_postinc(unsigned reg) {
   uint32_t a = areg(reg);
-  uint32_t v = read_at<M_PI, 4>(a);
+  uint32_t v = read_at<M_PI, 4, Before>(a);
   areg(reg) = a + 4;
   return v;
 }
 
 // Operand value of any mode.
-template <int M, int S>
+template <int M, int S, int Before = 0>
 M68K_HOT uint32_t get(unsigned reg) {
   if constexpr (M == M_D) return dreg(reg) & size_mask(S);
   else if constexpr (M == M_A) return areg(reg) & size_mask(S);
   else if constexpr (M == M_IMM) return fetch_imm<S>();
-  else if constexpr (M == M_PI && S == 4) return read_postinc(reg);
-  else return read_at<M, S>(ea_addr<M, S>(reg));
+  else if constexpr (M == M_PI && S == 4) return read_postinc<Before>(reg);
+  else return read_at<M, S, Before>(ea_addr<M, S>(reg));
 }
 
 // Read-modify-write of a data register or memory operand: v = f(old).
-template <int M, int S, class F>
+template <int M, int S, int Before = 0, class F>
 M68K_HOT void modify(unsigned reg, F f) {
   if constexpr (M == M_D) {
     set_dreg<S>(reg, f(dreg(reg) & size_mask(S)));
   } else if constexpr (M == M_PI && S == 4) {
     uint32_t a = areg(reg);
-    uint32_t v = f(read_postinc(reg));
+    uint32_t v = f(read_postinc<Before>(reg));
     bus_write<S>(a, v);
   } else {
     uint32_t a = ea_addr<M, S>(reg);
-    bus_write<S>(a, f(read_at<M, S>(a)));
+    bus_write<S>(a, f(read_at<M, S, Before>(a)));
   }
+}
+
+// 68000 cycles of reading S bytes, from memory or the instruction stream.
+template <int S>
+constexpr int read_cycles() {
+  return S == 4 ? 8 : 4;
 }
 
 // ---------------------------------------------------------------------------

@@ -65,7 +65,7 @@ struct Immediate {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t s = fetch_imm<S>();
-    modify<M, S>(op, [s](uint32_t d) { return arith<O, S>(s, d); });
+    modify<M, S, read_cycles<S>()>(op, [s](uint32_t d) { return arith<O, S>(s, d); });
   }
 };
 
@@ -73,7 +73,7 @@ struct Cmpi {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t s = fetch_imm<S>();
-    cmp_flags<S>(s, get<M, S>(op));
+    cmp_flags<S>(s, get<M, S, read_cycles<S>()>(op));
   }
 };
 
@@ -107,18 +107,26 @@ void op_x_reg(uint16_t op) {
   set_dreg<S>(rx, extended<O, S>(dreg(op), dreg(rx)));
 }
 
+// 68000 cycles up to a fault on the second of two memory operands, the
+// first (of mode M) read.
+template <int M, int S>
+constexpr int second_operand_fault_cycles() {
+  return operand_fault_cycles<M>() + read_cycles<S>();
+}
+
 // -(An) operand of ADDX/SUBX. For a long the 68000 reads the low word
 // first, so an odd An faults at An - 2 and is left as it was.
-template <int S>
+template <int S, bool Source>
 uint32_t x_operand_address(unsigned reg) {
+  constexpr int before = Source ? operand_fault_cycles<M_PD>() : second_operand_fault_cycles<M_PD, S>();
   if constexpr (S == 4) {
     uint32_t a = areg(reg) - 4;
-    if (odd_fault(a)) address_fault(a + 2, false, ACC_DATA, cpu.pc + 2, cpu.ir);
+    if (odd_fault(a)) address_fault(a + 2, false, ACC_DATA, cpu.pc + 2, cpu.ir, before);
     areg(reg) = a;
     return a;
   } else {
     uint32_t a = ea_addr<M_PD, S>(reg);
-    if (S != 1 && odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir);
+    if (S != 1 && odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir, before);
     return a;
   }
 }
@@ -126,8 +134,8 @@ uint32_t x_operand_address(unsigned reg) {
 // -(Ay),-(Ax): the source is read first.
 template <Op O, int S>
 void op_x_mem(uint16_t op) {
-  uint32_t s = bus_read<S>(x_operand_address<S>(op));
-  uint32_t a = x_operand_address<S>(op >> 9);
+  uint32_t s = bus_read<S>(x_operand_address<S, true>(op));
+  uint32_t a = x_operand_address<S, false>(op >> 9);
   bus_write<S>(a, extended<O, S>(s, bus_read<S>(a)));
 }
 
@@ -138,7 +146,8 @@ uint32_t cmpm_operand(unsigned reg) {
   uint32_t a = areg(reg);
   if (S != 1 && odd_fault(a)) {
     if (Source) areg(reg) = a + 2;
-    address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir);
+    address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir,
+                  Source ? operand_fault_cycles<M_PI>() : second_operand_fault_cycles<M_PI, S>());
   }
   areg(reg) = a + step_of<S>(reg);
   return bus_read<S>(a);

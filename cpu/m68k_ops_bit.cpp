@@ -48,8 +48,11 @@ OpEntry pick_bit(unsigned kind, int m) {
   }
 }
 
-// 68000 cycles: register form, memory form without the operand's own.
-constexpr int reg_cycles[2][4] = {{6, 8, 10, 8}, {10, 12, 14, 12}};
+// 68000 cycles: register form (for bits 0-15), memory form without the
+// operand's own. The 68EC020's table keeps the register figures it was
+// first given.
+constexpr int reg_cycles[2][4] = {{6, 6, 8, 6}, {10, 10, 12, 10}};
+constexpr int reg_cycles_020[2][4] = {{6, 8, 10, 8}, {10, 12, 14, 12}};
 constexpr int mem_cycles[2][4] = {{4, 8, 8, 8}, {8, 12, 12, 12}};
 
 }  // namespace
@@ -65,7 +68,9 @@ void install_bit(OpTable &t) {
     // number); the others need a data alterable one.
     bool ok = kind == 0 ? m_data(m) && !(is_static && m == M_IMM) : m_data_alterable(m);
     if (!ok) continue;
-    int c = m == M_D ? reg_cycles[is_static][kind] : mem_cycles[is_static][kind] + ea_cycles(m, 1);
+    const auto &reg = t.is_020 ? reg_cycles_020 : reg_cycles;
+    int c = m == M_D ? reg[is_static][kind] : mem_cycles[is_static][kind] + ea_cycles(m, 1);
+    if (m == M_IMM && !t.is_020) c = 10;  // BTST Dn,#imm
     put(t, op, is_static ? pick_bit<true>(kind, m) : pick_bit<false>(kind, m), c);
   }
 }

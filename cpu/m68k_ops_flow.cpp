@@ -18,20 +18,36 @@ M68K_HOT uint32_t branch_target(uint16_t op) {
   return base + uint32_t(int32_t(d8));
 }
 
+// 68000 cycles of Bcc (not taken with a byte displacement) and of a taken
+// branch.
+constexpr int kBccCycles = 8;
+constexpr int kTakenBranchCycles = 10;
+
+// 68000 cycles of JMP by mode; JSR takes 8 more.
+constexpr int jmp_cycles(int m) {
+  switch (m) {
+    case M_AI: return 8;
+    case M_DI: case M_AW: case M_PCDI: return 10;
+    case M_AL: return 12;
+    default: return 14;
+  }
+}
+
+
 // The 68000 faults on an odd target before anything of the instruction is
 // stored, except where a handler calls this later; stacked_pc is what it
-// then stacks.
-inline void check_target(uint32_t target, uint32_t stacked_pc) {
-  if ((target & 1) && !is_020()) address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir);
+// then stacks, cycles_before the cycles it has spent.
+inline void check_target(uint32_t target, uint32_t stacked_pc, int cycles_before = kCyclesAsCharged) {
+  if ((target & 1) && !is_020()) address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir, cycles_before);
 }
 
 template <unsigned CC>
 void op_bcc(uint16_t op) {
   if (test_cond(CC)) {
     uint32_t target = branch_target(op);
-    check_target(target, cpu.ppc + 2);
+    check_target(target, cpu.ppc + 2, kTakenBranchCycles);
     jump(target);
-    charge(2);
+    charge(kTakenBranchCycles - kBccCycles);
   } else if (int8_t(op) == 0) {
     cpu.pc += 2;
     charge(4);
@@ -94,7 +110,7 @@ struct Jsr {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t target = ea_addr<M, 4>(op);
-    check_target(target, cpu.pc);
+    check_target(target, cpu.pc, jmp_cycles(M));
     push32(cpu.pc);
     jump(target);
   }
@@ -109,7 +125,8 @@ void op_rtr(uint16_t) {
 
 template <unsigned CC>
 void install_cc(OpTable &t) {
-  for (unsigned d = 0; d < 256; d++) put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained<op_bcc<CC>>, CC == 1 ? 18 : 8);
+  for (unsigned d = 0; d < 256; d++)
+    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
   for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained<op_dbcc<CC>>, 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
@@ -120,16 +137,6 @@ void install_cc(OpTable &t) {
 template <unsigned... CC>
 void install_all_cc(OpTable &t, std::integer_sequence<unsigned, CC...>) {
   (install_cc<CC>(t), ...);
-}
-
-// 68000 cycles of JMP (JSR adds 8) by mode.
-constexpr int jmp_cycles(int m) {
-  switch (m) {
-    case M_AI: return 8;
-    case M_DI: case M_AW: case M_PCDI: return 10;
-    case M_AL: return 12;
-    default: return 14;
-  }
 }
 
 }  // namespace

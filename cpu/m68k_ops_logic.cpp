@@ -41,7 +41,7 @@ struct Immediate {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t s = fetch_imm<S>();
-    modify<M, S>(op, [s](uint32_t d) {
+    modify<M, S, read_cycles<S>()>(op, [s](uint32_t d) {
       uint32_t v = apply<O>(s, d);
       set_logic<S>(v);
       return v;

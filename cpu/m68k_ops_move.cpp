@@ -33,6 +33,15 @@ inline void set_fault_flags(uint32_t v) {
   }
 }
 
+// 68000 cycles of MOVE, and those up to a fault on its write.
+constexpr int move_cycles(int s, int sm, int dm) {
+  return 4 + ea_cycles(sm, s) + (dm == M_PD ? ea_cycles(M_AI, s) : ea_cycles(dm, s));
+}
+constexpr int move_fault_cycles(int s, int sm, int dm) {
+  return move_cycles(s, sm, dm) + (s == 4 ? (dm == M_PD ? 0 : -4) : (dm == M_PD ? 4 : 0)) -
+         (dm == M_AL && is_mem(sm) ? 4 : 0);
+}
+
 // Stores a MOVE result at a memory destination, with the 68000's state at
 // an odd address: its prefetch has run ahead of the register-indirect
 // writes and behind the second address word after a memory source; before
@@ -46,7 +55,8 @@ inline void move_to_memory(unsigned reg, uint32_t v) {
     set_fault_flags<S, SM, DM>(v);
     int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
     uint16_t ir = DM == M_PD && S == 2 ? uint16_t(bus_read<2>(cpu.pc)) : cpu.ir;
-    address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir);
+    address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir,
+                  move_fault_cycles(S, SM, DM));
   }
   set_logic<S>(v);
   bus_write<S>(a, v);
@@ -106,6 +116,16 @@ void op_moveq(uint16_t op) {
   set_logic<4>(v);
 }
 
+// 68000 cycles of MOVEM before its registers' transfers.
+constexpr int movem_cycles(bool to_reg, int m) {
+  return (to_reg ? 12 : 8) + (m == M_PD || m == M_PI ? 0 : ea_cycles(m, 2) - 4);
+}
+// A fault on the first register stored.
+template <int M>
+constexpr int movem_fault_cycles() {
+  return movem_cycles(false, M) + 4;
+}
+
 // MOVEM registers to memory. Mask bit 0 is D0 (A7 for -(An), stored from
 // the top down).
 struct MovemToMem {
@@ -123,7 +143,8 @@ struct MovemToMem {
         if (!(mask >> (15 - i) & 1)) continue;
         a -= S;
         // A long goes out low word first.
-        if (odd_fault(a)) address_fault(S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + 2, cpu.ir);
+        if (odd_fault(a))
+          address_fault(S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, i == int(8 + reg) ? own : cpu.r[i]);
         n++;
       }
@@ -132,7 +153,7 @@ struct MovemToMem {
       uint32_t a = ea_addr<M, S>(reg);
       for (int i = 0; i < 16; i++) {
         if (!(mask >> i & 1)) continue;
-        if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir);
+        if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, cpu.r[i]);
         a += S;
         n++;
@@ -220,7 +241,7 @@ void op_link(uint16_t op) {
 
 void op_unlk(uint16_t op) {
   uint32_t &a = areg(op);
-  if (odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir);
+  if (odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir, operand_fault_cycles<M_AI>());
   uint32_t v = bus_read<4>(a);
   cpu.r[15] = a + 4;
   a = v;
@@ -245,8 +266,7 @@ void install_move(OpTable &t) {
     if (sm == M_NONE || (sm == M_A && s == 1)) continue;
     if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
     OpEntry fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
-    int dst_cycles = dm == M_PD ? ea_cycles(M_AI, s) : ea_cycles(dm, s);
-    put(t, op, fn, 4 + ea_cycles(sm, s) + dst_cycles);
+    put(t, op, fn, move_cycles(s, sm, dm));
   }
   for (unsigned op = 0x7000; op < 0x8000; op++)
     if (!(op & 0x100)) put(t, op, chained<op_moveq>, 4);
@@ -257,8 +277,7 @@ void install_move(OpTable &t) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     bool to_reg = op & 0x400;
     if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
-    int base = (to_reg ? 12 : 8) + (m == M_PD || m == M_PI ? 0 : ea_cycles(m, 2) - 4);
-    put(t, op, to_reg ? pick<MovemToReg>(s, m) : pick<MovemToMem>(s, m), base);
+    put(t, op, to_reg ? pick<MovemToReg>(s, m) : pick<MovemToMem>(s, m), movem_cycles(to_reg, m));
   }
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {

@@ -29,6 +29,29 @@ struct Muls {
   }
 };
 
+// 68000 cycles of the quotient steps of an unsigned 32/16 division whose
+// quotient fits 16 bits, after the first step: a step that shifts a one out
+// of the remainder costs nothing more, one that subtracts 2, one that
+// cannot subtract 4.
+int divide_step_cycles(uint32_t d, uint32_t s) {
+  uint32_t r = d >> 16;
+  int cycles = 0;
+  for (int bit = 15; bit > 0; bit--) {
+    const bool carry = r & 0x8000;
+    r = r << 1 | (d >> bit & 1);
+    if (carry) {
+      r -= s;
+    } else if (r >= s) {
+      r -= s;
+      cycles += 2;
+    } else {
+      cycles += 4;
+    }
+    r &= 0xFFFF;
+  }
+  return cycles;
+}
+
 // Divide by zero: the 68000 clears C (and V) and leaves N and Z as they
 // are, then traps with the pc past the operand.
 inline void divide_by_zero() {
@@ -53,11 +76,14 @@ struct Divu {
       cpu.flag_v = 1;
       cpu.flag_n = 1;
       cpu.flag_z = 0;
+      if (!is_020()) use_cycles(6);  // the 68000's overflow test
       return;
     }
+    const uint32_t dividend = d;
     d = (d % s) << 16 | q;
     set_logic<2>(q);
-    charge(136);
+    if (is_020()) charge(136);  // the 68EC020 keeps its estimate
+    else use_cycles(72 + divide_step_cycles(dividend, s));
   }
 };
 
@@ -73,6 +99,16 @@ struct Divs {
     int64_t q = int64_t(int32_t(d)) / s;
     int64_t r = int64_t(int32_t(d)) % s;
     cpu.flag_c = 0;
+    // The 68000 divides the magnitudes; an overflow of them is found at
+    // once (later for a negative dividend), one of the signed quotient only
+    // after the division.
+    const uint32_t dividend = int32_t(d) < 0 ? 0 - d : d, divisor = uint32_t(s < 0 ? -s : s);
+    const bool early_overflow = dividend >> 16 >= divisor;
+    if (!is_020()) {
+      if (early_overflow) use_cycles(int32_t(d) < 0 ? 14 : 12);
+      else use_cycles(86 + (int32_t(d) < 0 ? 4 : 0) + ((int32_t(d) < 0) != (s < 0) ? 2 : 0) +
+                      divide_step_cycles(dividend, divisor));
+    }
     if (q < -32768 || q > 32767) {
       cpu.flag_v = 1;
       cpu.flag_n = 1;
@@ -81,7 +117,7 @@ struct Divs {
     }
     d = uint32_t(r) << 16 | (uint32_t(q) & 0xFFFF);
     set_logic<2>(uint32_t(q));
-    charge(154);
+    if (is_020()) charge(154);  // the 68EC020 keeps its estimate
   }
 };
 

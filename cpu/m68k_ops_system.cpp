@@ -94,7 +94,12 @@ struct Chk {
     cpu.flag_z = v == 0;
     cpu.flag_v = 0;
     cpu.flag_c = 0;
-    if (v < 0 || v > bound) trap(VEC_CHK);
+    if (v < 0 || v > bound) {
+      // The 68000 tests the bound first, on a 16-bit difference, and is
+      // two cycles quicker when that finds Dn above it.
+      if (!is_020() && (v > bound || int16_t(v - bound) > 0)) use_cycles(-2);
+      trap(VEC_CHK);
+    }
   }
 };
 
@@ -118,7 +123,8 @@ void install_system(OpTable &t) {
     if (m_data_alterable(m)) {
       put(t, 0x40C0 | ea, pick<MoveFromSr>(2, m), m == M_D ? 6 : 8 + c);
       if (t.is_020) put(t, 0x42C0 | ea, pick<MoveFromCcr>(2, m), m == M_D ? 6 : 8 + c);
-      put(t, 0x4AC0 | ea, pick<Tas>(1, m), m == M_D ? 4 : 14 + ea_cycles(m, 1));
+      // The 68EC020 keeps the figure its table was first given.
+      put(t, 0x4AC0 | ea, pick<Tas>(1, m), m == M_D ? 4 : (t.is_020 ? 14 : 10) + ea_cycles(m, 1));
     }
     if (m_data(m)) {
       put(t, 0x44C0 | ea, pick<MoveToCcr>(2, m), 12 + c);

@@ -1,5 +1,6 @@
 // The recorded 68000 vectors: every case of every file runs as one
-// instruction on the 68000 and must end in the recorded registers and RAM.
+// instruction on the 68000 and must end in the recorded registers and RAM,
+// having used the recorded cycles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ struct State {
 struct Case {
   std::string name;
   State initial, final;
+  uint32_t cycles;  // the recorded instruction's bus cycles
 };
 
 class Reader {
@@ -97,7 +99,10 @@ std::vector<Case> load(const std::filesystem::path &file) {
     r.seek(name_start + name_size);
     read_state(r, c.initial);
     read_state(r, c.final);
-    r.seek(start + size);  // the bus log is not checked
+    r.u32();  // bus log: size, tag, cycles, then the transactions (not checked)
+    if (r.u32() != 0x456789AB) throw std::runtime_error("bad bus log");
+    c.cycles = r.u32();
+    r.seek(start + size);
   }
   return cases;
 }
@@ -181,8 +186,13 @@ TEST_P(Vectors, MatchRecordedState) {
   int passed = 0, failed = 0;
   for (const Case &c : cases) {
     load_state(c.initial);
-    m68k::step_one_untraced();
+    const int cycles = m68k::step_one_untraced();
     std::string diff = compare(c.final);
+    if (uint32_t(cycles) != c.cycles) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " cycles=%d(want %u)", cycles, c.cycles);
+      diff += buf;
+    }
     clear_ram(c);
     if (diff.empty()) {
       passed++;
