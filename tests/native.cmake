@@ -31,6 +31,7 @@ tvn_add_gtest(tvn_helper_diff_test
     ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_arith_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_shift_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_bcd_muldiv_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_stack_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/native/flat_bus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cpu/test_machine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cpu/flat_memory.cpp

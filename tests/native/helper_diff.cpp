@@ -115,8 +115,8 @@ std::string differences(const HelperCase &row, const tvn_ctx_t &in, const Side &
 }  // namespace
 
 uint32_t Rng::operand() {
-  static constexpr uint32_t kEdges[] = {0,      1,      2,          0x0F,       0x7F,      0x80,
-                                        0x99,   0x9A,   0xFF,       0x7FFF,     0x8000,    0xFFFF,
+  static constexpr uint32_t kEdges[] = {0,       1,          2,          0x0F,      0x7F,   0x80,
+                                        0x99,    0x9A,       0xFF,       0x7FFF,    0x8000, 0xFFFF,
                                         0x10000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
   uint32_t v = uint32_t(next()), edge = kEdges[below(std::size(kEdges))];
   switch (below(4)) {
@@ -162,13 +162,13 @@ void expect_agreement(unsigned cpu_type, std::span<const HelperCase> rows, int t
       std::string d = differences(row, in, h, i, next_pc);
       if (d.empty()) continue;
       if (++failures <= kReportsPerRow)
-        ADD_FAILURE() << name << " on the " << cpu << ", seed 0x" << std::hex << seed << ", k 0x" << k
-                      << ":" << d << "\n"
+        ADD_FAILURE() << name << " on the " << cpu << ", seed 0x" << std::hex << seed << ", k 0x" << k << ":"
+                      << d << "\n"
                       << registers("  in:         ", in) << registers("  helper:     ", h.ctx)
                       << registers("  interpreter:", i.ctx);
     }
-    if (failures > kReportsPerRow) ADD_FAILURE() << name << " on the " << cpu << ": " << failures << " of "
-                                                 << trials << " cases disagree";
+    if (failures > kReportsPerRow)
+      ADD_FAILURE() << name << " on the " << cpu << ": " << failures << " of " << trials << " cases disagree";
   }
 }
 

@@ -13,10 +13,8 @@ using namespace kr;
 using diff::HelperCase;
 using diff::HelperDiff;
 using diff::put;
+using diff::quick;
 using enc::Code;
-
-// ADDQ and SUBQ take 1 to 8.
-constexpr uint32_t quick(uint32_t k) { return k % 8 + 1; }
 
 template <unsigned Bits>
 void arithmetic(std::vector<HelperCase> &rows) {

@@ -12,8 +12,7 @@ using namespace kr;
 using diff::HelperCase;
 using diff::HelperDiff;
 using diff::put;
-
-constexpr uint32_t quick(uint32_t k) { return k % 8 + 1; }
+using diff::quick;
 
 template <enc::Shift K, bool Left, unsigned Bits>
 uint32_t shift(tvn_ctx_t *c, uint32_t v, uint32_t n) {
@@ -28,12 +27,17 @@ void any_count(diff::Rng &rng, tvn_ctx_t &in, uint32_t) { in.d[1] = (rng.operand
 
 template <enc::Shift K, bool Left, unsigned Bits>
 void by_count(std::vector<HelperCase> &rows, const char *reg_name, const char *imm_name) {
-  rows.push_back({reg_name, Bits, [](const tvn_ctx_t &, uint32_t) { return enc::shift_reg(K, Left, Bits, 1, 0); },
-                  [](q7mem_t *, tvn_ctx_t *c, uint32_t) { put<Bits>(c->d[0], shift<K, Left, Bits>(c, c->d[0], c->d[1])); },
+  rows.push_back({reg_name, Bits,
+                  [](const tvn_ctx_t &, uint32_t) { return enc::shift_reg(K, Left, Bits, 1, 0); },
+                  [](q7mem_t *, tvn_ctx_t *c, uint32_t) {
+                    put<Bits>(c->d[0], shift<K, Left, Bits>(c, c->d[0], c->d[1]));
+                  },
                   any_count});
   rows.push_back({imm_name, Bits,
                   [](const tvn_ctx_t &, uint32_t k) { return enc::shift_imm(K, Left, Bits, quick(k), 0); },
-                  [](q7mem_t *, tvn_ctx_t *c, uint32_t k) { put<Bits>(c->d[0], shift<K, Left, Bits>(c, c->d[0], quick(k))); }});
+                  [](q7mem_t *, tvn_ctx_t *c, uint32_t k) {
+                    put<Bits>(c->d[0], shift<K, Left, Bits>(c, c->d[0], quick(k)));
+                  }});
 }
 
 // A kind and direction: by a register and an immediate in all three sizes,

@@ -43,7 +43,14 @@ inline Code eor(unsigned bits, int dy, int dx) {
 }
 
 // <op>I #v,Dx.
-enum Immediate : uint16_t { ORI = 0x0000, ANDI = 0x0200, SUBI = 0x0400, ADDI = 0x0600, EORI = 0x0A00, CMPI = 0x0C00 };
+enum Immediate : uint16_t {
+  ORI = 0x0000,
+  ANDI = 0x0200,
+  SUBI = 0x0400,
+  ADDI = 0x0600,
+  EORI = 0x0A00,
+  CMPI = 0x0C00
+};
 inline Code imm(Immediate op, unsigned bits, uint32_t v, int dx) {
   Code c{uint16_t(op | size_field(bits) << 6 | dx)};
   return immediate(c, bits, v);
