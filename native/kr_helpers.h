@@ -105,43 +105,44 @@ inline void set_extended(tvn_ctx_t *c, uint16_t cc) {
 }
 
 inline uint32_t x_bit(const tvn_ctx_t *c) { return c->sr & CC_X ? 1 : 0; }
+
+// ADD or SUB with their flags; Extended: ADDX or SUBX.
+template <unsigned Bits, bool Subtract, bool Extended>
+inline uint32_t arith(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
+  uint16_t cc;
+  uint32_t x = Extended ? x_bit(c) : 0;
+  uint32_t r = Subtract ? sub_flags<Bits>(dst, src, x, &cc) : add_flags<Bits>(dst, src, x, &cc);
+  if constexpr (Extended)
+    set_extended(c, cc);
+  else
+    set_arith(c, cc);
+  return r;
+}
 }  // namespace detail
 
 // ADD, ADDI, ADDQ to data: all five flags. Returns the sum in Bits.
 template <unsigned Bits>
 inline uint32_t add(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
-  uint16_t cc;
-  uint32_t r = detail::add_flags<Bits>(dst, src, 0, &cc);
-  detail::set_arith(c, cc);
-  return r;
+  return detail::arith<Bits, false, false>(c, dst, src);
 }
 
 // SUB, SUBI, SUBQ to data, and NEG as sub(c, 0, x): X set like C. Returns
 // dst - src in Bits.
 template <unsigned Bits>
 inline uint32_t sub(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
-  uint16_t cc;
-  uint32_t r = detail::sub_flags<Bits>(dst, src, 0, &cc);
-  detail::set_arith(c, cc);
-  return r;
+  return detail::arith<Bits, true, false>(c, dst, src);
 }
 
 // ADDX: dst + src + X; Z cleared by a non-zero result, else kept.
 template <unsigned Bits>
 inline uint32_t addx(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
-  uint16_t cc;
-  uint32_t r = detail::add_flags<Bits>(dst, src, detail::x_bit(c), &cc);
-  detail::set_extended(c, cc);
-  return r;
+  return detail::arith<Bits, false, true>(c, dst, src);
 }
 
 // SUBX, and NEGX as subx(c, 0, x): dst - src - X; Z as for ADDX.
 template <unsigned Bits>
 inline uint32_t subx(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
-  uint16_t cc;
-  uint32_t r = detail::sub_flags<Bits>(dst, src, detail::x_bit(c), &cc);
-  detail::set_extended(c, cc);
-  return r;
+  return detail::arith<Bits, true, true>(c, dst, src);
 }
 
 // CMP, CMPI, CMPA (as cmp<32> of sign-extended operands): dst - src, X kept.

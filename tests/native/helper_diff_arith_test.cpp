@@ -7,14 +7,10 @@
 
 #include "tests/native/helper_diff.h"
 
+namespace diff {
 namespace {
 
 using namespace kr;
-using diff::HelperCase;
-using diff::HelperDiff;
-using diff::put;
-using diff::quick;
-using enc::Code;
 
 template <unsigned Bits>
 void arithmetic(std::vector<HelperCase> &rows) {
@@ -103,7 +99,7 @@ void logic(std::vector<HelperCase> &rows) {
 }
 
 // CMPA compares whole address registers, not pointers.
-void any_a0(diff::Rng &rng, tvn_ctx_t &in, uint32_t) { in.a[0] = rng.operand(); }
+void any_a0(Rng &rng, tvn_ctx_t &in, uint32_t) { in.a[0] = rng.operand(); }
 
 const HelperCase kUnsized[] = {
     {"cmpa.w d1,a0", 0, [](const tvn_ctx_t &, uint32_t) { return enc::cmpa(16, 1, 0); },
@@ -153,6 +149,7 @@ std::vector<HelperCase> rows() {
   return r;
 }
 
-TEST_P(HelperDiff, ArithmeticLogicAndSignExtension) { diff::expect_agreement(GetParam(), rows(), 1000); }
+TEST_P(HelperDiff, ArithmeticLogicAndSignExtension) { expect_agreement(GetParam(), rows(), 1000); }
 
 }  // namespace
+}  // namespace diff

@@ -7,12 +7,10 @@
 #include "game/system/kr_system_helpers.h"
 #include "tests/native/helper_diff.h"
 
+namespace diff {
 namespace {
 
 using namespace kr;
-using diff::HelperCase;
-using diff::HelperDiff;
-using diff::Rng;
 
 void valid_decimal_bytes(Rng &rng, tvn_ctx_t &in, uint32_t) {
   for (int n : {0, 1}) b(in.d[n]) = uint8_t(rng.below(10) << 4 | rng.below(10));
@@ -74,6 +72,7 @@ const HelperCase kRows[] = {
      [](q7mem_t *, tvn_ctx_t *c, uint32_t) { divs_w(c, c->d[0], uint16_t(c->d[1])); }, divide<true>},
 };
 
-TEST_P(HelperDiff, DecimalMultiplyAndDivide) { diff::expect_agreement(GetParam(), kRows, 4000); }
+TEST_P(HelperDiff, DecimalMultiplyAndDivide) { expect_agreement(GetParam(), kRows, 4000); }
 
 }  // namespace
+}  // namespace diff

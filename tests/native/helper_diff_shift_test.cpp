@@ -6,13 +6,10 @@
 
 #include "tests/native/helper_diff.h"
 
+namespace diff {
 namespace {
 
 using namespace kr;
-using diff::HelperCase;
-using diff::HelperDiff;
-using diff::put;
-using diff::quick;
 
 template <enc::Shift K, bool Left, unsigned Bits>
 uint32_t shift(tvn_ctx_t *c, uint32_t v, uint32_t n) {
@@ -23,7 +20,7 @@ uint32_t shift(tvn_ctx_t *c, uint32_t v, uint32_t n) {
 }
 
 // Any count 0 to 63 in the low bits of D1, whatever lies above them.
-void any_count(diff::Rng &rng, tvn_ctx_t &in, uint32_t) { in.d[1] = (rng.operand() & ~63u) | rng.below(64); }
+void any_count(Rng &rng, tvn_ctx_t &in, uint32_t) { in.d[1] = (rng.operand() & ~63u) | rng.below(64); }
 
 template <enc::Shift K, bool Left, unsigned Bits>
 void by_count(std::vector<HelperCase> &rows, const char *reg_name, const char *imm_name) {
@@ -76,6 +73,7 @@ std::vector<HelperCase> rows() {
   return r;
 }
 
-TEST_P(HelperDiff, ShiftsRotatesAndBitTests) { diff::expect_agreement(GetParam(), rows(), 1000); }
+TEST_P(HelperDiff, ShiftsRotatesAndBitTests) { expect_agreement(GetParam(), rows(), 1000); }
 
 }  // namespace
+}  // namespace diff

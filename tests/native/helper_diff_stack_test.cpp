@@ -8,11 +8,10 @@
 #include "tests/cpu/test_machine.h"
 #include "tests/native/helper_diff.h"
 
+namespace diff {
 namespace {
 
 using namespace kr;
-using diff::HelperCase;
-using diff::HelperDiff;
 
 // MOVE sets N, Z, V and C; the stack helpers leave the flags alone.
 constexpr uint16_t kNotNZVC = 0xFFF0;
@@ -23,7 +22,7 @@ int callee(q7mem_t *, tvn_ctx_t *) { return 0; }
 constexpr int16_t bsr_disp(uint32_t k) { return int16_t(k & 0x0FFE); }
 
 // An even return address on top of the stack.
-void return_address(diff::Rng &rng, tvn_ctx_t &in, uint32_t) {
+void return_address(Rng &rng, tvn_ctx_t &in, uint32_t) {
   flat_memory::poke32(in.a[7], uint32_t(rng.next()) & 0x00FFFFFE);
 }
 
@@ -116,6 +115,7 @@ std::vector<HelperCase> rows() {
   return r;
 }
 
-TEST_P(HelperDiff, StackCallsMovemAndFrames) { diff::expect_agreement(GetParam(), rows(), 2000); }
+TEST_P(HelperDiff, StackCallsMovemAndFrames) { expect_agreement(GetParam(), rows(), 2000); }
 
 }  // namespace
+}  // namespace diff
