@@ -47,10 +47,16 @@ uint64_t case_seed(const std::string &label, unsigned cpu_type, int trial) {
   return h ^ (uint64_t(cpu_type) << 56) ^ (uint64_t(trial) * 0x9E3779B97F4A7C15u);
 }
 
+// An even address at least 128 bytes inside the data area: room for the
+// largest MOVEM and displacement on either side.
+uint32_t data_pointer(Rng &rng) {
+  return (kData + 128 + 2 * rng.below((kDataSize - 256) / 2)) | rng.below(256) << 24;
+}
+
 tvn_ctx_t random_registers(Rng &rng) {
   tvn_ctx_t c{};
   for (uint32_t &d : c.d) d = rng.operand();
-  for (uint32_t &a : c.a) a = data_pointer(rng, 128, kDataSize - 128);
+  for (uint32_t &a : c.a) a = data_pointer(rng);
   c.sr = uint16_t(0x2000 | rng.below(8) << 8 | rng.below(32));  // supervisor, any mask and flags
   return c;
 }
@@ -125,10 +131,6 @@ uint32_t Rng::operand() {
     case 2: return (v & 0xFFFF0000) | (edge & 0xFFFF);
     default: return v;
   }
-}
-
-uint32_t data_pointer(Rng &rng, uint32_t lo, uint32_t hi) {
-  return (kData + lo + 2 * rng.below((hi - lo) / 2)) | rng.below(256) << 24;
 }
 
 void expect_agreement(unsigned cpu_type, std::span<const HelperCase> rows, int trials) {

@@ -78,7 +78,4 @@ void put(uint32_t &r, uint32_t v) {
 // An immediate count 1 to 8 (ADDQ, SUBQ, shifts by an immediate) from k.
 constexpr uint32_t quick(uint32_t k) { return k % 8 + 1; }
 
-// A pointer into the data area at an even offset within [lo, hi).
-uint32_t data_pointer(Rng &rng, uint32_t lo = 0, uint32_t hi = kDataSize);
-
 }  // namespace diff
