@@ -176,7 +176,7 @@ inline uint32_t shifted(tvn_ctx_t *c, uint32_t r, bool carry, bool x_too, bool o
   return r;
 }
 
-// The low Width bits of w rotated left by k (k < Width <= 33).
+// The low `width` bits of w rotated left by k (k < width <= 33).
 inline uint64_t rotl(uint64_t w, unsigned k, unsigned width) {
   return (w << k | w >> (width - k)) & ((uint64_t(1) << width) - 1);
 }
