@@ -8,6 +8,7 @@ tvn_add_gtest(shell2_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell2/menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell2/present_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/scratch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bezel/canvas.cpp
   LIBS tvn_shell)
 
 tvn_add_gtest(shell2_program_tests
