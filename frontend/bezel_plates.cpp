@@ -156,9 +156,12 @@ void BezelRenderer::draw_stats(SDL_Renderer *r, const SDL_FRect &p, const GameTe
   const int halo = int((0.65f + 0.35f * std::sin(3.5f * t)) * 85);
   draw_status_lamp(r, g, tm.in_game, {accent, halo, {120, 225, 255}, {40, 85, 115}});
 
-  // Score and high score, each a label over a digit box.
+  // Score and high score, each a label over a digit box, then lives and
+  // area. Rows that would run into the foot lines (a plate too short for all
+  // of them) are left out.
   const float top = g.y + 2 + g.hb + 4;
   const float foot = g.y + g.h - std::max(22.0f, 0.145f * g.h) - 3;
+  const float foot_top = foot + 4;
   const float sec = 0.31f * std::max(40.0f, foot - top - 3);
   const float bh = std::min(9 + 8 * s2, std::max(4 + 8 * s2, sec - (8 * s1 + 6)));
   struct Row {
@@ -171,15 +174,12 @@ void BezelRenderer::draw_stats(SDL_Renderer *r, const SDL_FRect &p, const GameTe
                        {"HIGH", top + sec + 5, {255, 120, 200}, {255, 215, 238}, tm.hiscore}};
   for (const Row &row : rows) {
     const float by = row.y + 8 * s1 + 3;
-    if (by + bh > foot + 4) continue;  // see the rows below
+    if (by + bh > foot_top) continue;
     draw_label(r, g, g.rx, row.y, row.color, row.label);
     digit_box(r, g.tx, by, g.iw, bh, row.color);
     right_digits(r, g, by, bh, s2, score_text(row.value), row.digits);
   }
 
-  // Rows that would run into the foot lines (a plate too short for all of
-  // them) are left out.
-  const float foot_top = foot + 4;
   const float lt = top + 1 + 2 * (sec + 5);
   const float rh = std::max(14.0f, 0.5f * (foot - lt - 4));
   if (lt + rh <= foot_top) draw_lives(r, g, lt, rh, tm);
@@ -192,7 +192,7 @@ void BezelRenderer::draw_stats(SDL_Renderer *r, const SDL_FRect &p, const GameTe
     set_color(r, accent, 70);
     fill_rect(r, g.tx, foot, g.iw, 1);
   }
-  foot_line(r, g, foot + 4, fps_text(tm.fps), {155, 195, 215},
+  foot_line(r, g, foot_top, fps_text(tm.fps), {155, 195, 215},
             scale_text(tm.render_scale, tm.hd), tm.hd ? Rgb{130, 245, 255} : Rgb{135, 165, 185});
   foot_line(r, g, foot + 14, mode_text(tm.native),
             tm.native ? Rgb{105, 235, 155} : Rgb{240, 185, 85}, frame_text(tm.frame),

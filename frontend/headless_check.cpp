@@ -40,7 +40,8 @@ std::string headless_problem(int argc, char **argv) {
       if (missing_path(value)) return "--wav needs a file name, not " + quoted(value);
     } else if (std::strcmp(argv[k], "--press") == 0) {
       if (!value) return "--press needs a press such as 5:10-12";
-      if (!parse_press(value)) return "--press value " + quoted(value) + " is not <key>:<from>-<to>";
+      if (!parse_press(value))
+        return "--press value " + quoted(value) + " is not <key>:<from>-<to>";
     }
   }
   return "";

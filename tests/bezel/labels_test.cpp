@@ -71,10 +71,10 @@ struct Size {
 // Window scales 1 to 4 upright (the picture's 4:3 between two bands) and
 // turned (the score plate left of the picture), and some full screens.
 const Size kSizes[] = {
-    {398, 224, false},   {796, 448, false},   {1194, 672, false}, {1592, 896, false},
-    {647, 364, true},    {1292, 727, true},   {1940, 1091, true}, {2587, 1455, true},
-    {1280, 720, false},  {1920, 1080, false}, {2560, 1080, false}, {3440, 1440, false},
-    {1920, 1080, true},  {148, 100, false},
+    {398, 224, false},  {796, 448, false},   {1194, 672, false},  {1592, 896, false},
+    {647, 364, true},   {1292, 727, true},   {1940, 1091, true},  {2587, 1455, true},
+    {1280, 720, false}, {1920, 1080, false}, {2560, 1080, false}, {3440, 1440, false},
+    {1920, 1080, true}, {148, 100, false},
 };
 
 GameTelemetry idle_telemetry() {
@@ -87,8 +87,7 @@ GameTelemetry idle_telemetry() {
 }
 
 void check_frame(const Size &z, const GameTelemetry &tm, const char *what) {
-  SCOPED_TRACE(testing::Message() << z.w << "x" << z.h << (z.rotated ? " turned, " : ", ")
-                                  << what);
+  SCOPED_TRACE(testing::Message() << z.w << "x" << z.h << (z.rotated ? " turned, " : ", ") << what);
   const BezelConfig cfg{true, true, true, 0};
   Canvas canvas(z.w, z.h);
   canvas.clear({0, 0, 0});
@@ -100,17 +99,16 @@ void check_frame(const Size &z, const GameTelemetry &tm, const char *what) {
   const Picture pic(canvas, z.w, z.h);
   const float fh = float(z.h);
 
-  const SDL_FRect left =
-      z.rotated ? SDL_FRect{0, 0, std::min(0.29613096f * float(z.w), g.x), fh}
-                : SDL_FRect{0, 0, g.x, fh};
+  const SDL_FRect left = z.rotated ? SDL_FRect{0, 0, std::min(0.29613096f * float(z.w), g.x), fh}
+                                   : SDL_FRect{0, 0, g.x, fh};
   const PlateGeom score = tvn_bezel::plate_geom(
       left, true, BezelRenderer::hiscore_plate_height(left.w, left.h), left.y + 0.012f * left.h);
   EXPECT_TRUE(within(pic.spread({255, 215, 238}, left), score)) << "1UP SCORE";
   if (z.rotated) return;
 
-  const PlateGeom controls = tvn_bezel::plate_geom(
-      left, true, BezelRenderer::hud_plate_height(left.w, left.h),
-      score.y + BezelRenderer::hiscore_plate_height(left.w, left.h) + 6);
+  const PlateGeom controls =
+      tvn_bezel::plate_geom(left, true, BezelRenderer::hud_plate_height(left.w, left.h),
+                            score.y + BezelRenderer::hiscore_plate_height(left.w, left.h) + 6);
   const Spread header = pic.spread({185, 255, 210}, left);
   EXPECT_TRUE(within(header, controls)) << "P1 CONTROLS";
   EXPECT_LE(header.right, std::ceil(tvn_bezel::lamp_left(controls) + 2)) << "P1 CONTROLS lamp";
@@ -172,7 +170,7 @@ TEST(BezelLabels, ShortenedToTheirRoom) {
       {"P1 CONTROLS", 88, 1, "P1 CONTROLS"},  // exactly
       {"P1 CONTROLS", 87, 1, "P1"},           // whole words first
       {"ARCADE HUD", 60, 1, "ARCADE"},
-      {"ARCADE HUD", 47, 1, "ARCAD"},         // then characters
+      {"ARCADE HUD", 47, 1, "ARCAD"},  // then characters
       {"START", 33, 2, "ST"},
       {"START", 15, 2, ""},
   };

@@ -71,13 +71,13 @@ TEST(RendererList, TokensThenDefaultThenSoftware) {
       {"", {"<default>"}, "<default>", "", true},
       {"auto", {"software"}, "<default> software", "", true},
       {"opengl,auto", {"<default>"}, "opengl <default>",
-       "renderer 'opengl' unavailable: no opengl\nrenderer 'auto' unavailable: auto works only as the "
-       "whole list\n",
+       "renderer 'opengl' unavailable: no opengl\n"
+       "renderer 'auto' unavailable: auto works only as the whole list\n",
        true},
       // "auto" is reported with its own reason, not the previous driver's error.
       {"bogus,,auto", {"<default>"}, "bogus <default>",
-       "renderer 'bogus' unavailable: no bogus\nrenderer 'auto' unavailable: auto works only as the "
-       "whole list\n",
+       "renderer 'bogus' unavailable: no bogus\n"
+       "renderer 'auto' unavailable: auto works only as the whole list\n",
        true},
       {",,software,", {"software"}, "software", "", true},
       {"vulkan,opengl,software", {"opengl", "software"}, "vulkan opengl",
