@@ -36,14 +36,14 @@ int bezel_preview(const char *bmp_path, bool with_menu) {
     menu.render(renderer, 1280, 720, defaults, kTessivaneVersion);
   }
   SDL_RenderPresent(renderer);
-  // A picture that cannot be read back or saved is not reported.
-  if (SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr)) {
-    SDL_SaveBMP(shot, bmp_path);
-    SDL_DestroySurface(shot);
-  }
+  // The picture is the whole point of the mode: not writing it fails it.
+  SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr);
+  const bool saved = shot && SDL_SaveBMP(shot, bmp_path);
+  if (!saved) std::fprintf(stderr, "cannot write bezel preview %s: %s\n", bmp_path, SDL_GetError());
+  SDL_DestroySurface(shot);
   bezel.release();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  return saved ? 0 : 1;
 }

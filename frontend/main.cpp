@@ -19,6 +19,7 @@
 #include "frontend/diagnostics.h"
 #include "frontend/emu_thread.h"
 #include "frontend/headless.h"
+#include "frontend/headless_check.h"
 #include "frontend/main_loop.h"
 #include "frontend/native_options.h"
 #include "frontend/present.h"
@@ -137,6 +138,10 @@ int SDL_main(int argc, char **argv) {
   Settings settings;
   settings.load("settings.ini");
   std::fprintf(stderr, "%s", kNotice);
+  if (const std::string problem = headless_problem(argc, argv); !problem.empty()) {
+    std::fprintf(stderr, "Tessivane: %s\n%s", problem.c_str(), kHeadlessUsage);
+    return 1;
+  }
 
   const std::string rom = choose_rom_path(argc, argv, settings.rom);
   if (rom.empty()) {

@@ -5,6 +5,7 @@ add_library(tvn_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/cmdline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/environment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/native_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/press.cpp

@@ -8,6 +8,7 @@ tvn_add_gtest(shell2_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell2/menu_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell2/present_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/scratch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bezel/canvas.cpp
   LIBS tvn_shell)
 
 tvn_add_gtest(shell2_program_tests
@@ -17,7 +18,8 @@ tvn_add_gtest(shell2_program_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell/picture_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/run_binary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/scratch.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/xvfb.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/shell/xvfb.cpp
+  LIBS tvn_shell)
 target_compile_definitions(shell2_program_tests PRIVATE
   TVN_TESSIVANE="$<TARGET_FILE:tessivane>"
   TVN_TEST_ROMSET="${TVN_TEST_ROMSET}"

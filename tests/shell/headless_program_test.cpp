@@ -108,7 +108,7 @@ TEST_F(Headless, PictureOfTheLastFrame) {
       {{"--headless", "60", "out.ppm", "2"}, 60, 2, 0, -1},
       {{"--headless", "60", "out.ppm", "--press", "1:0-59"}, 60, 1, 0, 59},
       {{"--headless", "60", "out.ppm", "--press", "1:0-58"}, 60, 1, 0, 58},
-      {{"--press", "1:59-100", "--headless", "60", "out.ppm", "--press", "x"}, 60, 1, 59, 100},
+      {{"--press", "1:59-100", "--headless", "60", "out.ppm", "--press", "9:0-5"}, 60, 1, 59, 100},
   };
   for (const Case &c : cases) {
     RunResult r = run(c.args);
@@ -272,8 +272,10 @@ TEST(HeadlessFailure, MessagesAndExitCodes) {
        "Tessivane: ROM not found. Put your morrowick.zip next to the executable, in roms/, or "
        "pass it as an argument (or rom= in settings.ini).\nYou need your own original copy of "
        "the game; it is not provided.\n"},
-      {{"bad.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'bad.zip' ("},
-      {{"gone.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'gone.zip' ("},
+      {{"bad.zip", "--headless", "1", "out.ppm"},
+       "Tessivane: cannot open zip 'bad.zip' (libzip 19: Not a zip archive)\n"},
+      {{"gone.zip", "--headless", "1", "out.ppm"},
+       "Tessivane: cannot open zip 'gone.zip' (libzip 9: No such file)\n"},
       {{"other.zip", "--headless", "1", "out.ppm"}, missing},
       {{TVN_TEST_ROMSET, "--headless", "1", "no/out.ppm"},
        "recompiled game code enabled\nopen output: No such file or directory\n"},
@@ -286,6 +288,52 @@ TEST(HeadlessFailure, MessagesAndExitCodes) {
     ASSERT_EQ(r.err.substr(0, sizeof kNotice - 1), kNotice) << r.err;
     EXPECT_EQ(r.err.substr(sizeof kNotice - 1, c.message.size()), c.message);
     EXPECT_EQ(r.out, "");
+  }
+}
+
+// A headless command line that cannot run stops before the ROM set is even
+// looked for: its reason and the usage after the notice, exit 1, and not a
+// file written (without the check some of these wrote a picture named
+// "--wav", ran no frames, or tried to open a window).
+TEST(HeadlessArguments, BadCommandLinesStopBeforeRunning) {
+  const std::string usage =
+      "usage: tessivane [set.zip] --headless <frames> <picture.ppm> [scale 1-4] "
+      "[--wav <sound.wav>] [--press <key>:<from>-<to>] ...\n";
+  const char *const kTooFew = "--headless needs a frame count and an output path";
+  struct Case {
+    std::vector<std::string> args;  // after the ROM set
+    std::string reason;
+  } cases[] = {
+      {{"--headless"}, kTooFew},
+      {{"--headless", "10"}, kTooFew},
+      {{"--wav", "w.wav", "--headless", "10"}, kTooFew},
+      {{"--headless", "abc", "out.ppm"}, "--headless frame count 'abc' is not a whole number"},
+      {{"--headless", "-5", "out.ppm"}, "--headless frame count '-5' is not a whole number"},
+      {{"--headless", "10x", "out.ppm"}, "--headless frame count '10x' is not a whole number"},
+      {{"--headless", "", "out.ppm"}, "--headless frame count '' is not a whole number"},
+      {{"--headless", "10", "--wav", "w.wav"}, "--headless needs an output path, not '--wav'"},
+      {{"--headless", "10", "", "2"}, "--headless needs an output path, not ''"},
+      {{"--headless", "10", "out.ppm", "--wav"}, "--wav needs a file name"},
+      {{"--headless", "10", "out.ppm", "--wav", "-q"}, "--wav needs a file name, not '-q'"},
+      {{"--wav", "--headless", "10", "out.ppm"}, "--wav needs a file name, not '--headless'"},
+      {{"--headless", "10", "out.ppm", "--press"}, "--press needs a press such as 5:10-12"},
+      {{"--headless", "10", "out.ppm", "--press", "x"},
+       "--press value 'x' is not <key>:<from>-<to>"},
+      {{"--headless", "10", "out.ppm", "--press", "5:10"},
+       "--press value '5:10' is not <key>:<from>-<to>"},
+      {{"--press", "5-10-12", "--headless", "10", "out.ppm"},
+       "--press value '5-10-12' is not <key>:<from>-<to>"},
+  };
+  for (const Case &c : cases) {
+    ScratchDir dir;
+    std::vector<std::string> args{kRomSet};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    // No display: a run that fell through to the window would fail differently.
+    RunResult r = run_tessivane(args, dir.path(), {{"DISPLAY", ""}});
+    EXPECT_EQ(r.exit_code, 1) << c.reason;
+    EXPECT_EQ(r.err, kNotice + ("Tessivane: " + c.reason + "\n") + usage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << c.reason << ": a file was written";
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-Xvfb::Xvfb() {
+Xvfb::Xvfb(const char *screen) {
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
@@ -19,7 +19,7 @@ Xvfb::Xvfb() {
     dup2(null, 2);
     // The server picks a free display and writes its number to the pipe.
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen,
            "-nolisten", "tcp", static_cast<char *>(nullptr));
     _exit(127);
   }
