@@ -15,10 +15,6 @@ void add_span(q7v_span_t *spans, int &n, int32_t start, int32_t end) {
 
 bool is_sprite_group(int id) { return id >= Q7V_SPRITE_GROUP0 && id < Q7V_TEXT_PIVOT; }
 
-uint32_t channel(const uint8_t *p0, const uint8_t *p1, uint32_t w0, uint32_t w1, int byte) {
-  return std::min((p0[byte] * w0 + p1[byte] * w1) >> 3, 255u);
-}
-
 }  // namespace
 
 int q7v_clip_spans(uint16_t ctrl, const q7v_clip_t *clip, q7v_span_t *spans) {
@@ -75,24 +71,45 @@ void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour) {
 }
 
 void q7v_output_row(const q7v_pixel_t *recs, int W, const uint8_t *pal, uint32_t *out) {
+  for (int x = 0; x < W; ++x) out[x] = q7v_output_pixel(recs[x], pal);
+}
+
+void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
+                 const uint8_t *pal, int W, uint32_t *out) {
+  q7v_pixel_t blank;
+  q7v_pixels_reset(&blank, 1, bg_colour);
   for (int x = 0; x < W; ++x) {
-    const q7v_pixel_t &r = recs[x];
-    const uint8_t *p0 = pal + (r.c0 & 0x1FFF) * 4;
-    const uint8_t *p1 = pal + (r.c1 & 0x1FFF) * 4;
-    out[x] = channel(p0, p1, r.w0, r.w1, 1) << 24 | channel(p0, p1, r.w0, r.w1, 2) << 16 |
-             channel(p0, p1, r.w0, r.w1, 3) << 8 | 0xFF;
+    q7v_pixel_t r = blank;
+    for (int i = 0; i < n; ++i) {
+      const q7v_mix_layer_t &ly = layers[i];
+      // Below the second slot's priority a layer changes nothing, and the
+      // layers come in falling priority: the rest change nothing either.
+      if (ly.priority < r.p1) break;
+      // A lower layer of the same mode as the top never writes.
+      if (r.mode == ly.mode) continue;
+      const uint32_t p = ly.src->pos[x];
+      if (p == Q7V_CLIPPED) continue;
+      if (const uint32_t v = q7v_layer_pixel(*ly.src, p))
+        q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
+    }
+    out[x] = q7v_output_pixel(r, pal);
   }
 }
 
-void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L, q7v_pixel_t *recs,
-                     uint32_t *out) {
+void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
+                     q7v_layer_source_t *sources, uint32_t *out) {
   q7v_layer_t layers[Q7V_LAYERS];
   const int n = q7v_layer_list(st, layers);
-  const int W = int(ctx->W);
+  for (int i = 0; i < n; ++i) q7v_layer_begin_line(ctx, st, &layers[i], &sources[i]);
   for (int k = 0; k < ctx->s; ++k) {
-    q7v_pixels_reset(recs, W, uint32_t(st->bg_colour));
-    for (int i = 0; i < n; ++i) q7v_layer_write(ctx, st, &layers[i], L, k, recs);
+    // Only the layers that show anything on the row take part in the mix.
+    q7v_mix_layer_t mixed[Q7V_LAYERS];
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+      if (q7v_layer_row(ctx, st, &layers[i], L, k, &sources[i]))
+        mixed[m++] = {layers[i].priority, layers[i].mode, &sources[i]};
     const uint64_t row = uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k);
-    q7v_output_row(recs, W, ctx->view->pal, out + row * ctx->W);
+    q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->view->pal, int(ctx->W),
+                out + row * ctx->W);
   }
 }
