@@ -124,28 +124,34 @@ void playfield_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const
   const int32_t base = P.x + P.row_scroll + 10 * P.x_zoom - 2560;
   const int32_t z = P.x_zoom;
   const int32_t z_whole = z / s, z_part = z % s;
+  const uint32_t flip_mask = ctx->flip ? 0x3FF : 0;
+  auto position = [&](int32_t offset) {
+    return (uint32_t(((base + offset) >> 8) + Q7V_FIRST_POS) & 0x3FF) ^ flip_mask;
+  };
   for (int i = 0; i < ly->spans_n; ++i) {
     const span_range_t cols = output_columns(ly->spans[i], s);
-    // offset = (z x x) / s, kept as quotient and remainder along the row;
-    // with mosaic x is a multiple of s and the offset exactly z x cell.
+    if constexpr (Mosaic) {
+      // x is a multiple of s in a mosaic cell: the offset is z x cell.
+      column_walk_t walk(cols.begin, s, st->mosaic_size);
+      for (int64_t x = cols.begin; x < cols.end; ++x, walk.next())
+        pos[x] = position(z * int32_t(walk.cell()));
+      continue;
+    }
+    // offset = (z x x) / s, kept as quotient and remainder along the row.
     int32_t offset = int32_t(int64_t(z) * cols.begin / s);
     int32_t rem = int32_t(int64_t(z) * cols.begin % s);
-    column_walk_t walk(cols.begin, s, st->mosaic_size);
+    if (z_part == 0) {  // always so at scale 1: a plain step
+      for (int64_t x = cols.begin; x < cols.end; ++x, offset += z_whole) pos[x] = position(offset);
+      continue;
+    }
     for (int64_t x = cols.begin; x < cols.end; ++x) {
-      int32_t off = offset;
-      if constexpr (Mosaic) {
-        off = z * int32_t(walk.cell());
-        walk.next();
-      } else {
-        offset += z_whole;
-        rem += z_part;
-        if (rem >= s) {
-          rem -= s;
-          ++offset;
-        }
+      pos[x] = position(offset);
+      offset += z_whole;
+      rem += z_part;
+      if (rem >= s) {
+        rem -= s;
+        ++offset;
       }
-      const int32_t sx = ((base + off) >> 8) + Q7V_FIRST_POS;
-      pos[x] = uint32_t(ctx->flip ? ~sx & 0x3FF : sx & 0x3FF);
     }
   }
 }
@@ -154,14 +160,15 @@ template <bool Mosaic>
 void text_pivot_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
                           const q7v_layer_t *ly, uint32_t *pos) {
   const int s = ctx->s;
+  const uint32_t flip_mask = ctx->flip ? 0x1FF : 0;
+  auto position = [&](int64_t c) {
+    return (uint32_t(int32_t(c) + ctx->tp_x + Q7V_FIRST_POS) & 0x1FF) ^ flip_mask;
+  };
   for (int i = 0; i < ly->spans_n; ++i) {
     const span_range_t cols = output_columns(ly->spans[i], s);
     column_walk_t walk(cols.begin, s, st->mosaic_size);
-    for (int64_t x = cols.begin; x < cols.end; ++x, walk.next()) {
-      const int64_t c = Mosaic ? walk.cell() : walk.c;
-      const int32_t sx = int32_t(c) + ctx->tp_x + Q7V_FIRST_POS;
-      pos[x] = uint32_t(ctx->flip ? ~sx & 0x1FF : sx & 0x1FF);
-    }
+    for (int64_t x = cols.begin; x < cols.end; ++x, walk.next())
+      pos[x] = position(Mosaic ? walk.cell() : walk.c);
   }
 }
 

@@ -100,16 +100,32 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
                      q7v_layer_source_t *sources, uint32_t *out) {
   q7v_layer_t layers[Q7V_LAYERS];
   const int n = q7v_layer_list(st, layers);
+  const uint64_t W = ctx->W;
   for (int i = 0; i < n; ++i) q7v_layer_begin_line(ctx, st, &layers[i], &sources[i]);
+  bool shown[Q7V_LAYERS];
+  int32_t rows[Q7V_LAYERS];
   for (int k = 0; k < ctx->s; ++k) {
     // Only the layers that show anything on the row take part in the mix.
     q7v_mix_layer_t mixed[Q7V_LAYERS];
     int m = 0;
-    for (int i = 0; i < n; ++i)
-      if (q7v_layer_row(ctx, st, &layers[i], L, k, &sources[i]))
-        mixed[m++] = {layers[i].priority, layers[i].mode, &sources[i]};
-    const uint64_t row = uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k);
-    q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->view->pal, int(ctx->W),
-                out + row * ctx->W);
+    // A row whose layers show the same source rows as the row above (and
+    // whose sprite-layer row is the same) is the same picture.
+    bool repeats = k > 0, sprites = false;
+    for (int i = 0; i < n; ++i) {
+      q7v_layer_source_t &src = sources[i];
+      const bool shows = q7v_layer_row(ctx, st, &layers[i], L, k, &src);
+      repeats = repeats && shows == shown[i] && (!shows || src.row == rows[i]);
+      shown[i] = shows;
+      rows[i] = src.row;
+      if (!shows) continue;
+      sprites = sprites || src.kind == q7v_source_kind::sprite_group;
+      mixed[m++] = {layers[i].priority, layers[i].mode, &src};
+    }
+    uint32_t *row = out + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * W;
+    const uint16_t *sprite_row = ctx->sprite_layer + (row - out);
+    if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W)))
+      std::copy(row - W, row, row);
+    else
+      q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->view->pal, int(W), row);
   }
 }

@@ -102,12 +102,13 @@ void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, i
   const int row = r ^ sp.y_mirror;
   const uint8_t *lo = view->sprite_gfx_lo + t * 128 + row * 8;
   const uint8_t *hi = view->sprite_gfx_hi + t * 64 + row * 4;
-  for (int c = 0; c < 16; ++c) {
-    const int col = c ^ sp.x_mirror;
+  uint8_t plain[16];
+  for (int col = 0; col < 16; ++col) {
     const uint32_t p4 = (lo[col >> 1] >> ((col & 1) * 4)) & 0xF;
     const uint32_t p2 = (hi[col >> 2] >> ((col & 3) * 2)) & 3;
-    pix[c] = uint8_t((p2 << 4 | p4) & mask);
+    plain[col] = uint8_t((p2 << 4 | p4) & mask);
   }
+  for (int c = 0; c < 16; ++c) pix[c] = plain[c ^ sp.x_mirror];
 }
 
 void fill_if_empty(uint16_t *layer, int64_t W, int64_t r0, int64_t r1, int64_t c0, int64_t c1,
