@@ -30,6 +30,7 @@ struct frame_memory_t {
   q7v_buffer_t<uint16_t> sprite_layer;
   q7v_sprite_t sprites[Q7V_MAX_SPRITES];
   q7v_line_state_t states[Q7V_H];
+  uint64_t pal_lanes[Q7V_PAL_ENTRIES];
   worker_memory_t workers[Q7V_MAX_THREADS];
 };
 
@@ -90,11 +91,12 @@ q7v_plan_t q7v_thread_plan(int32_t override_n, int32_t cores_n, int s) {
   return {t, t == 1 ? 1 : std::min(4 * t, MAX_BANDS)};
 }
 
-void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer, int s,
-                   uint8_t flip) {
+void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer,
+                   const uint64_t *pal_lanes, int s, uint8_t flip) {
   *ctx = q7v_ctx_t{};
   ctx->view = view;
   ctx->sprite_layer = sprite_layer;
+  ctx->pal_lanes = pal_lanes;
   ctx->W = uint64_t(Q7V_W) * uint64_t(s);
   ctx->s = s;
   ctx->flip = flip;
@@ -131,7 +133,8 @@ void q7v_render_plan(const q7v_view_t *view, uint32_t *out, int s, q7v_plan_t pl
   job.sprites = memory.sprites;
   job.sprite_layer = memory.sprite_layer.data();
   q7v_ctx_t ctx;
-  q7v_ctx_setup(&ctx, view, job.sprite_layer, s, job.walk.flip);
+  q7v_palette_to_lanes(view->pal, memory.pal_lanes);
+  q7v_ctx_setup(&ctx, view, job.sprite_layer, memory.pal_lanes, s, job.walk.flip);
   q7v_line_states(memory.states, view->ctrl, view->line, job.walk.flip);
   job.ctx = &ctx;
   job.states = memory.states;

@@ -117,13 +117,14 @@ struct q7v_ctx_t {
   int32_t s;
   uint8_t flip;
   int32_t tp_x, tp_y, tp_page;
+  const uint64_t *pal_lanes;  // q7v_palette_to_lanes of the frame
   uint8_t pf_rows[4][32];  // tile row holds a non-zero tile word
   uint8_t text_rows[64];   // text row holds a non-zero character code
 };
 
 // Text/pivot offsets and row flags of one frame.
-void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer, int s,
-                   uint8_t flip);
+void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer,
+                   const uint64_t *pal_lanes, int s, uint8_t flip);
 
 // One frame's work for the band workers, who take bands from next.
 struct q7v_band_job_t {
@@ -223,23 +224,21 @@ inline void q7v_mix(q7v_pixel_t &r, uint32_t c, uint32_t pr, uint32_t md, uint32
 
 void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour);
 
-// One output pixel of a mixing record through the palette.
-inline uint32_t q7v_output_pixel(const q7v_pixel_t &r, const uint8_t *pal) {
-  // Entry bytes 1 to 3 are red, green and blue: as a big-endian word they
-  // sit where the output wants them, one byte higher.
-  auto entry = [pal](uint32_t c) {
-    const uint8_t *p = pal + (c & 0x1FFF) * 4;
-    return uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
-  };
-  const uint32_t e0 = entry(r.c0), e1 = entry(r.c1);
-  if (r.w0 == 8 && r.w1 == 0) return e0 << 8 | 0xFF;
-  // The three channels in 16-bit lanes of one word: a sum of two products
-  // of at most 255 x 8 fits a lane.
-  auto lanes = [](uint32_t e) {
-    return uint64_t(e & 0xFF) | uint64_t(e & 0xFF00) << 8 | uint64_t(e & 0xFF0000) << 16;
-  };
+// A palette entry's red, green and blue in the 16-bit lanes at bits 32, 16
+// and 0 of one word: two colours times weights of at most 8 fit a lane.
+inline uint64_t q7v_palette_lanes(const uint8_t *pal, uint32_t c) {
+  const uint8_t *p = pal + (c & 0x1FFF) * 4;
+  return uint64_t(p[1]) << 32 | uint64_t(p[2]) << 16 | p[3];
+}
+
+constexpr int Q7V_PAL_ENTRIES = 0x2000;
+// Every palette entry in lanes, once per frame.
+void q7v_palette_to_lanes(const uint8_t *pal, uint64_t *lanes);
+
+// The output pixel of two colours (in lanes) and their weights.
+inline uint32_t q7v_blend(uint64_t l0, uint64_t l1, uint32_t w0, uint32_t w1) {
   constexpr uint64_t LANE_LOW = 0x0000000100010001ull;
-  const uint64_t sum = ((lanes(e0) * r.w0 + lanes(e1) * r.w1) >> 3) & (LANE_LOW * 0x1FF);
+  const uint64_t sum = ((l0 * w0 + l1 * w1) >> 3) & (LANE_LOW * 0x1FF);
   const uint64_t ch = (sum | ((sum >> 8) & LANE_LOW) * 0xFF) & (LANE_LOW * 0xFF);  // min(, 255)
   return uint32_t(ch >> 32) << 24 | uint32_t(ch >> 16 & 0xFF) << 16 | uint32_t(ch & 0xFF) << 8 |
          0xFF;
@@ -316,7 +315,7 @@ struct q7v_mix_layer_t {
 // Mixes the layers (highest priority first) into out, column by column,
 // taking each layer's pixel only where it can still change the record.
 void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
-                 const uint8_t *pal, int W, uint32_t *out);
+                 const uint64_t *pal_lanes, int W, uint32_t *out);
 
 // Mixes the s output rows of line L into out (the frame), with a source per
 // layer kept by the band worker.

@@ -197,12 +197,14 @@ void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out
   const uint32_t a = q7v_rd16(src.entries, col * 2);
   const uint8_t *cell =
       src.pivot ? src.view->pivot + (col * 32 + row) * 32 : src.view->chr + (a & 0xFF) * 32;
-  const uint8_t *cell_row = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
+  const uint8_t *r = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
+  // As a big-endian word the row holds pixel i in its nibble i.
+  const uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
   const uint32_t colour = ((a >> 9) & 0x3F) * 16;
+  const uint32_t x_flip = a & 0x100 ? 7 : 0;
   for (uint32_t i = 0; i < 8; ++i) {
-    const uint32_t px = i ^ (a & 0x100 ? 7 : 0);
-    const uint32_t p = (cell_row[3 - (px >> 1)] >> ((px & 1) * 4)) & 0xF;
-    out[i] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
+    const uint32_t p = (nibbles >> (4 * i)) & 0xF;
+    out[i ^ x_flip] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
   }
 }
 

@@ -71,11 +71,18 @@ void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour) {
 }
 
 void q7v_output_row(const q7v_pixel_t *recs, int W, const uint8_t *pal, uint32_t *out) {
-  for (int x = 0; x < W; ++x) out[x] = q7v_output_pixel(recs[x], pal);
+  for (int x = 0; x < W; ++x) {
+    const q7v_pixel_t &r = recs[x];
+    out[x] = q7v_blend(q7v_palette_lanes(pal, r.c0), q7v_palette_lanes(pal, r.c1), r.w0, r.w1);
+  }
+}
+
+void q7v_palette_to_lanes(const uint8_t *pal, uint64_t *lanes) {
+  for (uint32_t c = 0; c < Q7V_PAL_ENTRIES; ++c) lanes[c] = q7v_palette_lanes(pal, c);
 }
 
 void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
-                 const uint8_t *pal, int W, uint32_t *out) {
+                 const uint64_t *pal_lanes, int W, uint32_t *out) {
   q7v_pixel_t blank;
   q7v_pixels_reset(&blank, 1, bg_colour);
   for (int x = 0; x < W; ++x) {
@@ -92,7 +99,7 @@ void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32
       if (const uint32_t v = q7v_layer_pixel(*ly.src, p))
         q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
     }
-    out[x] = q7v_output_pixel(r, pal);
+    out[x] = q7v_blend(pal_lanes[r.c0 & 0x1FFF], pal_lanes[r.c1 & 0x1FFF], r.w0, r.w1);
   }
 }
 
@@ -126,6 +133,6 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
     if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W)))
       std::copy(row - W, row, row);
     else
-      q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->view->pal, int(W), row);
+      q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->pal_lanes, int(W), row);
   }
 }

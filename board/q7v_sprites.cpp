@@ -111,15 +111,6 @@ void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, i
   for (int c = 0; c < 16; ++c) pix[c] = plain[c ^ sp.x_mirror];
 }
 
-void fill_if_empty(uint16_t *layer, int64_t W, int64_t r0, int64_t r1, int64_t c0, int64_t c1,
-                   uint16_t value) {
-  for (int64_t r = r0; r < r1; ++r) {
-    uint16_t *row = layer + r * W;
-    for (int64_t c = c0; c < c1; ++c)
-      if (row[c] == 0) row[c] = value;
-  }
-}
-
 // Draws the part of one sprite that falls on output rows [row0, row1).
 void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprite_walk_t &walk,
                  int s, uint16_t *layer, int64_t row0, int64_t row1) {
@@ -150,10 +141,16 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
     if (r0 >= r1) continue;
     uint8_t pix[16];
     decode_row(view, sp, walk.pixel_mask, r, pix);
-    for (int c = 0; c < 16; ++c) {
-      if (c0[c] >= c1[c] || pix[c] == 0) continue;
-      const uint16_t value = uint16_t(((sp.colour << 4) | pix[c]) + 0x1000);
-      fill_if_empty(layer, W, r0, r1, c0[c], c1[c], value);
+    uint16_t value[16];
+    for (int c = 0; c < 16; ++c) value[c] = uint16_t(((sp.colour << 4) | pix[c]) + 0x1000);
+    // Each pixel into the still-empty cells of its rectangle.
+    for (int64_t y = r0; y < r1; ++y) {
+      uint16_t *out = layer + y * W;
+      for (int c = 0; c < 16; ++c) {
+        if (pix[c] == 0) continue;
+        for (int64_t x = c0[c]; x < c1[c]; ++x)
+          if (out[x] == 0) out[x] = value[c];
+      }
     }
   }
 }
