@@ -94,7 +94,7 @@ void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32
       if (ly.priority < r.p1) break;
       // A lower layer of the same mode as the top never writes.
       if (r.mode == ly.mode) continue;
-      const uint32_t p = ly.src->pos[x];
+      const uint32_t p = ly.pos[x];
       if (p == Q7V_CLIPPED) continue;
       if (const uint32_t v = q7v_layer_pixel(*ly.src, p))
         q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
@@ -126,7 +126,7 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
       rows[i] = src.row;
       if (!shows) continue;
       sprites = sprites || src.kind == q7v_source_kind::sprite_group;
-      mixed[m++] = {layers[i].priority, layers[i].mode, &src};
+      mixed[m++] = {layers[i].priority, layers[i].mode, src.pos, &src};
     }
     uint32_t *row = out + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * W;
     const uint16_t *sprite_row = ctx->sprite_layer + (row - out);
