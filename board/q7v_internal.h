@@ -309,7 +309,8 @@ bool q7v_layer_row(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_l
 // A layer taking part in the mix of one output row.
 struct q7v_mix_layer_t {
   uint32_t priority, mode;
-  const uint32_t *pos;  // src->pos
+  const uint32_t *pos;         // src->pos
+  const uint16_t *sprite_row;  // src->sprite_row of a sprite group, else null
   q7v_layer_source_t *src;
 };
 

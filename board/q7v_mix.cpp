@@ -81,13 +81,40 @@ void q7v_palette_to_lanes(const uint8_t *pal, uint64_t *lanes) {
   for (uint32_t c = 0; c < Q7V_PAL_ENTRIES; ++c) lanes[c] = q7v_palette_lanes(pal, c);
 }
 
+namespace {
+
+// Whether column x shows the same as column x - 1: the first `looked` layers,
+// all that column x - 1 depended on, give the same pixels at both. At larger
+// scales most columns repeat the one to their left.
+bool same_as_left(const q7v_mix_layer_t *layers, int looked, int x) {
+  for (int i = 0; i < looked; ++i) {
+    const q7v_mix_layer_t &ly = layers[i];
+    const uint32_t p = ly.pos[x], q = ly.pos[x - 1];
+    if (!ly.sprite_row) {
+      if (p != q) return false;
+    } else if ((p == Q7V_CLIPPED) != (q == Q7V_CLIPPED) ||
+               (p != Q7V_CLIPPED && ly.sprite_row[p] != ly.sprite_row[q])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
                  const uint64_t *pal_lanes, int W, uint32_t *out) {
   q7v_pixel_t blank;
   q7v_pixels_reset(&blank, 1, bg_colour);
+  int looked = 0;
   for (int x = 0; x < W; ++x) {
+    if (x > 0 && same_as_left(layers, looked, x)) {
+      out[x] = out[x - 1];
+      continue;
+    }
     q7v_pixel_t r = blank;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (; i < n; ++i) {
       const q7v_mix_layer_t &ly = layers[i];
       // Below the second slot's priority a layer changes nothing, and the
       // layers come in falling priority: the rest change nothing either.
@@ -99,6 +126,7 @@ void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32
       if (const uint32_t v = q7v_layer_pixel(*ly.src, p))
         q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
     }
+    looked = i;
     out[x] = q7v_blend(pal_lanes[r.c0 & 0x1FFF], pal_lanes[r.c1 & 0x1FFF], r.w0, r.w1);
   }
 }
@@ -125,8 +153,10 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
       shown[i] = shows;
       rows[i] = src.row;
       if (!shows) continue;
-      sprites = sprites || src.kind == q7v_source_kind::sprite_group;
-      mixed[m++] = {layers[i].priority, layers[i].mode, src.pos, &src};
+      const bool sprite = src.kind == q7v_source_kind::sprite_group;
+      sprites = sprites || sprite;
+      mixed[m++] = {layers[i].priority, layers[i].mode, src.pos, sprite ? src.sprite_row : nullptr,
+                    &src};
     }
     uint32_t *row = out + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * W;
     const uint16_t *sprite_row = ctx->sprite_layer + (row - out);
