@@ -137,8 +137,8 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
   const int n = q7v_layer_list(st, layers);
   const uint64_t W = ctx->W;
   for (int i = 0; i < n; ++i) q7v_layer_begin_line(ctx, st, &layers[i], &sources[i]);
-  bool shown[Q7V_LAYERS];
-  int32_t rows[Q7V_LAYERS];
+  bool shown[Q7V_LAYERS] = {};
+  int32_t rows[Q7V_LAYERS] = {};
   for (int k = 0; k < ctx->s; ++k) {
     // Only the layers that show anything on the row take part in the mix.
     q7v_mix_layer_t mixed[Q7V_LAYERS];
