@@ -1,6 +1,7 @@
-// Layer pixel sources: playfields, sprite groups and the text/pivot layer,
-// each filling a line buffer of one output row. Tile and character rows are
-// decoded once when the row reaches them, not again for every pixel.
+// Layer pixel sources: playfields, sprite groups and the text/pivot layer.
+// Each keeps a line buffer of the source position of every output column;
+// a tile or character row is decoded once, when the row first shows it, not
+// again for every pixel.
 #include "board/q7v_internal.h"
 
 #include <algorithm>
@@ -285,9 +286,10 @@ bool q7v_layer_row(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_l
       return playfield_row(ctx, st, layer, k, src);
     case q7v_source_kind::text_pivot:
       return text_pivot_row(ctx, st, L, src);
-    default:
-      src->sprite_row =
-          ctx->sprite_layer + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * ctx->W;
+    default: {
+      const uint64_t row = uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k);
+      src->sprite_row = ctx->sprite_layer + row * ctx->W;
       return true;
+    }
   }
 }

@@ -1,5 +1,5 @@
 // Line mixing: layer order, clip spans, the mixing records and their output
-// through the palette.
+// through the palette, one output row at a time, column by column.
 #include "board/q7v_internal.h"
 
 #include <algorithm>
