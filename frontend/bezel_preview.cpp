@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "frontend/bezel.h"
+#include "frontend/diagnostics.h"
 #include "frontend/menu.h"
 #include "frontend/settings.h"
 #include "frontend/telemetry.h"
@@ -37,10 +38,7 @@ int bezel_preview(const char *bmp_path, bool with_menu) {
   }
   SDL_RenderPresent(renderer);
   // A picture that cannot be read back or saved is not reported.
-  if (SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr)) {
-    SDL_SaveBMP(shot, bmp_path);
-    SDL_DestroySurface(shot);
-  }
+  save_render_bmp(renderer, bmp_path);
   bezel.release();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

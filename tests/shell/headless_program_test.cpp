@@ -194,6 +194,12 @@ TEST_F(Headless, FindsTheRomSetBySettingAndDefaultName) {
   RunResult by_name = run_tessivane({"--headless", "0", "b.ppm"}, dir_.path());
   EXPECT_EQ(by_name.exit_code, 0) << by_name.err;
   EXPECT_TRUE(std::filesystem::exists(file("b.ppm")));
+
+  // A folder of the first name is no ROM set and hides nothing.
+  std::filesystem::create_directory(file("morrowick.zip"));
+  RunResult past_folder = run_tessivane({"--headless", "0", "c.ppm"}, dir_.path());
+  EXPECT_EQ(past_folder.exit_code, 0) << past_folder.err;
+  EXPECT_TRUE(std::filesystem::exists(file("c.ppm")));
 }
 
 TEST_F(Headless, NativeLayerSetUpFromTheOptions) {
@@ -269,9 +275,10 @@ TEST(HeadlessFailure, MessagesAndExitCodes) {
     std::string message;  // the start of what follows the notice
   } cases[] = {
       {{"--headless", "1", "out.ppm"},
-       "Tessivane: ROM not found. Put your morrowick.zip next to the executable, in roms/, or "
-       "pass it as an argument (or rom= in settings.ini).\nYou need your own original copy of "
-       "the game; it is not provided.\n"},
+       "Tessivane: ROM not found: neither morrowick.zip nor roms/morrowick.zip is in the "
+       "working folder. Put your morrowick.zip there or in roms/, or pass it as an argument (or "
+       "rom= in settings.ini).\nYou need your own original copy of the game; it is not "
+       "provided.\n"},
       {{"bad.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'bad.zip' ("},
       {{"gone.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'gone.zip' ("},
       {{"other.zip", "--headless", "1", "out.ppm"}, missing},

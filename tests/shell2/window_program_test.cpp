@@ -195,10 +195,10 @@ TEST_F(Window, ClosingTheWindowSavesEepromAndSettings) {
 TEST_F(Window, FailedSavesAreReportedAndKeepTheOldFiles) {
   write_file(dir_.file("settings.ini"), "volume=50\n");
   write_file(dir_.file("eeprom.nv"), std::string(128, '\x5A'));
-  // The temporary files cannot be created where a folder stands.
-  fs::create_directory(dir_.file("settings.ini.tmp"));
-  fs::create_directory(dir_.file("eeprom.nv.tmp"));
+  // No temporary file can be made in a folder its user may not write.
+  fs::permissions(dir_.path(), fs::perms(0555));
   const RunResult r = run_to_menu_shot();
+  fs::permissions(dir_.path(), fs::perms(0755));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("cannot write settings.ini\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("cannot write eeprom.nv\n"), std::string::npos) << r.err;
