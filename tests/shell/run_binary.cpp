@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,8 +61,10 @@ RunResult run_binary(const std::string &program, const std::vector<std::string> 
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
   int status = 0;
   for (;;) {
-    if (waitpid(pid, &status, WNOHANG) == pid) {
+    rusage usage{};
+    if (wait4(pid, &status, WNOHANG, &usage) == pid) {
       if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+      r.peak_rss_kb = usage.ru_maxrss;
       break;
     }
     if (std::chrono::steady_clock::now() > deadline) {
