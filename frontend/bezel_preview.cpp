@@ -2,9 +2,12 @@
 
 #include <SDL3/SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "frontend/bezel.h"
+#include "frontend/diagnostics.h"
 #include "frontend/menu.h"
 #include "frontend/settings.h"
 #include "frontend/telemetry.h"
@@ -37,10 +40,8 @@ int bezel_preview(const char *bmp_path, bool with_menu) {
   }
   SDL_RenderPresent(renderer);
   // The picture is the whole point of the mode: not writing it fails it.
-  SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr);
-  const bool saved = shot && SDL_SaveBMP(shot, bmp_path);
-  if (!saved) std::fprintf(stderr, "cannot write bezel preview %s: %s\n", bmp_path, SDL_GetError());
-  SDL_DestroySurface(shot);
+  const bool saved = save_render_bmp(renderer, bmp_path);
+  if (!saved) std::fprintf(stderr, "cannot write bezel preview %s: %s\n", bmp_path, std::strerror(errno));
   bezel.release();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

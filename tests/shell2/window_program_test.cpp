@@ -183,25 +183,31 @@ TEST_F(Window, MenuScreenshotEndsTheRunAndSaves) {
   EXPECT_EQ(read_file(dir_.file("settings.ini")).rfind("# Tessivane settings\n", 0), 0u);
 }
 
-TEST_F(Window, ClosingTheWindowSavesEepromAndSettings) {
-  write_file(dir_.file("settings.ini"), "volume=50\nwindow_scale=1\nrenderer=software\n");
-  const RunResult r = run_script(std::string(kStart) + "sleep 1\n" + kClose);
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(read_file(dir_.file("eeprom.nv")).size(), 128u);
-  const std::string ini = read_file(dir_.file("settings.ini"));
-  EXPECT_EQ(ini.rfind("# Tessivane settings\nrom=\nwindow_scale=1\n", 0), 0u) << ini;
-  EXPECT_NE(ini.find("\nvolume=50\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("\nrenderer=software\nrotation=90\n"), std::string::npos) << ini;
-  EXPECT_FALSE(fs::exists(dir_.file("settings.ini.tmp")));
+// Ended from outside, by SIGTERM or by the hang-up of a closed terminal.
+TEST_F(Window, EndingTheRunSavesEepromAndSettings) {
+  for (const char *signal : {"TERM", "HUP"}) {
+    SCOPED_TRACE(signal);
+    fs::remove(dir_.file("eeprom.nv"));
+    write_file(dir_.file("settings.ini"), "volume=50\nwindow_scale=1\nrenderer=software\n");
+    const RunResult r = run_script(std::string(kStart) + "sleep 1\nkill -" + signal +
+                                   " $PID\nwait $PID\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_file(dir_.file("eeprom.nv")).size(), 128u);
+    const std::string ini = read_file(dir_.file("settings.ini"));
+    EXPECT_EQ(ini.rfind("# Tessivane settings\nrom=\nwindow_scale=1\n", 0), 0u) << ini;
+    EXPECT_NE(ini.find("\nvolume=50\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\nrenderer=software\nrotation=90\n"), std::string::npos) << ini;
+    EXPECT_FALSE(fs::exists(dir_.file("settings.ini.tmp")));
+  }
 }
 
 TEST_F(Window, FailedSavesAreReportedAndKeepTheOldFiles) {
   write_file(dir_.file("settings.ini"), "volume=50\n");
   write_file(dir_.file("eeprom.nv"), std::string(128, '\x5A'));
-  // The temporary files cannot be created where a folder stands.
-  fs::create_directory(dir_.file("settings.ini.tmp"));
-  fs::create_directory(dir_.file("eeprom.nv.tmp"));
+  // No temporary file can be made in a folder its user may not write.
+  fs::permissions(dir_.path(), fs::perms(0555));
   const RunResult r = run_to_menu_shot();
+  fs::permissions(dir_.path(), fs::perms(0755));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("cannot write settings.ini\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("cannot write eeprom.nv\n"), std::string::npos) << r.err;
