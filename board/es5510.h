@@ -18,20 +18,40 @@ enum : uint8_t {
   ES5510_Z = 0x08,
 };
 
-// The program position and the work in flight between instructions (and
-// from one pass into the next). Only passes touch it, which keep it in locals.
+// One instruction decoded from its 48-bit word, as the passes run it.
+// Registers are indices into a pass's register file of all 256 registers
+// (the values of those above 191 kept current as they change), plus one
+// slot that takes the writes the fixed registers ignore.
+struct es5510_op_t {
+  uint64_t word;          // the word it was decoded from
+  uint8_t src_a, src_b;   // ALU operands (255, reading 0, where the operation takes none)
+  uint8_t src_c, src_d;   // MAC operands
+  uint16_t dst_a, dst_c;  // ALU and MAC destinations
+  uint8_t special_a;      // dst_a / dst_c is a register with side effects (234-251)
+  uint8_t special_c;
+  uint8_t op;             // ALU operation
+  uint8_t alu_dest_sel;   // bit 0 the register, bit 1 the delay-out queue
+  uint8_t mac_dest_sel;
+  uint8_t conditional;
+  uint8_t accumulate;
+  uint8_t c_from_dil;     // MAC operand C from the delay-in latch
+  uint8_t a_from_dil;     // ALU operand A from the delay-in latch
+  uint8_t b_from_dil;     // ALU operand B from the delay-in latch (one-operand operations)
+  uint8_t ccr_write;      // the ALU result sets the flags
+  uint8_t ram_base;       // delay-RAM address: 0 delay line, 1 table A, 2 table B, 3 input/output
+  uint8_t ram_op;         // delay-RAM operation: 0 read, 1 write, 2 dump
+};
+
+// The program position and the work in flight between instructions, and
+// from one pass into the next: the last two instructions issued, as they
+// were decoded when issued (the host may rewrite the program between
+// passes), with the operands and delay-RAM addresses they took.
 struct es5510_pipe_t {
   uint32_t pc;  // next instruction of the pass
-  // The ALU and MAC work issued by the previous instruction.
-  uint8_t alu_dest, alu_dest_sel, alu_op, alu_pending, alu_ccr_write;
-  uint32_t alu_a, alu_b;
-  uint8_t mac_dest, mac_dest_sel, mac_pending, mac_accumulate;
-  uint32_t mac_c, mac_d;
-  // Delay-RAM accesses of the previous instruction and of the one before it.
-  uint32_t ram_addr, ram_op;
-  uint8_t ram_io;
-  uint32_t ram_addr2, ram_op2;
-  uint8_t ram_io2;
+  es5510_op_t issued[2];  // [0] the previous instruction, [1] the one before it
+  uint8_t alu_pending, mac_pending;
+  uint32_t alu_a, alu_b, mac_c, mac_d;
+  uint32_t ram_addr, ram_addr2;
 };
 
 struct es5510_t {
@@ -65,6 +85,7 @@ struct es5510_t {
   int64_t acc;          // MAC accumulator
   uint8_t mac_overflow; // the last MAC result left the signed 48-bit range
   es5510_pipe_t pipe;
+  es5510_op_t prog[160];  // instr decoded, on every host write of it and when a pass meets a new word
 };
 
 void es5510_init(es5510_t *d);
