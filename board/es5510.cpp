@@ -44,6 +44,14 @@ uint32_t fixed_value(unsigned r) {
   }
 }
 
+// The MAC registers as they read: clamped while the last result overflowed.
+uint32_t mac_low(int64_t acc, bool overflow) {
+  return overflow ? (acc < 0 ? 0 : kMask24) : static_cast<uint32_t>(acc) & kMask24;
+}
+uint32_t mac_high(int64_t acc, bool overflow) {
+  return overflow ? (acc < 0 ? 0x800000 : 0x7FFFFF) : static_cast<uint32_t>(acc >> 24) & kMask24;
+}
+
 // The register table above 191. S holds the fields a pass keeps in locals
 // (acc, mac_overflow, dil, ccr): the chip itself between passes, the pass's
 // own copy during one.
@@ -51,12 +59,8 @@ template <class S>
 uint32_t reg_read_slow(const es5510_t *d, const S &s, unsigned r) {
   if (r >= 234 && r <= 241) return static_cast<uint32_t>(d->ser[serial_index(r)] * 256) & kMask24;
   switch (r) {
-    case 242:
-      if (s.mac_overflow) return s.acc < 0 ? 0 : kMask24;
-      return static_cast<uint32_t>(s.acc) & kMask24;
-    case 243:
-      if (s.mac_overflow) return s.acc < 0 ? 0x800000 : 0x7FFFFF;
-      return static_cast<uint32_t>(s.acc >> 24) & kMask24;
+    case 242: return mac_low(s.acc, s.mac_overflow);
+    case 243: return mac_high(s.acc, s.mac_overflow);
     case 244: return uint32_t{s.dil} << 8;
     case 245: return d->dlength;
     case 246: return d->abase;
@@ -151,8 +155,6 @@ alu_result_t shift_saturating(uint32_t b, int64_t scale, int carry_bit, uint8_t 
 }
 
 // The ALU operations, one handler each: (A, B, old flags) to (result, flags).
-using alu_fn = alu_result_t (*)(uint32_t a, uint32_t b, uint8_t ccr);
-
 uint32_t negate(uint32_t b) { return (0u - b) & kMask24; }
 uint8_t keep(uint8_t ccr, uint8_t flags) { return ccr & flags; }
 
@@ -193,9 +195,28 @@ alu_result_t op_shr1(uint32_t, uint32_t b, uint8_t ccr) {
 
 alu_result_t op_end(uint32_t, uint32_t, uint8_t ccr) { return {0, ccr}; }
 
-constexpr alu_fn kAlu[16] = {op_add_saturating, op_sub_saturating, op_add,  op_sub,      op_sub,  op_and,
-                             op_or,             op_xor,            op_abs,  op_move,     op_shl2, op_shl8,
-                             op_low_byte,       op_from_max,       op_shr1, op_end};
+// Dispatched by a switch rather than through a table of pointers, so that the
+// handlers inline and the pass keeps its state in registers across them.
+alu_result_t alu(unsigned op, uint32_t a, uint32_t b, uint8_t ccr) {
+  switch (op) {
+    case 0: return op_add_saturating(a, b, ccr);
+    case 1: return op_sub_saturating(a, b, ccr);
+    case 2: return op_add(a, b, ccr);
+    case 3:
+    case OP_CMP: return op_sub(a, b, ccr);
+    case 5: return op_and(a, b, ccr);
+    case 6: return op_or(a, b, ccr);
+    case 7: return op_xor(a, b, ccr);
+    case 8: return op_abs(a, b, ccr);
+    case 9: return op_move(a, b, ccr);
+    case 10: return op_shl2(a, b, ccr);
+    case 11: return op_shl8(a, b, ccr);
+    case 12: return op_low_byte(a, b, ccr);
+    case 13: return op_from_max(a, b, ccr);
+    case 14: return op_shr1(a, b, ccr);
+    default: return op_end(a, b, ccr);
+  }
+}
 
 enum : uint8_t { BASE_DELAY = 0, BASE_A = 1, BASE_B = 2, BASE_IO = 3 };
 constexpr uint8_t kRamBase[8] = {BASE_DELAY, BASE_DELAY, BASE_A, BASE_A, BASE_B, BASE_DELAY, BASE_IO, BASE_IO};
@@ -220,30 +241,24 @@ es5510_op_t decode(uint64_t w) {
   o.src_b = end ? kZeroReg : static_cast<uint8_t>(b);
   o.src_c = static_cast<uint8_t>(c);
   o.src_d = static_cast<uint8_t>(d);
+  const unsigned ctl = (w >> 3) & 7;
   o.dst_a = destination(a);
   o.dst_c = destination(c);
-  o.special_a = has_side_effects(a);
-  o.special_c = has_side_effects(c);
-  o.alu_dest_sel = s.alu_dest;
-  o.mac_dest_sel = s.mac_dest;
-  o.conditional = (w >> 7) & 1;
-  o.accumulate = (w >> 6) & 1;
-  o.c_from_dil = s.c_from_dil;
-  o.a_from_dil = two_operands && s.alu_from_dil;
-  o.b_from_dil = !two_operands && !end && s.alu_from_dil;
-  o.ccr_write = !o.conditional || o.op == OP_CMP;
-  const unsigned ctl = (w >> 3) & 7;
   o.ram_base = kRamBase[ctl];
-  o.ram_op = static_cast<uint8_t>(kRamOperations[ctl]);
+  const uint32_t ram_op = kRamOperations[ctl];
+  const bool io = o.ram_base == BASE_IO, conditional = (w >> 7) & 1;
+  auto flag = [](bool on, uint16_t f) { return on ? f : uint16_t{0}; };
+  o.flags = flag(conditional, ES5510_OP_CONDITIONAL) | flag((w >> 6) & 1, ES5510_OP_ACCUMULATE) |
+            flag(s.c_from_dil, ES5510_OP_C_FROM_DIL) | flag(two_operands && s.alu_from_dil, ES5510_OP_A_FROM_DIL) |
+            flag(!two_operands && !end && s.alu_from_dil, ES5510_OP_B_FROM_DIL) |
+            flag(!conditional || o.op == OP_CMP, ES5510_OP_CCR_WRITE) |
+            flag(o.op != OP_CMP && (s.alu_dest & 1), ES5510_OP_ALU_TO_REG) |
+            flag(o.op != OP_CMP && (s.alu_dest & 2), ES5510_OP_ALU_TO_DOL) |
+            flag(s.mac_dest & 1, ES5510_OP_MAC_TO_REG) | flag(s.mac_dest & 2, ES5510_OP_MAC_TO_DOL) |
+            flag(has_side_effects(a), ES5510_OP_SPECIAL_A) | flag(has_side_effects(c), ES5510_OP_SPECIAL_C) |
+            flag(ram_op != RAM_WRITE, ES5510_OP_RAM_LOADS) | flag(io, ES5510_OP_RAM_IO) |
+            flag(ram_op == RAM_WRITE && !io, ES5510_OP_RAM_STORES) | flag(ram_op != RAM_READ, ES5510_OP_RAM_POPS);
   return o;
-}
-
-// The MAC registers as they read: clamped while the last result overflowed.
-uint32_t mac_low(int64_t acc, bool overflow) {
-  return overflow ? (acc < 0 ? 0 : kMask24) : static_cast<uint32_t>(acc) & kMask24;
-}
-uint32_t mac_high(int64_t acc, bool overflow) {
-  return overflow ? (acc < 0 ? 0x800000 : 0x7FFFFF) : static_cast<uint32_t>(acc >> 24) & kMask24;
 }
 
 // The fields the register table reads and writes besides the chip's own.
@@ -254,8 +269,8 @@ struct Hot {
 };
 
 // One pass over the program. Every field an instruction touches is a local
-// of its own here (the compiler keeps them in registers), the general
-// registers and the values of the others in the register file.
+// of its own here, where no store to the chip's arrays can alias it; the
+// general registers and the values of the others are in the register file.
 struct Pass {
   es5510_t *d;
   uint32_t *file;
@@ -351,23 +366,21 @@ struct Pass {
   void mac_stage(const es5510_op_t &o) {
     int64_t m48 = int64_t{sext24(mac_c)} * sext24(mac_d) * (int64_t{1} << d->mac_shift);
     // The accumulator holds the unclamped sum; it wraps in 64 bits rather than overflow.
-    if (o.accumulate) m48 = static_cast<int64_t>(static_cast<uint64_t>(m48) + static_cast<uint64_t>(acc));
+    if (o.flags & ES5510_OP_ACCUMULATE) m48 = static_cast<int64_t>(static_cast<uint64_t>(m48) + static_cast<uint64_t>(acc));
     acc = m48;
     mac_overflow = m48 < -kMax48 - 1 || m48 > kMax48;
     file[242] = mac_low(acc, mac_overflow);
     file[243] = mac_high(acc, mac_overflow);
-    if (o.mac_dest_sel & 1) write(o.dst_c, o.special_c, file[243]);
-    if (o.mac_dest_sel & 2) push_dol(file[243]);
+    if (o.flags & ES5510_OP_MAC_TO_REG) write(o.dst_c, o.flags & ES5510_OP_SPECIAL_C, file[243]);
+    if (o.flags & ES5510_OP_MAC_TO_DOL) push_dol(file[243]);
   }
 
   // The ALU work of instruction o, issued one step earlier.
   void alu_stage(const es5510_op_t &o) {
-    alu_result_t res = kAlu[o.op](alu_a, alu_b, ccr);
-    if (o.op != OP_CMP) {
-      if (o.alu_dest_sel & 1) write(o.dst_a, o.special_a, res.r);
-      if (o.alu_dest_sel & 2) push_dol(res.r);
-    }
-    if (o.ccr_write) ccr = res.f;
+    alu_result_t res = alu(o.op, alu_a, alu_b, ccr);
+    if (o.flags & ES5510_OP_ALU_TO_REG) write(o.dst_a, o.flags & ES5510_OP_SPECIAL_A, res.r);
+    if (o.flags & ES5510_OP_ALU_TO_DOL) push_dol(res.r);
+    if (o.flags & ES5510_OP_CCR_WRITE) ccr = res.f;
     file[250] = uint32_t{ccr} << 16;
   }
 
@@ -382,10 +395,10 @@ struct Pass {
     const unsigned i = pc++;
     const es5510_op_t &o = fetch(i);
     const uint8_t cmr = d->cmr;
-    const bool ok = !o.conditional || (((ccr & cmr) > 7) == ((cmr & 4) != 0));
+    const bool ok = !(o.flags & ES5510_OP_CONDITIONAL) || (((ccr & cmr) > 7) == ((cmr & 4) != 0));
 
     // Delay-RAM reads land two instructions late.
-    if (prev2->ram_op != RAM_WRITE) dil = prev2->ram_base == BASE_IO ? 0 : d->dram[ram_addr2];
+    if (prev2->flags & ES5510_OP_RAM_LOADS) dil = prev2->flags & ES5510_OP_RAM_IO ? 0 : d->dram[ram_addr2];
     const uint32_t din = uint32_t{dil} << 8;
     file[244] = din;
     const es5510_op_t &last = *prev;
@@ -396,13 +409,13 @@ struct Pass {
     // The previous instruction's MAC and ALU results land before this one's operands are read.
     if (mac_pending) mac_stage(last);
     mac_pending = ok;
-    mac_c = o.c_from_dil ? din : file[o.src_c];
+    mac_c = o.flags & ES5510_OP_C_FROM_DIL ? din : file[o.src_c];
     mac_d = file[o.src_d];
 
     if (alu_pending) alu_stage(last);
     alu_pending = ok || o.op == OP_CMP;
-    alu_a = o.a_from_dil ? din : file[o.src_a];
-    alu_b = o.b_from_dil ? din : file[o.src_b];
+    alu_a = o.flags & ES5510_OP_A_FROM_DIL ? din : file[o.src_a];
+    alu_b = o.flags & ES5510_OP_B_FROM_DIL ? din : file[o.src_b];
     const bool end = o.op == OP_END;
     if (end) {
       int32_t base = static_cast<int32_t>(d->dbase) - static_cast<int32_t>(d->mem_inc);
@@ -410,8 +423,8 @@ struct Pass {
       file[248] = d->dbase;
     }
 
-    if (last.ram_op == RAM_WRITE && last.ram_base != BASE_IO) d->dram[last_addr] = dol0;
-    if (last.ram_op != RAM_READ) {
+    if (last.flags & ES5510_OP_RAM_STORES) d->dram[last_addr] = dol0;
+    if (last.flags & ES5510_OP_RAM_POPS) {
       dol0 = dol1;
       if (dol_count > 0) dol_count--;
     }

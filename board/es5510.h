@@ -2,7 +2,8 @@
 // registers, a multiply-accumulator, an ALU and 1 M words of delay RAM. It runs
 // its whole program once per ES5505 sample over three stereo input pairs and
 // leaves one stereo pair in its output registers. The sound CPU loads it
-// through 256 byte-wide host registers.
+// through 256 byte-wide host registers; each instruction is decoded as it is
+// loaded, and a pass decodes again any word stored in instr directly.
 //
 // Values are 24-bit two's complement in the low bits of 32-bit words.
 #pragma once
@@ -18,6 +19,26 @@ enum : uint8_t {
   ES5510_Z = 0x08,
 };
 
+// Flags of a decoded instruction.
+enum : uint16_t {
+  ES5510_OP_CONDITIONAL = 1 << 0,
+  ES5510_OP_ACCUMULATE = 1 << 1,
+  ES5510_OP_C_FROM_DIL = 1 << 2,   // MAC operand C from the delay-in latch
+  ES5510_OP_A_FROM_DIL = 1 << 3,   // ALU operand A from the delay-in latch
+  ES5510_OP_B_FROM_DIL = 1 << 4,   // ALU operand B from it (one-operand operations)
+  ES5510_OP_CCR_WRITE = 1 << 5,    // the ALU result sets the flags
+  ES5510_OP_ALU_TO_REG = 1 << 6,   // where the ALU result goes (never for a compare)
+  ES5510_OP_ALU_TO_DOL = 1 << 7,
+  ES5510_OP_MAC_TO_REG = 1 << 8,   // where the MAC result goes
+  ES5510_OP_MAC_TO_DOL = 1 << 9,
+  ES5510_OP_SPECIAL_A = 1 << 10,   // the ALU destination has side effects (234-251)
+  ES5510_OP_SPECIAL_C = 1 << 11,   // the MAC destination has side effects
+  ES5510_OP_RAM_LOADS = 1 << 12,   // the delay-RAM access fills the delay-in latch (not a write)
+  ES5510_OP_RAM_IO = 1 << 13,      // input/output: reads 0, touches no memory
+  ES5510_OP_RAM_STORES = 1 << 14,  // a write to memory (not input/output)
+  ES5510_OP_RAM_POPS = 1 << 15,    // drops the delay-out queue's oldest word (write or dump)
+};
+
 // One instruction decoded from its 48-bit word, as the passes run it.
 // Registers are indices into a pass's register file of all 256 registers
 // (the values of those above 191 kept current as they change), plus one
@@ -27,19 +48,9 @@ struct es5510_op_t {
   uint8_t src_a, src_b;   // ALU operands (255, reading 0, where the operation takes none)
   uint8_t src_c, src_d;   // MAC operands
   uint16_t dst_a, dst_c;  // ALU and MAC destinations
-  uint8_t special_a;      // dst_a / dst_c is a register with side effects (234-251)
-  uint8_t special_c;
+  uint16_t flags;         // ES5510_OP_*
   uint8_t op;             // ALU operation
-  uint8_t alu_dest_sel;   // bit 0 the register, bit 1 the delay-out queue
-  uint8_t mac_dest_sel;
-  uint8_t conditional;
-  uint8_t accumulate;
-  uint8_t c_from_dil;     // MAC operand C from the delay-in latch
-  uint8_t a_from_dil;     // ALU operand A from the delay-in latch
-  uint8_t b_from_dil;     // ALU operand B from the delay-in latch (one-operand operations)
-  uint8_t ccr_write;      // the ALU result sets the flags
   uint8_t ram_base;       // delay-RAM address: 0 delay line, 1 table A, 2 table B, 3 input/output
-  uint8_t ram_op;         // delay-RAM operation: 0 read, 1 write, 2 dump
 };
 
 // The program position and the work in flight between instructions, and
@@ -85,7 +96,7 @@ struct es5510_t {
   int64_t acc;          // MAC accumulator
   uint8_t mac_overflow; // the last MAC result left the signed 48-bit range
   es5510_pipe_t pipe;
-  es5510_op_t prog[160];  // instr decoded, on every host write of it and when a pass meets a new word
+  es5510_op_t prog[160];  // instr decoded
 };
 
 void es5510_init(es5510_t *d);
