@@ -242,8 +242,9 @@ es5510_op_t decode(uint64_t w) {
   o.src_c = static_cast<uint8_t>(c);
   o.src_d = static_cast<uint8_t>(d);
   const unsigned ctl = (w >> 3) & 7;
-  o.dst_a = destination(a);
-  o.dst_c = destination(c);
+  const bool alu_to_reg = o.op != OP_CMP && (s.alu_dest & 1), mac_to_reg = s.mac_dest & 1;
+  o.dst_a = alu_to_reg ? destination(a) : kSink;
+  o.dst_c = mac_to_reg ? destination(c) : kSink;
   o.ram_base = kRamBase[ctl];
   const uint32_t ram_op = kRamOperations[ctl];
   const bool io = o.ram_base == BASE_IO, conditional = (w >> 7) & 1;
@@ -252,10 +253,9 @@ es5510_op_t decode(uint64_t w) {
             flag(s.c_from_dil, ES5510_OP_C_FROM_DIL) | flag(two_operands && s.alu_from_dil, ES5510_OP_A_FROM_DIL) |
             flag(!two_operands && !end && s.alu_from_dil, ES5510_OP_B_FROM_DIL) |
             flag(!conditional || o.op == OP_CMP, ES5510_OP_CCR_WRITE) |
-            flag(o.op != OP_CMP && (s.alu_dest & 1), ES5510_OP_ALU_TO_REG) |
-            flag(o.op != OP_CMP && (s.alu_dest & 2), ES5510_OP_ALU_TO_DOL) |
-            flag(s.mac_dest & 1, ES5510_OP_MAC_TO_REG) | flag(s.mac_dest & 2, ES5510_OP_MAC_TO_DOL) |
-            flag(has_side_effects(a), ES5510_OP_SPECIAL_A) | flag(has_side_effects(c), ES5510_OP_SPECIAL_C) |
+            flag(o.op != OP_CMP && (s.alu_dest & 2), ES5510_OP_ALU_TO_DOL) | flag(s.mac_dest & 2, ES5510_OP_MAC_TO_DOL) |
+            flag(alu_to_reg && has_side_effects(a), ES5510_OP_SPECIAL_A) |
+            flag(mac_to_reg && has_side_effects(c), ES5510_OP_SPECIAL_C) |
             flag(ram_op != RAM_WRITE, ES5510_OP_RAM_LOADS) | flag(io, ES5510_OP_RAM_IO) |
             flag(ram_op == RAM_WRITE && !io, ES5510_OP_RAM_STORES) | flag(ram_op != RAM_READ, ES5510_OP_RAM_POPS);
   return o;
@@ -325,11 +325,10 @@ struct Pass {
     ccr = h.ccr;
     refresh();
   }
+  // A result for register dst (the sink when it goes to no register).
   void write(uint16_t dst, bool special, uint32_t v) {
-    if (special)
-      write_special(dst, v);
-    else
-      file[dst] = v & kMask24;
+    file[dst] = v & kMask24;
+    if (special) write_special(dst, v);
   }
 
   void push_dol(uint32_t x) {
@@ -366,19 +365,20 @@ struct Pass {
   void mac_stage(const es5510_op_t &o) {
     int64_t m48 = int64_t{sext24(mac_c)} * sext24(mac_d) * (int64_t{1} << d->mac_shift);
     // The accumulator holds the unclamped sum; it wraps in 64 bits rather than overflow.
-    if (o.flags & ES5510_OP_ACCUMULATE) m48 = static_cast<int64_t>(static_cast<uint64_t>(m48) + static_cast<uint64_t>(acc));
+    const uint64_t carried = o.flags & ES5510_OP_ACCUMULATE ? static_cast<uint64_t>(acc) : 0;
+    m48 = static_cast<int64_t>(static_cast<uint64_t>(m48) + carried);
     acc = m48;
     mac_overflow = m48 < -kMax48 - 1 || m48 > kMax48;
     file[242] = mac_low(acc, mac_overflow);
     file[243] = mac_high(acc, mac_overflow);
-    if (o.flags & ES5510_OP_MAC_TO_REG) write(o.dst_c, o.flags & ES5510_OP_SPECIAL_C, file[243]);
+    write(o.dst_c, o.flags & ES5510_OP_SPECIAL_C, file[243]);
     if (o.flags & ES5510_OP_MAC_TO_DOL) push_dol(file[243]);
   }
 
   // The ALU work of instruction o, issued one step earlier.
   void alu_stage(const es5510_op_t &o) {
     alu_result_t res = alu(o.op, alu_a, alu_b, ccr);
-    if (o.flags & ES5510_OP_ALU_TO_REG) write(o.dst_a, o.flags & ES5510_OP_SPECIAL_A, res.r);
+    write(o.dst_a, o.flags & ES5510_OP_SPECIAL_A, res.r);
     if (o.flags & ES5510_OP_ALU_TO_DOL) push_dol(res.r);
     if (o.flags & ES5510_OP_CCR_WRITE) ccr = res.f;
     file[250] = uint32_t{ccr} << 16;
@@ -398,7 +398,8 @@ struct Pass {
     const bool ok = !(o.flags & ES5510_OP_CONDITIONAL) || (((ccr & cmr) > 7) == ((cmr & 4) != 0));
 
     // Delay-RAM reads land two instructions late.
-    if (prev2->flags & ES5510_OP_RAM_LOADS) dil = prev2->flags & ES5510_OP_RAM_IO ? 0 : d->dram[ram_addr2];
+    const uint16_t word = prev2->flags & ES5510_OP_RAM_IO ? 0 : d->dram[ram_addr2];
+    dil = prev2->flags & ES5510_OP_RAM_LOADS ? word : dil;
     const uint32_t din = uint32_t{dil} << 8;
     file[244] = din;
     const es5510_op_t &last = *prev;
@@ -424,10 +425,9 @@ struct Pass {
     }
 
     if (last.flags & ES5510_OP_RAM_STORES) d->dram[last_addr] = dol0;
-    if (last.flags & ES5510_OP_RAM_POPS) {
-      dol0 = dol1;
-      if (dol_count > 0) dol_count--;
-    }
+    const bool pops = last.flags & ES5510_OP_RAM_POPS;
+    dol0 = pops ? dol1 : dol0;
+    dol_count -= pops && dol_count > 0;
     prev2 = prev;
     prev = &o;
     return end;

@@ -27,16 +27,14 @@ enum : uint16_t {
   ES5510_OP_A_FROM_DIL = 1 << 3,   // ALU operand A from the delay-in latch
   ES5510_OP_B_FROM_DIL = 1 << 4,   // ALU operand B from it (one-operand operations)
   ES5510_OP_CCR_WRITE = 1 << 5,    // the ALU result sets the flags
-  ES5510_OP_ALU_TO_REG = 1 << 6,   // where the ALU result goes (never for a compare)
-  ES5510_OP_ALU_TO_DOL = 1 << 7,
-  ES5510_OP_MAC_TO_REG = 1 << 8,   // where the MAC result goes
-  ES5510_OP_MAC_TO_DOL = 1 << 9,
-  ES5510_OP_SPECIAL_A = 1 << 10,   // the ALU destination has side effects (234-251)
-  ES5510_OP_SPECIAL_C = 1 << 11,   // the MAC destination has side effects
-  ES5510_OP_RAM_LOADS = 1 << 12,   // the delay-RAM access fills the delay-in latch (not a write)
-  ES5510_OP_RAM_IO = 1 << 13,      // input/output: reads 0, touches no memory
-  ES5510_OP_RAM_STORES = 1 << 14,  // a write to memory (not input/output)
-  ES5510_OP_RAM_POPS = 1 << 15,    // drops the delay-out queue's oldest word (write or dump)
+  ES5510_OP_ALU_TO_DOL = 1 << 6,   // the ALU result into the delay-out queue (never for a compare)
+  ES5510_OP_MAC_TO_DOL = 1 << 7,   // the MAC result into it
+  ES5510_OP_SPECIAL_A = 1 << 8,    // the ALU destination has side effects (234-251)
+  ES5510_OP_SPECIAL_C = 1 << 9,    // the MAC destination has side effects
+  ES5510_OP_RAM_LOADS = 1 << 10,   // the delay-RAM access fills the delay-in latch (not a write)
+  ES5510_OP_RAM_IO = 1 << 11,      // input/output: reads 0, touches no memory
+  ES5510_OP_RAM_STORES = 1 << 12,  // a write to memory (not input/output)
+  ES5510_OP_RAM_POPS = 1 << 13,    // drops the delay-out queue's oldest word (write or dump)
 };
 
 // One instruction decoded from its 48-bit word, as the passes run it.
@@ -47,7 +45,7 @@ struct es5510_op_t {
   uint64_t word;          // the word it was decoded from
   uint8_t src_a, src_b;   // ALU operands (255, reading 0, where the operation takes none)
   uint8_t src_c, src_d;   // MAC operands
-  uint16_t dst_a, dst_c;  // ALU and MAC destinations
+  uint16_t dst_a, dst_c;  // ALU and MAC destinations (the sink where a result goes to no register)
   uint16_t flags;         // ES5510_OP_*
   uint8_t op;             // ALU operation
   uint8_t ram_base;       // delay-RAM address: 0 delay line, 1 table A, 2 table B, 3 input/output

@@ -4,9 +4,10 @@
 // board produces, or to when the sound CPU runs an instruction, shows here.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
+#include <ostream>
 #include <vector>
 
 #include "board/crc32.h"
