@@ -1,12 +1,14 @@
 // The sound board alone: its CPU running the test ROM set's sound program,
 // 32 voices playing, the 160-instruction effects program loaded. Prints how
 // many times faster than real time it runs on one core (the DSP work
-// inline), with the DSP worker thread, and what the ES5505 and the ES5510
-// cost per emulated second.
+// inline), with the DSP worker thread, what the ES5505 and the ES5510 cost
+// per emulated second, and the ES5510's time per instruction on its own.
 //
 //   sound_bench [seconds]
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <vector>
 
 #include "board/en_board.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int kStep = 939;              // sound cycles per main-CPU slice
 constexpr uint64_t kSecond = 15238090;  // sound cycles
+
+// Processor time of the process. With the DSP work inline only one thread
+// works, and a busy machine does not blur the figure as wall time does.
+double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 struct Bench {
   en_board_t *b = nullptr;
@@ -66,7 +72,28 @@ struct Bench {
     run(static_cast<uint64_t>(seconds * kSecond));
     return static_cast<double>(tvn_prof_now() - t0) * 1e-9;
   }
+  // The same in processor seconds.
+  double cpu_time(double seconds) {
+    double t0 = cpu_seconds();
+    run(static_cast<uint64_t>(seconds * kSecond));
+    return cpu_seconds() - t0;
+  }
 };
+
+// Passes of the board's loaded effects program over changing inputs, on a
+// copy of the chip; processor nanoseconds per instruction.
+double es5510_ns_per_instruction(const es5510_t &loaded) {
+  std::unique_ptr<es5510_t> d(new es5510_t(loaded));
+  constexpr int kPasses = 100000;
+  uint64_t instructions = 0;
+  double t0 = cpu_seconds();
+  for (int k = 0; k < kPasses; k++) {
+    for (int c = 0; c < 6; c++) d->ser[c] = static_cast<int16_t>((k * 997 + c * 4099) & 0x3FFF);
+    es5510_run_frame(d.get());
+    instructions += d->pipe.pc;
+  }
+  return (cpu_seconds() - t0) * 1e9 / static_cast<double>(instructions);
+}
 
 }  // namespace
 
@@ -81,14 +108,14 @@ int main(int argc, char **argv) {
   }
   int playing = 0;
   for (const es5505_voice_t &v : inline_dsp.b->es5505.voice) playing += !(v.cr & ES5505_CR_STOP);
-  double wall = inline_dsp.time(seconds);
-  std::printf("sound board, one core:   %6.1fx real time (%d voices, %.0f s emulated)\n", seconds / wall, playing,
+  const double cpu = inline_dsp.cpu_time(seconds);
+  std::printf("sound board, one core:   %6.1fx real time (%d voices, %.0f s emulated)\n", seconds / cpu, playing,
               seconds);
 
   // Profiled again for the share of each chip (the clock reads cost a little).
   tvn_prof_on = 1;
   for (uint64_t &ns : tvn_prof_ns) ns = 0;
-  wall = inline_dsp.time(seconds);
+  double wall = inline_dsp.time(seconds);
   tvn_prof_on = 0;
   const double es5505 = tvn_prof_ns[4] * 1e-9, es5510 = tvn_prof_ns[5] * 1e-9;
   auto per_second = [&](const char *what, double s) {
@@ -97,6 +124,8 @@ int main(int argc, char **argv) {
   per_second("ES5505, 32 voices", es5505);
   per_second("ES5510, 160 instructions, with mixing", es5510);
   per_second("the rest: sound CPU, bus, queue", wall - es5505 - es5510);
+  std::printf("ES5510 alone:            %6.2f ns per instruction\n",
+              es5510_ns_per_instruction(inline_dsp.b->es5510));
 
   Bench threaded("1");
   if (threaded.b->has_worker) {

@@ -2,7 +2,8 @@
 // registers, a multiply-accumulator, an ALU and 1 M words of delay RAM. It runs
 // its whole program once per ES5505 sample over three stereo input pairs and
 // leaves one stereo pair in its output registers. The sound CPU loads it
-// through 256 byte-wide host registers.
+// through 256 byte-wide host registers; each instruction is decoded as it is
+// loaded, and a pass decodes again any word stored in instr directly.
 //
 // Values are 24-bit two's complement in the low bits of 32-bit words.
 #pragma once
@@ -18,20 +19,48 @@ enum : uint8_t {
   ES5510_Z = 0x08,
 };
 
-// The program position and the work in flight between instructions (and
-// from one pass into the next). Only passes touch it, which keep it in locals.
+// Flags of a decoded instruction.
+enum : uint16_t {
+  ES5510_OP_CONDITIONAL = 1 << 0,
+  ES5510_OP_ACCUMULATE = 1 << 1,
+  ES5510_OP_C_FROM_DIL = 1 << 2,   // MAC operand C from the delay-in latch
+  ES5510_OP_A_FROM_DIL = 1 << 3,   // ALU operand A from the delay-in latch
+  ES5510_OP_B_FROM_DIL = 1 << 4,   // ALU operand B from it (one-operand operations)
+  ES5510_OP_CCR_WRITE = 1 << 5,    // the ALU result sets the flags
+  ES5510_OP_ALU_TO_DOL = 1 << 6,   // the ALU result into the delay-out queue (never for a compare)
+  ES5510_OP_MAC_TO_DOL = 1 << 7,   // the MAC result into it
+  ES5510_OP_SPECIAL_A = 1 << 8,    // the ALU destination has side effects (234-251)
+  ES5510_OP_SPECIAL_C = 1 << 9,    // the MAC destination has side effects
+  ES5510_OP_RAM_LOADS = 1 << 10,   // the delay-RAM access fills the delay-in latch (not a write)
+  ES5510_OP_RAM_IO = 1 << 11,      // input/output: reads 0, touches no memory
+  ES5510_OP_RAM_STORES = 1 << 12,  // a write to memory (not input/output)
+  ES5510_OP_RAM_POPS = 1 << 13,    // drops the delay-out queue's oldest word (write or dump)
+};
+
+// One instruction decoded from its 48-bit word, as the passes run it.
+// Registers are indices into a pass's register file of all 256 registers
+// (the values of those above 191 kept current as they change), plus one
+// slot that takes the writes the fixed registers ignore.
+struct es5510_op_t {
+  uint64_t word;          // the word it was decoded from
+  uint8_t src_a, src_b;   // ALU operands (255, reading 0, where the operation takes none)
+  uint8_t src_c, src_d;   // MAC operands
+  uint16_t dst_a, dst_c;  // ALU and MAC destinations (the sink where a result goes to no register)
+  uint16_t flags;         // ES5510_OP_*
+  uint8_t op;             // ALU operation
+  uint8_t ram_base;       // delay-RAM address: 0 delay line, 1 table A, 2 table B, 3 input/output
+};
+
+// The program position and the work in flight between instructions, and
+// from one pass into the next: the last two instructions issued, as they
+// were decoded when issued (the host may rewrite the program between
+// passes), with the operands and delay-RAM addresses they took.
 struct es5510_pipe_t {
   uint32_t pc;  // next instruction of the pass
-  // The ALU and MAC work issued by the previous instruction.
-  uint8_t alu_dest, alu_dest_sel, alu_op, alu_pending, alu_ccr_write;
-  uint32_t alu_a, alu_b;
-  uint8_t mac_dest, mac_dest_sel, mac_pending, mac_accumulate;
-  uint32_t mac_c, mac_d;
-  // Delay-RAM accesses of the previous instruction and of the one before it.
-  uint32_t ram_addr, ram_op;
-  uint8_t ram_io;
-  uint32_t ram_addr2, ram_op2;
-  uint8_t ram_io2;
+  es5510_op_t issued[2];  // [0] the previous instruction, [1] the one before it
+  uint8_t alu_pending, mac_pending;
+  uint32_t alu_a, alu_b, mac_c, mac_d;
+  uint32_t ram_addr, ram_addr2;
 };
 
 struct es5510_t {
@@ -65,6 +94,7 @@ struct es5510_t {
   int64_t acc;          // MAC accumulator
   uint8_t mac_overflow; // the last MAC result left the signed 48-bit range
   es5510_pipe_t pipe;
+  es5510_op_t prog[160];  // instr decoded
 };
 
 void es5510_init(es5510_t *d);

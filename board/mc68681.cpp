@@ -200,3 +200,9 @@ unsigned duart_irq_level(duart_t *d) {
   d->acked = 0;
   return 0;
 }
+
+bool duart_tx_irq_ahead(const duart_t *d, uint64_t t) {
+  const double now = static_cast<double>(t);
+  auto ahead = [&](const duart_channel_t &c, uint8_t bit) { return (d->imr & bit) && c.tx_on && c.tx_ready > now; };
+  return ahead(d->chan[0], 0x01) || ahead(d->chan[1], 0x10);
+}

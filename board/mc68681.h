@@ -53,5 +53,10 @@ void duart_write(duart_t *d, int r, uint8_t v, uint64_t now);
 // acknowledge latch is dropped).
 unsigned duart_irq_level(duart_t *d);
 
+// True while an enabled transmitter whose ready bit is unmasked has still to
+// become ready after sound time t: the interrupt may then rise between two
+// timer events.
+bool duart_tx_irq_ahead(const duart_t *d, uint64_t t);
+
 // The effects DSP's halt line: 1 while output port bit 6 is 0.
 inline uint8_t duart_dsp_halt(const duart_t *d) { return (d->opr & 0x40) ? 0 : 1; }

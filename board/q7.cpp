@@ -150,6 +150,17 @@ void wr8(q7_machine_t *m, uint32_t addr, uint8_t v) {
   // 0x4C0000-0x4C0003 and everything else: ignored.
 }
 
+// A CPU access while no board is built (before q7_init, after q7_free) is a
+// fault of the caller: reported like an unmapped read, read as 0, written nowhere.
+int no_board_reports = 0;
+uint32_t no_board(uint32_t address) {
+  if (no_board_reports < UNMAPPED_REPORTS) {
+    no_board_reports++;
+    std::fprintf(stderr, "q7: access %06X with no board\n", address & 0xFFFFFF);
+  }
+  return 0;
+}
+
 uint32_t int_ack(int) {
   m68k_set_irq(0);
   return M68K_INT_ACK_AUTOVECTOR;
@@ -207,11 +218,13 @@ int run_cycles(q7_machine_t *m, int n) {
 
 uint32_t m68k_read_memory_8(uint32_t address) {
   if (en_board_t *b = en_cpu_active()) return en_cpu_bus.read8(b, address);
+  if (!G) return no_board(address);
   return rd8(G, address);
 }
 
 uint32_t m68k_read_memory_16(uint32_t address) {
   if (en_board_t *b = en_cpu_active()) return en_cpu_bus.read16(b, address);
+  if (!G) return no_board(address);
   uint32_t a = address & 0xFFFFFF;
   if (a < 0x1FFFFF) return uint32_t(G->regions[0].data[a]) << 8 | G->regions[0].data[a + 1];
   return uint32_t(rd8(G, a)) << 8 | rd8(G, a + 1);
@@ -219,6 +232,7 @@ uint32_t m68k_read_memory_16(uint32_t address) {
 
 uint32_t m68k_read_memory_32(uint32_t address) {
   if (en_board_t *b = en_cpu_active()) return en_cpu_bus.read32(b, address);
+  if (!G) return no_board(address);
   uint32_t a = address & 0xFFFFFF;
   if (a < 0x1FFFFD) {
     const uint8_t *p = G->regions[0].data + a;
@@ -230,17 +244,20 @@ uint32_t m68k_read_memory_32(uint32_t address) {
 
 void m68k_write_memory_8(uint32_t address, uint32_t value) {
   if (en_board_t *b = en_cpu_active()) return en_cpu_bus.write8(b, address, value);
+  if (!G) return void(no_board(address));
   wr8(G, address, uint8_t(value));
 }
 
 void m68k_write_memory_16(uint32_t address, uint32_t value) {
   if (en_board_t *b = en_cpu_active()) return en_cpu_bus.write16(b, address, value);
+  if (!G) return void(no_board(address));
   wr8(G, address, uint8_t(value >> 8));
   wr8(G, address + 1, uint8_t(value));
 }
 
 void m68k_write_memory_32(uint32_t address, uint32_t value) {
   if (en_board_t *b = en_cpu_active()) return en_cpu_bus.write32(b, address, value);
+  if (!G) return void(no_board(address));
   wr8(G, address, uint8_t(value >> 24));
   wr8(G, address + 1, uint8_t(value >> 16));
   wr8(G, address + 2, uint8_t(value >> 8));
@@ -289,6 +306,7 @@ void q7_free(q7_machine_t *m) {
   if (m->sound) en_destroy(m->sound);
   m->sound = nullptr;
   tvn_romset_free(m);
+  if (G == m) G = nullptr;
 }
 
 void q7_run_frame(q7_machine_t *m) {

@@ -1,44 +1,62 @@
 // q7v_render: frame set-up on the calling thread, then the visible lines in
-// bands rendered by worker threads.
+// bands rendered by the pool's threads and the calling thread.
 #include "board/q7v_internal.h"
 
-#include <pthread.h>
+#include "board/q7v_buffer.h"
+#include "board/q7v_pool.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace {
 
-constexpr int MAX_THREADS = 16;
 constexpr int MAX_BANDS = 64;
 
 q7v_thread_cache_t thread_cache;
 
-void band_main(q7v_band_job_t *job) {
+// A band worker's layer sources and their line buffers.
+struct worker_memory_t {
+  q7v_layer_source_t src[Q7V_LAYERS];
+  q7v_buffer_t<uint32_t> positions;
+};
+
+// What one frame leaves to the next instead of allocating it again.
+struct frame_memory_t {
+  std::mutex busy;  // frames render one at a time over this memory
+  q7v_buffer_t<uint16_t> sprite_layer;
+  q7v_sprite_t sprites[Q7V_MAX_SPRITES];
+  q7v_line_state_t states[Q7V_H];
+  uint64_t pal_lanes[Q7V_PAL_ENTRIES];
+  worker_memory_t workers[Q7V_MAX_THREADS];
+};
+
+frame_memory_t memory;
+
+// Each band draws the sprites of its own rows of the sprite layer before it
+// mixes its lines, so the sprite pass runs on every worker too.
+void band_main(void *arg, int slot) {
+  auto *job = static_cast<q7v_band_job_t *>(arg);
   const q7v_ctx_t *ctx = job->ctx;
-  auto *recs = static_cast<q7v_pixel_t *>(malloc(sizeof(q7v_pixel_t) * size_t(job->W)));
-  if (!recs) return;  // this worker takes no band; the others do
+  const uint64_t W = ctx->W;
+  const int s = ctx->s;
+  worker_memory_t &wm = memory.workers[slot];
+  if (!wm.positions.reserve(W * Q7V_LAYERS)) return;  // this worker takes no band; the others do
+  for (int i = 0; i < Q7V_LAYERS; ++i) wm.src[i].pos = wm.positions.data() + uint64_t(i) * W;
   for (;;) {
     const int32_t b = job->next.fetch_add(1);
     if (b >= job->bands) break;
     const q7v_band_t band = q7v_band_lines(b, job->bands);
-    // Every band replays line RAM from line 0, so its picture does not
-    // depend on which worker renders it.
-    q7v_line_state_t st = *job->init;
-    for (int L = 0; L < band.end; ++L) {
-      q7v_line_update(&st, job->view->line, L, job->flip);
-      if (L >= band.first) q7v_render_line(ctx, &st, L, recs, job->out);
-      q7v_line_advance(&st);
-    }
+    const int64_t row0 = int64_t(band.first - Q7V_FIRST_LINE) * s;
+    const int64_t row1 = int64_t(band.end - Q7V_FIRST_LINE) * s;
+    std::fill(job->sprite_layer + uint64_t(row0) * W, job->sprite_layer + uint64_t(row1) * W, 0);
+    q7v_sprite_draw(ctx->view, job->sprites, job->walk, s, job->sprite_layer, row0, row1);
+    for (int L = band.first; L < band.end; ++L)
+      q7v_render_line(ctx, &job->states[L - Q7V_FIRST_LINE], L, wm.src, job->out);
   }
-  free(recs);
-}
-
-void *band_thread(void *job) {
-  band_main(static_cast<q7v_band_job_t *>(job));
-  return nullptr;
 }
 
 }  // namespace
@@ -65,7 +83,7 @@ void q7v_thread_cache_fill(q7v_thread_cache_t *cache) {
 q7v_plan_t q7v_thread_plan(int32_t override_n, int32_t cores_n, int s) {
   int t = cores_n;
   if (override_n > 0)
-    t = std::min(override_n, MAX_THREADS);
+    t = std::min(override_n, Q7V_MAX_THREADS);
   else if (s == 1)
     // At scale 1: one thread fewer than the processors when there are 2 to 4,
     // otherwise the calling thread alone, also on five or more processors.
@@ -73,11 +91,12 @@ q7v_plan_t q7v_thread_plan(int32_t override_n, int32_t cores_n, int s) {
   return {t, t == 1 ? 1 : std::min(4 * t, MAX_BANDS)};
 }
 
-void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer, int s,
-                   uint8_t flip) {
+void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer,
+                   const uint64_t *pal_lanes, int s, uint8_t flip) {
   *ctx = q7v_ctx_t{};
   ctx->view = view;
   ctx->sprite_layer = sprite_layer;
+  ctx->pal_lanes = pal_lanes;
   ctx->W = uint64_t(Q7V_W) * uint64_t(s);
   ctx->s = s;
   ctx->flip = flip;
@@ -106,35 +125,23 @@ void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprit
 void q7v_render_plan(const q7v_view_t *view, uint32_t *out, int s, q7v_plan_t plan) {
   if (s < 1 || s > Q7V_MAX_SCALE) return;
   const size_t W = size_t(Q7V_W) * size_t(s), H = size_t(Q7V_H) * size_t(s);
-  auto *layer = static_cast<uint16_t *>(calloc(W * H, sizeof(uint16_t)));
-  if (!layer) return;
-  const uint8_t flip = q7v_sprite_pass(view, s, layer);
-
-  q7v_ctx_t ctx;
-  q7v_ctx_setup(&ctx, view, layer, s, flip);
-  q7v_line_state_t init;
-  q7v_line_state_init(&init, view->ctrl);
+  std::lock_guard<std::mutex> lock(memory.busy);
+  if (W > SIZE_MAX / H || !memory.sprite_layer.reserve(W * H)) return;
 
   q7v_band_job_t job;
+  job.walk = q7v_sprite_walk(view->spr, s, memory.sprites);
+  job.sprites = memory.sprites;
+  job.sprite_layer = memory.sprite_layer.data();
+  q7v_ctx_t ctx;
+  q7v_palette_to_lanes(view->pal, memory.pal_lanes);
+  q7v_ctx_setup(&ctx, view, job.sprite_layer, memory.pal_lanes, s, job.walk.flip);
+  q7v_line_states(memory.states, view->ctrl, view->line, job.walk.flip);
   job.ctx = &ctx;
-  job.init = &init;
-  job.view = view;
+  job.states = memory.states;
   job.out = out;
   job.next = 0;
   job.bands = std::clamp(plan.bands, 1, MAX_BANDS);
-  job.W = int32_t(W);
-  job.flip = flip;
-
-  pthread_t workers[MAX_THREADS - 1];
-  bool started[MAX_THREADS - 1] = {};
-  const int extra = std::clamp(plan.threads, 1, MAX_THREADS) - 1;
-  // A thread that cannot be created is simply missing; the others take its bands.
-  for (int i = 0; i < extra; ++i)
-    started[i] = pthread_create(&workers[i], nullptr, band_thread, &job) == 0;
-  band_main(&job);
-  for (int i = 0; i < extra; ++i)
-    if (started[i]) pthread_join(workers[i], nullptr);
-  free(layer);
+  q7v_pool_run(plan.threads, band_main, &job);
 }
 
 void q7v_render(const q7v_view_t *view, uint32_t *out, int s) {

@@ -49,6 +49,13 @@ struct q7v_sprite_walk_t {
 // Q7V_MAX_SPRITES).
 q7v_sprite_walk_t q7v_sprite_walk(const uint8_t *spr, int s, q7v_sprite_t *list);
 
+// Draws the collected sprites into output rows [row0, row1) of the W x H
+// sprite layer, whose rows there must be zero. The rows of one band can be
+// drawn apart from the others: a cell's value depends on nothing else.
+void q7v_sprite_draw(const q7v_view_t *view, const q7v_sprite_t *list,
+                     const q7v_sprite_walk_t &walk, int s, uint16_t *layer, int64_t row0,
+                     int64_t row1);
+
 // Walks and draws into the zeroed W x H sprite layer; returns the screen flip.
 uint8_t q7v_sprite_pass(const q7v_view_t *view, int s, uint16_t *layer);
 
@@ -96,6 +103,11 @@ void q7v_line_update(q7v_line_state_t *st, const uint8_t *line, int L, bool flip
 // Steps the playfields' vertical accumulators past a line.
 void q7v_line_advance(q7v_line_state_t *st);
 
+// The line states of the 224 visible lines, index L - Q7V_FIRST_LINE: what
+// line RAM leaves in force for each line, computed once per frame.
+void q7v_line_states(q7v_line_state_t *states, const uint32_t *ctrl, const uint8_t *line,
+                     bool flip);
+
 // ---- frame context and bands ------------------------------------------------
 
 struct q7v_ctx_t {
@@ -105,23 +117,25 @@ struct q7v_ctx_t {
   int32_t s;
   uint8_t flip;
   int32_t tp_x, tp_y, tp_page;
+  const uint64_t *pal_lanes;  // q7v_palette_to_lanes of the frame
   uint8_t pf_rows[4][32];  // tile row holds a non-zero tile word
   uint8_t text_rows[64];   // text row holds a non-zero character code
 };
 
 // Text/pivot offsets and row flags of one frame.
-void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer, int s,
-                   uint8_t flip);
+void q7v_ctx_setup(q7v_ctx_t *ctx, const q7v_view_t *view, const uint16_t *sprite_layer,
+                   const uint64_t *pal_lanes, int s, uint8_t flip);
 
+// One frame's work for the band workers, who take bands from next.
 struct q7v_band_job_t {
   const q7v_ctx_t *ctx;
-  const q7v_line_state_t *init;
-  const q7v_view_t *view;
+  const q7v_line_state_t *states;  // q7v_line_states of the frame
+  const q7v_sprite_t *sprites;
+  q7v_sprite_walk_t walk;
+  uint16_t *sprite_layer;  // each band draws its own rows
   uint32_t *out;
   std::atomic<int32_t> next;
   int32_t bands;
-  int32_t W;
-  uint8_t flip;
 };
 
 struct q7v_band_t {
@@ -209,12 +223,103 @@ inline void q7v_mix(q7v_pixel_t &r, uint32_t c, uint32_t pr, uint32_t md, uint32
 }
 
 void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour);
+
+// A palette entry's red, green and blue in the 16-bit lanes at bits 32, 16
+// and 0 of one word: two colours times weights of at most 8 fit a lane.
+inline uint64_t q7v_palette_lanes(const uint8_t *pal, uint32_t c) {
+  const uint8_t *p = pal + (c & 0x1FFF) * 4;
+  return uint64_t(p[1]) << 32 | uint64_t(p[2]) << 16 | p[3];
+}
+
+constexpr int Q7V_PAL_ENTRIES = 0x2000;
+// Every palette entry in lanes, once per frame.
+void q7v_palette_to_lanes(const uint8_t *pal, uint64_t *lanes);
+
+// The output pixel of two colours (in lanes) and their weights.
+inline uint32_t q7v_blend(uint64_t l0, uint64_t l1, uint32_t w0, uint32_t w1) {
+  constexpr uint64_t LANE_LOW = 0x0000000100010001ull;
+  const uint64_t sum = ((l0 * w0 + l1 * w1) >> 3) & (LANE_LOW * 0x1FF);
+  const uint64_t ch = (sum | ((sum >> 8) & LANE_LOW) * 0xFF) & (LANE_LOW * 0xFF);  // min(, 255)
+  return uint32_t(ch >> 32) << 24 | uint32_t(ch >> 16 & 0xFF) << 16 | uint32_t(ch & 0xFF) << 8 |
+         0xFF;
+}
+
 void q7v_output_row(const q7v_pixel_t *recs, int W, const uint8_t *pal, uint32_t *out);
 
-// Writes one layer's pixels of sub-row k of line L into the records.
-void q7v_layer_write(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *layer,
-                     int L, int k, q7v_pixel_t *recs);
+// ---- layer line buffers -----------------------------------------------------
 
-// Mixes the s output rows of line L into out (the frame).
-void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L, q7v_pixel_t *recs,
-                     uint32_t *out);
+// A layer pixel: 0 where the layer is transparent, else Q7V_OPAQUE | blend
+// select << 13 | colour (palette index, 13 bits).
+constexpr uint16_t Q7V_OPAQUE = 0x8000;
+
+inline uint16_t q7v_source_pixel(uint32_t colour, uint32_t blend_select) {
+  return uint16_t(Q7V_OPAQUE | blend_select << 13 | (colour & 0x1FFF));
+}
+
+// Position of an output column the layer's clip spans cut away.
+constexpr uint32_t Q7V_CLIPPED = 0xFFFFFFFF;
+
+enum class q7v_source_kind : uint8_t { playfield, text_pivot, sprite_group };
+
+// One layer over the output rows of a line. Its line buffer holds the
+// source position of every output column, the same on all rows of a line:
+// a position in the source row for playfields (0-1023) and the text/pivot
+// layer (0-511), a sprite-layer column for sprite groups. The tiles (or
+// characters) of the source row are decoded once, when first shown.
+struct q7v_layer_source_t {
+  uint32_t *pos;  // W positions, Q7V_CLIPPED outside the spans
+  q7v_source_kind kind;
+  uint8_t shift;  // log2 of the tile width in positions
+  uint32_t blend_select;
+  int32_t row = -1;  // source row (pixel row of the layer) held in row_px
+  bool decoded[64] = {};
+  uint16_t row_px[64 * 16];
+  // What decoding needs for the row held.
+  const q7v_view_t *view;
+  const uint8_t *entries;  // the row's tile entries (playfield) or text map row
+  int32_t pal_add;         // playfields
+  bool pivot;              // text/pivot layer
+  // Sprite groups: the sub-row of the sprite layer, and the group.
+  const uint16_t *sprite_row;
+  uint32_t group;
+};
+
+// Decodes tile column col of the source row into row_px.
+void q7v_decode_column(q7v_layer_source_t &src, uint32_t col);
+
+// The layer's pixel at source position p (not Q7V_CLIPPED) of the row.
+inline uint32_t q7v_layer_pixel(q7v_layer_source_t &src, uint32_t p) {
+  if (src.kind == q7v_source_kind::sprite_group) {
+    const uint32_t v = src.sprite_row[p];
+    return v != 0 && ((v >> 10) & 3) == src.group ? q7v_source_pixel(v, src.blend_select) : 0;
+  }
+  const uint32_t col = p >> src.shift;
+  if (!src.decoded[col]) q7v_decode_column(src, col);
+  return src.row_px[p];
+}
+
+// Fills the layer's line buffer for the line whose state is st.
+void q7v_layer_begin_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
+                          const q7v_layer_t *layer, q7v_layer_source_t *src);
+// Points the layer's source at sub-row k of line L; false when the layer
+// shows nothing on that row.
+bool q7v_layer_row(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *layer,
+                   int L, int k, q7v_layer_source_t *src);
+
+// A layer taking part in the mix of one output row.
+struct q7v_mix_layer_t {
+  uint32_t priority, mode;
+  const uint32_t *pos;         // src->pos
+  const uint16_t *sprite_row;  // src->sprite_row of a sprite group, else null
+  q7v_layer_source_t *src;
+};
+
+// Mixes the layers (highest priority first) into out, column by column,
+// taking each layer's pixel only where it can still change the record.
+void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
+                 const uint64_t *pal_lanes, int W, uint32_t *out);
+
+// Mixes the s output rows of line L into out (the frame), with a source per
+// layer kept by the band worker.
+void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
+                     q7v_layer_source_t *sources, uint32_t *out);

@@ -1,6 +1,11 @@
-// Layer pixel sources: playfields, sprite groups and the text/pivot layer,
-// each written straight into the mixing records of one output row.
+// Layer pixel sources: playfields, sprite groups and the text/pivot layer.
+// Each keeps a line buffer of the source position of every output column;
+// a tile or character row is decoded once, when the row first shows it, not
+// again for every pixel.
 #include "board/q7v_internal.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -35,9 +40,6 @@ struct column_walk_t {
   int64_t cell() const { return c - phase_m; }
 };
 
-// The record takes a pixel only when its top is of another mode.
-bool takes(const q7v_pixel_t &r, uint32_t mode) { return r.mode != mode; }
-
 struct span_range_t {
   int64_t begin, end;  // output columns
 };
@@ -46,95 +48,135 @@ span_range_t output_columns(const q7v_span_t &sp, int s) {
   return {int64_t(sp.start - Q7V_FIRST_POS) * s, int64_t(sp.end - Q7V_FIRST_POS) * s};
 }
 
-// One playfield tile entry as seen on the current tile row.
-struct pf_tile_t {
-  int32_t column = -1;          // tile column the entry was read for
-  const uint8_t *lo = nullptr;  // 8 bytes of the 4-bit plane row; null: transparent
-  const uint8_t *hi = nullptr;  // 4 bytes of the upper planes row
-  uint32_t mask = 0, colour = 0, blend_select = 0, x_flip = 0;
-};
+// Marks the columns outside the layer's spans (which are in order and
+// disjoint) clipped; the positions pass writes every column inside them.
+void clip_outside_spans(const q7v_layer_t *ly, int s, int64_t W, uint32_t *pos) {
+  int64_t from = 0;
+  for (int i = 0; i < ly->spans_n; ++i) {
+    const span_range_t cols = output_columns(ly->spans[i], s);
+    std::fill(pos + from, pos + cols.begin, Q7V_CLIPPED);
+    from = cols.end;
+  }
+  std::fill(pos + from, pos + W, Q7V_CLIPPED);
+}
 
-void load_pf_tile(pf_tile_t &t, const q7v_view_t *view, const uint8_t *row_entries, int32_t column,
-                  int32_t sy, int32_t pal_add) {
-  t.column = column;
-  const uint32_t a = q7v_rd16(row_entries, uint32_t(column) * 4);
-  const uint32_t n = q7v_rd16(row_entries, uint32_t(column) * 4 + 2) & 0x7FFF;
+// Byte i of SPREAD[b] is bit i of b: one bit plane to eight pixel bytes.
+constexpr auto SPREAD = [] {
+  std::array<uint64_t, 256> t{};
+  for (uint32_t b = 0; b < 256; ++b)
+    for (uint32_t i = 0; i < 8; ++i) t[b] |= uint64_t((b >> i) & 1) << (8 * i);
+  return t;
+}();
+
+// Bytes 2j and 2j + 1 of NIBBLES[b] are the low and high nibble of b.
+constexpr auto NIBBLES = [] {
+  std::array<uint16_t, 256> t{};
+  for (uint32_t b = 0; b < 256; ++b) t[b] = uint16_t((b & 0xF) | (b >> 4) << 8);
+  return t;
+}();
+
+// Decodes row sy & 15 of the tile at the column into 16 source pixels,
+// mirror applied.
+void decode_pf_tile(uint16_t *out, const q7v_view_t *view, const uint8_t *row_entries,
+                    uint32_t column, int32_t sy, int32_t pal_add) {
+  const uint32_t a = q7v_rd16(row_entries, column * 4);
+  const uint32_t n = q7v_rd16(row_entries, column * 4 + 2) & 0x7FFF;
   if (n >= Q7V_GFX_TILES) {
-    t.lo = nullptr;
+    std::fill(out, out + 16, 0);
     return;
   }
   const uint32_t py = uint32_t(sy & 15) ^ (a & 0x8000 ? 15 : 0);
-  t.lo = view->tile_gfx_lo + n * 128 + py * 8;
-  t.hi = view->tile_gfx_hi + n * 64 + py * 4;
-  t.mask = 0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0);
-  t.colour = (a & 0x1FF) * 16 + uint32_t(pal_add);
-  t.blend_select = (a >> 9) & 1;
-  t.x_flip = a & 0x4000 ? 15 : 0;
+  const uint8_t *lo = view->tile_gfx_lo + n * 128 + py * 8;
+  const uint8_t *hi = view->tile_gfx_hi + n * 64 + py * 4;
+  // The row's 16 pixels as bytes: the 4-bit plane two pixels a byte, the
+  // upper planes a bit each, eight pixels to a byte pair.
+  uint8_t pix[16];
+  for (int j = 0; j < 8; ++j) {
+    pix[2 * j] = uint8_t(NIBBLES[lo[j]]);
+    pix[2 * j + 1] = uint8_t(NIBBLES[lo[j]] >> 8);
+  }
+  for (int half = 0; half < 2; ++half) {
+    const uint64_t upper = SPREAD[hi[2 * half]] << 4 | SPREAD[hi[2 * half + 1]] << 5;
+    for (int i = 0; i < 8; ++i) pix[8 * half + i] |= uint8_t(upper >> (8 * i));
+  }
+  const uint32_t mask =
+      0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0);
+  const uint32_t colour = (a & 0x1FF) * 16 + uint32_t(pal_add);
+  const uint32_t blend_select = (a >> 9) & 1;
+  const int x_flip = a & 0x4000 ? 15 : 0;
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t p = pix[i ^ x_flip] & mask;
+    out[i] = p ? q7v_source_pixel(colour + p, blend_select) : 0;
+  }
 }
 
-uint32_t pf_pixel(const pf_tile_t &t, int32_t sx) {
-  if (!t.lo) return 0;
-  const uint32_t px = uint32_t(sx & 15) ^ t.x_flip;
-  const uint32_t bit = px & 7;
-  const uint8_t *planes = t.hi + (px >> 3) * 2;
-  const uint32_t p = ((t.lo[px >> 1] >> ((px & 1) * 4)) & 0xF) | ((planes[0] >> bit) & 1) << 4 |
-                     ((planes[1] >> bit) & 1) << 5;
-  return p & t.mask;
+// Playfield source row of sub-row k, screen flip applied.
+int32_t pf_source_row(const q7v_ctx_t *ctx, const q7v_playfield_state_t &P, int k) {
+  const int32_t sy =
+      int32_t(((int64_t(P.y) + int64_t(P.y_step) * k / ctx->s) >> 8) + P.line_offset);
+  return ctx->flip ? ~sy & 0x1FF : sy & 0x1FF;
 }
 
 template <bool Mosaic>
-void write_playfield(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *ly, int k,
-                     q7v_pixel_t *recs) {
+void playfield_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *ly,
+                         uint32_t *pos) {
   const int s = ctx->s;
   const q7v_playfield_state_t &P = st->pf[ly->id];
-  int32_t sy = int32_t(((int64_t(P.y) + int64_t(P.y_step) * k / s) >> 8) + P.line_offset);
-  sy = ctx->flip ? ~sy & 0x1FF : sy & 0x1FF;
-  if (!ctx->pf_rows[ly->id][sy >> 4]) return;
-  const uint8_t *row_entries = ctx->view->pf + ly->id * 0x2000 + (sy >> 4) * 256;
   const int32_t base = P.x + P.row_scroll + 10 * P.x_zoom - 2560;
   const int32_t z = P.x_zoom;
   const int32_t z_whole = z / s, z_part = z % s;
-  pf_tile_t tile;
-
+  const uint32_t flip_mask = ctx->flip ? 0x3FF : 0;
+  auto position = [&](int32_t offset) {
+    return (uint32_t(((base + offset) >> 8) + Q7V_FIRST_POS) & 0x3FF) ^ flip_mask;
+  };
   for (int i = 0; i < ly->spans_n; ++i) {
     const span_range_t cols = output_columns(ly->spans[i], s);
-    // offset = (z x x) / s, kept as quotient and remainder along the row;
-    // with mosaic x is a multiple of s and the offset exactly z x cell.
+    if constexpr (Mosaic) {
+      // x is a multiple of s in a mosaic cell: the offset is z x cell.
+      column_walk_t walk(cols.begin, s, st->mosaic_size);
+      for (int64_t x = cols.begin; x < cols.end; ++x, walk.next())
+        pos[x] = position(z * int32_t(walk.cell()));
+      continue;
+    }
+    // offset = (z x x) / s, kept as quotient and remainder along the row.
     int32_t offset = int32_t(int64_t(z) * cols.begin / s);
     int32_t rem = int32_t(int64_t(z) * cols.begin % s);
-    column_walk_t walk(cols.begin, s, st->mosaic_size);
+    if (z_part == 0) {  // always so at scale 1: a plain step
+      for (int64_t x = cols.begin; x < cols.end; ++x, offset += z_whole) pos[x] = position(offset);
+      continue;
+    }
     for (int64_t x = cols.begin; x < cols.end; ++x) {
-      int32_t off = offset;
-      if constexpr (Mosaic) {
-        off = z * int32_t(walk.cell());
-        walk.next();
-      } else {
-        offset += z_whole;
-        rem += z_part;
-        if (rem >= s) {
-          rem -= s;
-          ++offset;
-        }
+      pos[x] = position(offset);
+      offset += z_whole;
+      rem += z_part;
+      if (rem >= s) {
+        rem -= s;
+        ++offset;
       }
-      q7v_pixel_t &r = recs[x];
-      if (!takes(r, ly->mode)) continue;
-      int32_t sx = ((base + off) >> 8) + Q7V_FIRST_POS;
-      sx = ctx->flip ? ~sx & 0x3FF : sx & 0x3FF;
-      if (tile.column != sx >> 4)
-        load_pf_tile(tile, ctx->view, row_entries, sx >> 4, sy, P.pal_add);
-      if (const uint32_t p = pf_pixel(tile, sx))
-        q7v_mix(r, tile.colour + p, ly->priority, ly->mode, tile.blend_select, st->level);
     }
   }
 }
 
 template <bool Mosaic>
-void write_sprite_group(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *ly,
-                        int L, int k, q7v_pixel_t *recs) {
+void text_pivot_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
+                          const q7v_layer_t *ly, uint32_t *pos) {
   const int s = ctx->s;
-  const uint32_t group = uint32_t(ly->id - Q7V_SPRITE_GROUP0);
-  const uint16_t *row =
-      ctx->sprite_layer + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(s) + uint64_t(k)) * ctx->W;
+  const uint32_t flip_mask = ctx->flip ? 0x1FF : 0;
+  auto position = [&](int64_t c) {
+    return (uint32_t(int32_t(c) + ctx->tp_x + Q7V_FIRST_POS) & 0x1FF) ^ flip_mask;
+  };
+  for (int i = 0; i < ly->spans_n; ++i) {
+    const span_range_t cols = output_columns(ly->spans[i], s);
+    column_walk_t walk(cols.begin, s, st->mosaic_size);
+    for (int64_t x = cols.begin; x < cols.end; ++x, walk.next())
+      pos[x] = position(Mosaic ? walk.cell() : walk.c);
+  }
+}
+
+template <bool Mosaic>
+void sprite_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *ly,
+                      uint32_t *pos) {
+  const int s = ctx->s;
   for (int i = 0; i < ly->spans_n; ++i) {
     const span_range_t cols = output_columns(ly->spans[i], s);
     column_walk_t walk(cols.begin, s, st->mosaic_size);
@@ -144,62 +186,110 @@ void write_sprite_group(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const 
         xs = walk.cell() * s;
         walk.next();
       }
-      q7v_pixel_t &r = recs[x];
-      if (xs < 0 || !takes(r, ly->mode)) continue;
-      const uint32_t v = row[xs];
-      if (v != 0 && ((v >> 10) & 3) == group)
-        q7v_mix(r, v, ly->priority, ly->mode, ly->blend_select, st->level);
+      // Left of the layer a mosaic cell shows nothing.
+      pos[x] = xs < 0 ? Q7V_CLIPPED : uint32_t(xs);
     }
   }
 }
 
-template <bool Mosaic>
-void write_text_pivot(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *ly,
-                      int L, q7v_pixel_t *recs) {
-  const int s = ctx->s;
-  const q7v_view_t *view = ctx->view;
+void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out) {
+  const int32_t sy = src.row;
+  const uint32_t row = uint32_t(sy) >> 3;
+  const uint32_t a = q7v_rd16(src.entries, col * 2);
+  const uint8_t *cell =
+      src.pivot ? src.view->pivot + (col * 32 + row) * 32 : src.view->chr + (a & 0xFF) * 32;
+  const uint8_t *r = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
+  // As a big-endian word the row holds pixel i in its nibble i.
+  const uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+  const uint32_t colour = ((a >> 9) & 0x3F) * 16;
+  const uint32_t x_flip = a & 0x100 ? 7 : 0;
+  for (uint32_t i = 0; i < 8; ++i) {
+    const uint32_t p = (nibbles >> (4 * i)) & 0xF;
+    out[i ^ x_flip] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
+  }
+}
+
+// Holds source row `row` of the layer, decoded afresh unless already held.
+void hold_row(q7v_layer_source_t *src, int32_t row) {
+  if (src->row == row) return;
+  src->row = row;
+  std::fill(src->decoded, src->decoded + 64, false);
+}
+
+bool playfield_row(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *ly, int k,
+                   q7v_layer_source_t *src) {
+  const q7v_playfield_state_t &P = st->pf[ly->id];
+  const int32_t sy = pf_source_row(ctx, P, k);
+  if (!ctx->pf_rows[ly->id][sy >> 4]) return false;
+  hold_row(src, sy);
+  src->entries = ctx->view->pf + ly->id * 0x2000 + (sy >> 4) * 256;
+  src->pal_add = P.pal_add;
+  return true;
+}
+
+bool text_pivot_row(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
+                    q7v_layer_source_t *src) {
   const bool pivot = st->pivot_on;
   const int32_t mask = pivot ? 0xFF : 0x1FF;
   int32_t sy = (L + ctx->tp_y) & mask;
   if (ctx->flip) sy ^= mask;
   const uint32_t row = uint32_t(sy) >> 3;
-  if (!pivot && !ctx->text_rows[row]) return;
+  if (!pivot && !ctx->text_rows[row]) return false;
+  hold_row(src, sy);
+  src->pivot = pivot;
   // The pivot layer takes its attributes from one half of the text map.
   const uint32_t map_row =
       pivot ? row + ((uint32_t(ctx->tp_page + 8 * int32_t(row)) >> 3) & 0x20) : row;
-  const uint8_t *entries = view->text + map_row * 128;
-
-  for (int i = 0; i < ly->spans_n; ++i) {
-    const span_range_t cols = output_columns(ly->spans[i], s);
-    column_walk_t walk(cols.begin, s, st->mosaic_size);
-    for (int64_t x = cols.begin; x < cols.end; ++x, walk.next()) {
-      q7v_pixel_t &r = recs[x];
-      if (!takes(r, ly->mode)) continue;
-      const int64_t c = Mosaic ? walk.cell() : walk.c;
-      int32_t sx = int32_t(c) + ctx->tp_x + Q7V_FIRST_POS;
-      sx = ctx->flip ? ~sx & 0x1FF : sx & 0x1FF;
-      const uint32_t col = uint32_t(sx) >> 3;
-      const uint32_t a = q7v_rd16(entries, col * 2);
-      const uint8_t *cell =
-          pivot ? view->pivot + (col * 32 + row) * 32 : view->chr + (a & 0xFF) * 32;
-      const uint32_t px = uint32_t(sx & 7) ^ (a & 0x100 ? 7 : 0);
-      const uint32_t py = uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0);
-      const uint32_t p = (cell[py * 4 + 3 - (px >> 1)] >> ((px & 1) * 4)) & 0xF;
-      if (p)
-        q7v_mix(r, ((a >> 9) & 0x3F) * 16 + p, ly->priority, ly->mode, ly->blend_select, st->level);
-    }
-  }
+  src->entries = ctx->view->text + map_row * 128;
+  return true;
 }
 
 }  // namespace
 
-void q7v_layer_write(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *layer,
-                     int L, int k, q7v_pixel_t *recs) {
-  const bool mosaic = layer->mosaic_on;
-  if (layer->id < Q7V_SPRITE_GROUP0)
-    (mosaic ? write_playfield<true> : write_playfield<false>)(ctx, st, layer, k, recs);
-  else if (layer->id < Q7V_TEXT_PIVOT)
-    (mosaic ? write_sprite_group<true> : write_sprite_group<false>)(ctx, st, layer, L, k, recs);
+void q7v_decode_column(q7v_layer_source_t &src, uint32_t col) {
+  if (src.kind == q7v_source_kind::playfield)
+    decode_pf_tile(src.row_px + col * 16, src.view, src.entries, col, src.row, src.pal_add);
   else
-    (mosaic ? write_text_pivot<true> : write_text_pivot<false>)(ctx, st, layer, L, recs);
+    decode_text_cell(src, col, src.row_px + col * 8);
+  src.decoded[col] = true;
+}
+
+void q7v_layer_begin_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
+                          const q7v_layer_t *layer, q7v_layer_source_t *src) {
+  src->view = ctx->view;
+  src->blend_select = layer->blend_select;
+  // A new line may show other pixels at the same source row number (its
+  // playfield state or the pivot switch differ): decode afresh.
+  src->row = -1;
+  clip_outside_spans(layer, ctx->s, int64_t(ctx->W), src->pos);
+  const bool mosaic = layer->mosaic_on;
+  if (layer->id < Q7V_SPRITE_GROUP0) {
+    src->kind = q7v_source_kind::playfield;
+    src->shift = 4;
+    (mosaic ? playfield_positions<true> : playfield_positions<false>)(ctx, st, layer, src->pos);
+  } else if (layer->id < Q7V_TEXT_PIVOT) {
+    src->kind = q7v_source_kind::sprite_group;
+    src->group = uint32_t(layer->id - Q7V_SPRITE_GROUP0);
+    (mosaic ? sprite_positions<true> : sprite_positions<false>)(ctx, st, layer, src->pos);
+  } else {
+    src->kind = q7v_source_kind::text_pivot;
+    src->shift = 3;
+    (mosaic ? text_pivot_positions<true> : text_pivot_positions<false>)(ctx, st, layer, src->pos);
+  }
+}
+
+bool q7v_layer_row(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7v_layer_t *layer,
+                   int L, int k, q7v_layer_source_t *src) {
+  if (layer->spans_n == 0) return false;
+  switch (src->kind) {
+    case q7v_source_kind::playfield:
+      return playfield_row(ctx, st, layer, k, src);
+    case q7v_source_kind::text_pivot:
+      return text_pivot_row(ctx, st, L, src);
+    default: {
+      const uint64_t row = uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k);
+      src->sprite_row = ctx->sprite_layer + row * ctx->W;
+      return true;
+    }
+  }
 }

@@ -131,3 +131,14 @@ void q7v_line_update(q7v_line_state_t *st, const uint8_t *line, int L, bool flip
 void q7v_line_advance(q7v_line_state_t *st) {
   for (q7v_playfield_state_t &p : st->pf) p.y += p.y_step;
 }
+
+void q7v_line_states(q7v_line_state_t *states, const uint32_t *ctrl, const uint8_t *line,
+                     bool flip) {
+  q7v_line_state_t st;
+  q7v_line_state_init(&st, ctrl);
+  for (int L = 0; L < Q7V_FIRST_LINE + Q7V_H; ++L) {
+    q7v_line_update(&st, line, L, flip);
+    if (L >= Q7V_FIRST_LINE) states[L - Q7V_FIRST_LINE] = st;
+    q7v_line_advance(&st);
+  }
+}

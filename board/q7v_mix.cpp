@@ -1,5 +1,5 @@
 // Line mixing: layer order, clip spans, the mixing records and their output
-// through the palette.
+// through the palette, one output row at a time, column by column.
 #include "board/q7v_internal.h"
 
 #include <algorithm>
@@ -14,10 +14,6 @@ void add_span(q7v_span_t *spans, int &n, int32_t start, int32_t end) {
 }
 
 bool is_sprite_group(int id) { return id >= Q7V_SPRITE_GROUP0 && id < Q7V_TEXT_PIVOT; }
-
-uint32_t channel(const uint8_t *p0, const uint8_t *p1, uint32_t w0, uint32_t w1, int byte) {
-  return std::min((p0[byte] * w0 + p1[byte] * w1) >> 3, 255u);
-}
 
 }  // namespace
 
@@ -77,22 +73,96 @@ void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour) {
 void q7v_output_row(const q7v_pixel_t *recs, int W, const uint8_t *pal, uint32_t *out) {
   for (int x = 0; x < W; ++x) {
     const q7v_pixel_t &r = recs[x];
-    const uint8_t *p0 = pal + (r.c0 & 0x1FFF) * 4;
-    const uint8_t *p1 = pal + (r.c1 & 0x1FFF) * 4;
-    out[x] = channel(p0, p1, r.w0, r.w1, 1) << 24 | channel(p0, p1, r.w0, r.w1, 2) << 16 |
-             channel(p0, p1, r.w0, r.w1, 3) << 8 | 0xFF;
+    out[x] = q7v_blend(q7v_palette_lanes(pal, r.c0), q7v_palette_lanes(pal, r.c1), r.w0, r.w1);
   }
 }
 
-void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L, q7v_pixel_t *recs,
-                     uint32_t *out) {
+void q7v_palette_to_lanes(const uint8_t *pal, uint64_t *lanes) {
+  for (uint32_t c = 0; c < Q7V_PAL_ENTRIES; ++c) lanes[c] = q7v_palette_lanes(pal, c);
+}
+
+namespace {
+
+// Whether column x shows the same as column x - 1: the first `looked` layers,
+// all that column x - 1 depended on, give the same pixels at both. At larger
+// scales most columns repeat the one to their left.
+bool same_as_left(const q7v_mix_layer_t *layers, int looked, int x) {
+  for (int i = 0; i < looked; ++i) {
+    const q7v_mix_layer_t &ly = layers[i];
+    const uint32_t p = ly.pos[x], q = ly.pos[x - 1];
+    if (!ly.sprite_row) {
+      if (p != q) return false;
+    } else if ((p == Q7V_CLIPPED) != (q == Q7V_CLIPPED) ||
+               (p != Q7V_CLIPPED && ly.sprite_row[p] != ly.sprite_row[q])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
+                 const uint64_t *pal_lanes, int W, uint32_t *out) {
+  q7v_pixel_t blank;
+  q7v_pixels_reset(&blank, 1, bg_colour);
+  int looked = 0;
+  for (int x = 0; x < W; ++x) {
+    if (x > 0 && same_as_left(layers, looked, x)) {
+      out[x] = out[x - 1];
+      continue;
+    }
+    q7v_pixel_t r = blank;
+    int i = 0;
+    for (; i < n; ++i) {
+      const q7v_mix_layer_t &ly = layers[i];
+      // Below the second slot's priority a layer changes nothing, and the
+      // layers come in falling priority: the rest change nothing either.
+      if (ly.priority < r.p1) break;
+      // A lower layer of the same mode as the top never writes.
+      if (r.mode == ly.mode) continue;
+      const uint32_t p = ly.pos[x];
+      if (p == Q7V_CLIPPED) continue;
+      if (const uint32_t v = q7v_layer_pixel(*ly.src, p))
+        q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
+    }
+    looked = i;
+    out[x] = q7v_blend(pal_lanes[r.c0 & 0x1FFF], pal_lanes[r.c1 & 0x1FFF], r.w0, r.w1);
+  }
+}
+
+void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
+                     q7v_layer_source_t *sources, uint32_t *out) {
   q7v_layer_t layers[Q7V_LAYERS];
   const int n = q7v_layer_list(st, layers);
-  const int W = int(ctx->W);
+  const uint64_t W = ctx->W;
+  for (int i = 0; i < n; ++i) q7v_layer_begin_line(ctx, st, &layers[i], &sources[i]);
+  bool shown[Q7V_LAYERS] = {};
+  int32_t rows[Q7V_LAYERS] = {};
   for (int k = 0; k < ctx->s; ++k) {
-    q7v_pixels_reset(recs, W, uint32_t(st->bg_colour));
-    for (int i = 0; i < n; ++i) q7v_layer_write(ctx, st, &layers[i], L, k, recs);
-    const uint64_t row = uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k);
-    q7v_output_row(recs, W, ctx->view->pal, out + row * ctx->W);
+    // Only the layers that show anything on the row take part in the mix.
+    q7v_mix_layer_t mixed[Q7V_LAYERS];
+    int m = 0;
+    // A row whose layers show the same source rows as the row above (and
+    // whose sprite-layer row is the same) is the same picture.
+    bool repeats = k > 0, sprites = false;
+    for (int i = 0; i < n; ++i) {
+      q7v_layer_source_t &src = sources[i];
+      const bool shows = q7v_layer_row(ctx, st, &layers[i], L, k, &src);
+      repeats = repeats && shows == shown[i] && (!shows || src.row == rows[i]);
+      shown[i] = shows;
+      rows[i] = src.row;
+      if (!shows) continue;
+      const bool sprite = src.kind == q7v_source_kind::sprite_group;
+      sprites = sprites || sprite;
+      mixed[m++] = {layers[i].priority, layers[i].mode, src.pos, sprite ? src.sprite_row : nullptr,
+                    &src};
+    }
+    uint32_t *row = out + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * W;
+    const uint16_t *sprite_row = ctx->sprite_layer + (row - out);
+    if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W)))
+      std::copy(row - W, row, row);
+    else
+      q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->pal_lanes, int(W), row);
   }
 }

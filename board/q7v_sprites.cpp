@@ -95,57 +95,62 @@ void process_entry(walk_state_t &ws, const uint32_t *w, int s, q7v_sprite_t *lis
   sp.y_mirror = bool(w[4] & 0x200) != bool(ws.flip) ? 15 : 0;
 }
 
-// Decodes the sprite's 16 x 16 pixels, mirrors applied; false when the tile
-// lies beyond the graphics regions.
-bool decode_tile(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask,
-                 uint8_t pix[16][16]) {
+// Decodes tile row r of the sprite into 16 pixels, mirrors applied.
+void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, int r,
+                uint8_t pix[16]) {
   const uint32_t t = uint32_t(sp.tile);
-  if (t >= Q7V_GFX_TILES) return false;
-  const uint8_t *lo = view->sprite_gfx_lo + t * 128;
-  const uint8_t *hi = view->sprite_gfx_hi + t * 64;
-  for (int r = 0; r < 16; ++r) {
-    const int row = r ^ sp.y_mirror;
-    for (int c = 0; c < 16; ++c) {
-      const int col = c ^ sp.x_mirror;
-      const uint32_t p4 = (lo[row * 8 + (col >> 1)] >> ((col & 1) * 4)) & 0xF;
-      const uint32_t p2 = (hi[row * 4 + (col >> 2)] >> ((col & 3) * 2)) & 3;
-      pix[r][c] = uint8_t((p2 << 4 | p4) & mask);
-    }
+  const int row = r ^ sp.y_mirror;
+  const uint8_t *lo = view->sprite_gfx_lo + t * 128 + row * 8;
+  const uint8_t *hi = view->sprite_gfx_hi + t * 64 + row * 4;
+  uint8_t plain[16];
+  for (int col = 0; col < 16; ++col) {
+    const uint32_t p4 = (lo[col >> 1] >> ((col & 1) * 4)) & 0xF;
+    const uint32_t p2 = (hi[col >> 2] >> ((col & 3) * 2)) & 3;
+    plain[col] = uint8_t((p2 << 4 | p4) & mask);
   }
-  return true;
+  for (int c = 0; c < 16; ++c) pix[c] = plain[c ^ sp.x_mirror];
 }
 
-void fill_if_empty(uint16_t *layer, int64_t W, int64_t r0, int64_t r1, int64_t c0, int64_t c1,
-                   uint16_t value) {
-  for (int64_t r = r0; r < r1; ++r) {
-    uint16_t *row = layer + r * W;
-    for (int64_t c = c0; c < c1; ++c)
-      if (row[c] == 0) row[c] = value;
-  }
-}
-
-void draw_sprite(const q7v_sprite_t &sp, const uint8_t pix[16][16], uint8_t flip, int s,
-                 uint16_t *layer) {
-  const int64_t W = int64_t(Q7V_W) * s, H = int64_t(Q7V_H) * s;
+// Draws the part of one sprite that falls on output rows [row0, row1).
+void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprite_walk_t &walk,
+                 int s, uint16_t *layer, int64_t row0, int64_t row1) {
+  // Tiles beyond the graphics regions draw nothing.
+  if (uint32_t(sp.tile) >= Q7V_GFX_TILES) return;
+  const int64_t W = int64_t(Q7V_W) * s;
   const int64_t row_step = int64_t(sp.y_size) * s, col_step = int64_t(sp.x_size) * s;
-  const int64_t u0 = int64_t(sp.x - 0x2E00) * s + 128;
-  int64_t v = int64_t(sp.y - 0x1F00) * s + (flip ? 0 : 255);
+  const int64_t v0 = int64_t(sp.y - 0x1F00) * s + (walk.flip ? 0 : 255);
+  // At scale 1 every tile row gets one output row, even when zoomed.
+  const int64_t top = v0 >> 8;
+  const int64_t bottom = s == 1 ? ((v0 + 15 * row_step) >> 8) + 1 : (v0 + 16 * row_step) >> 8;
+  if (bottom <= row0 || top >= row1) return;
+
+  int64_t c0[16], c1[16];
+  int64_t u = int64_t(sp.x - 0x2E00) * s + 128;
+  for (int c = 0; c < 16; ++c) {
+    c0[c] = std::clamp<int64_t>(u >> 8, 0, W);
+    c1[c] = std::clamp<int64_t>((u + col_step) >> 8, 0, W);
+    u += col_step;
+  }
+  int64_t v = v0;
   for (int r = 0; r < 16; ++r) {
     int64_t r0 = v >> 8;
     v += row_step;
-    // At scale 1 every tile row gets one output row, even when zoomed.
     int64_t r1 = s == 1 ? r0 + 1 : v >> 8;
-    r0 = std::clamp<int64_t>(r0, 0, H);
-    r1 = std::clamp<int64_t>(r1, 0, H);
+    r0 = std::clamp(r0, row0, row1);
+    r1 = std::clamp(r1, row0, row1);
     if (r0 >= r1) continue;
-    int64_t u = u0;
-    for (int c = 0; c < 16; ++c) {
-      const int64_t c0 = std::clamp<int64_t>(u >> 8, 0, W);
-      const int64_t c1 = std::clamp<int64_t>((u + col_step) >> 8, 0, W);
-      u += col_step;
-      if (c0 >= c1 || pix[r][c] == 0) continue;
-      const uint16_t value = uint16_t(((sp.colour << 4) | pix[r][c]) + 0x1000);
-      fill_if_empty(layer, W, r0, r1, c0, c1, value);
+    uint8_t pix[16];
+    decode_row(view, sp, walk.pixel_mask, r, pix);
+    uint16_t value[16];
+    for (int c = 0; c < 16; ++c) value[c] = uint16_t(((sp.colour << 4) | pix[c]) + 0x1000);
+    // Each pixel into the still-empty cells of its rectangle.
+    for (int64_t y = r0; y < r1; ++y) {
+      uint16_t *out = layer + y * W;
+      for (int c = 0; c < 16; ++c) {
+        if (pix[c] == 0) continue;
+        for (int64_t x = c0[c]; x < c1[c]; ++x)
+          if (out[x] == 0) out[x] = value[c];
+      }
     }
   }
 }
@@ -178,15 +183,17 @@ q7v_sprite_walk_t q7v_sprite_walk(const uint8_t *spr, int s, q7v_sprite_t *list)
   return result;
 }
 
+void q7v_sprite_draw(const q7v_view_t *view, const q7v_sprite_t *list,
+                     const q7v_sprite_walk_t &walk, int s, uint16_t *layer, int64_t row0,
+                     int64_t row1) {
+  // Drawn from the last to the first into empty cells only, so an entry
+  // later in the walk covers an earlier one.
+  for (int i = walk.count - 1; i >= 0; --i) draw_sprite(view, list[i], walk, s, layer, row0, row1);
+}
+
 uint8_t q7v_sprite_pass(const q7v_view_t *view, int s, uint16_t *layer) {
   q7v_sprite_t list[Q7V_MAX_SPRITES];
   const q7v_sprite_walk_t walk = q7v_sprite_walk(view->spr, s, list);
-  // Drawn from the last to the first into empty cells only, so an entry
-  // later in the walk covers an earlier one.
-  for (int i = walk.count - 1; i >= 0; --i) {
-    uint8_t pix[16][16];
-    if (decode_tile(view, list[i], walk.pixel_mask, pix))
-      draw_sprite(list[i], pix, walk.flip, s, layer);
-  }
+  q7v_sprite_draw(view, list, walk, s, layer, 0, int64_t(Q7V_H) * s);
   return walk.flip;
 }

@@ -87,7 +87,12 @@ int tvn_romset_load(q7_machine_t *m, const char *zip_path, char *err, size_t err
   int zerr = 0;
   std::unique_ptr<zip_t, zip_closer> za(zip_open(zip_path, ZIP_RDONLY, &zerr));
   if (!za) {
-    say(err, err_size, "cannot open zip '%s' (libzip %d)", zip_path, zerr);
+    // The number alone tells a person nothing; libzip's text says why.
+    zip_error_t why;
+    zip_error_init_with_code(&why, zerr);
+    say(err, err_size, "cannot open zip '%s' (libzip %d: %s)", zip_path, zerr,
+        zip_error_strerror(&why));
+    zip_error_fini(&why);
     return -1;
   }
 

@@ -1,6 +1,7 @@
 # Video renderer: self-contained, it reads only a q7v_view_t.
 add_library(tvn_video STATIC
   ${CMAKE_CURRENT_LIST_DIR}/q7_video.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/q7v_pool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/q7v_sprites.cpp
   ${CMAKE_CURRENT_LIST_DIR}/q7v_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/q7v_layers.cpp

@@ -48,6 +48,59 @@ uint64_t run_cpu(uint64_t slice) {
   return ran > 0 ? static_cast<uint64_t>(ran) : slice;
 }
 
+// The CPU's clock at the end of a slice of at most limit cycles: never past
+// target, and at the first cycle at or after the DUART timer's next event.
+uint64_t slice_end(const en_board_t *b, uint64_t target, uint64_t limit) {
+  uint64_t slice = std::min(target - b->cycles, limit);
+  const double due = b->duart.next_event - static_cast<double>(b->cycles);
+  if (b->duart.running && static_cast<double>(slice) > due) slice = static_cast<uint64_t>(std::ceil(due));
+  return b->cycles + slice;
+}
+
+void load_cpu(en_board_t *b) {
+  m68k_get_context(b->main_ctx);
+  m68k_set_context(b->cpu_ctx);
+  active_board = b;
+}
+
+void unload_cpu(en_board_t *b) {
+  m68k_get_context(b->cpu_ctx);
+  active_board = nullptr;
+  m68k_set_context(b->main_ctx);
+}
+
+// Runs the sound CPU up to target in slices of at most kMaxSlice cycles, its
+// interrupt line looked at before each. A CPU asleep in STOP would only use
+// the slices up, so its clock jumps instead to the first slice boundary where
+// the DUART can wake it (the timer's next event, or the next boundary while a
+// transmitter interrupt is still to come), and its context is loaded only
+// once it runs.
+void run_sound_cpu(en_board_t *b, uint64_t target) {
+  if (b->reset_pending) {
+    load_cpu(b);
+    m68k_pulse_reset();
+    b->cycles += run_cpu(1);
+    b->reset_pending = 0;
+  }
+  while (b->cycles < target) {
+    sync_duart(&b->duart, b->cycles);
+    const unsigned level = duart_irq_level(&b->duart);
+    const bool loaded = active_board == b;
+    if (loaded) m68k_set_irq(level);
+    if (m68k_idle(loaded ? nullptr : b->cpu_ctx, level)) {
+      const bool tx_ahead = duart_tx_irq_ahead(&b->duart, b->cycles);
+      b->cycles = slice_end(b, target, tx_ahead ? kMaxSlice : target - b->cycles);
+      continue;
+    }
+    if (!loaded) {
+      load_cpu(b);
+      m68k_set_irq(level);
+    }
+    b->cycles += run_cpu(slice_end(b, target, kMaxSlice) - b->cycles);
+  }
+  if (active_board == b) unload_cpu(b);
+}
+
 // --- devices on the sound bus ---
 
 uint16_t es5505_reg_read(en_board_t *b, int r) {
@@ -246,29 +299,7 @@ void en_set_reset(en_board_t *b, int level) {
 int en_run(en_board_t *b, int n) {
   if (n <= 0 || active_board) return 0;
   const uint64_t target = b->run_target + static_cast<uint64_t>(n);
-
-  if (!b->in_reset && b->cycles < target) {
-    m68k_get_context(b->main_ctx);
-    m68k_set_context(b->cpu_ctx);
-    active_board = b;
-    if (b->reset_pending) {
-      m68k_pulse_reset();
-      b->cycles += run_cpu(1);
-      b->reset_pending = 0;
-    }
-    while (b->cycles < target) {
-      sync_duart(&b->duart, b->cycles);
-      update_irq(b);
-      uint64_t slice = std::min(target - b->cycles, kMaxSlice);
-      // End the slice at the first cycle at or after the timer's next event.
-      const double due = b->duart.next_event - static_cast<double>(b->cycles);
-      if (b->duart.running && static_cast<double>(slice) > due) slice = static_cast<uint64_t>(std::ceil(due));
-      b->cycles += run_cpu(slice);
-    }
-    m68k_get_context(b->cpu_ctx);
-    active_board = nullptr;
-    m68k_set_context(b->main_ctx);
-  }
+  if (!b->in_reset && b->cycles < target) run_sound_cpu(b, target);
 
   sync_duart(&b->duart, target);
   uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;

@@ -1,6 +1,7 @@
 # The 68000-family interpreter.
 add_library(tvn_cpu STATIC
   ${CMAKE_CURRENT_LIST_DIR}/m68k_core.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/m68k_idle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/m68k_exceptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/m68k_ea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/m68k_tables.cpp

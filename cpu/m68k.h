@@ -56,6 +56,12 @@ void m68k_modify_timeslice(int n);
 // it stays until set again. Safe to call from memory and acknowledge callbacks.
 void m68k_set_irq(unsigned level);
 
+// True when the CPU of context (a buffer from m68k_get_context, or null for
+// the current CPU) would run nothing in m68k_execute with interrupt level
+// `level` pending: it waits in STOP or is halted, and that level would not
+// be taken. Such a CPU only uses up whole slices, so a host may skip them.
+bool m68k_idle(const void *context, unsigned level);
+
 // context is a buffer from m68k_get_context, or null for the current CPU.
 uint32_t m68k_get_reg(const void *context, int reg);
 void m68k_set_reg(int reg, uint32_t value);

@@ -79,6 +79,8 @@ void draw_joystick(SDL_Renderer *r, float jx, float jy, float radius, const Game
 
 void draw_button(SDL_Renderer *r, float bx, float by, float m, float s1, const char *label, Rgb c,
                  bool held) {
+  // On buttons too small for it the letter would spill onto its neighbours.
+  const bool label_fits = 8 * s1 <= 2 * m;
   if (held) {
     if (1.55f * m > 0.25f) fill_disc(r, bx, by, 1.55f * m, c, 75);
     fill_disc(r, bx, by, m + 1.5f, {8, 14, 18}, 245);
@@ -86,7 +88,7 @@ void draw_button(SDL_Renderer *r, float bx, float by, float m, float s1, const c
       fill_disc(r, bx, by, m, c, 255);
       if (0.62f * m > 0.25f) fill_disc(r, bx, by - 0.18f * m, 0.62f * m, {240, 255, 250}, 95);
     }
-    draw_text_plain(r, bx - 4 * s1, by - 4 * s1, s1, {8, 18, 16}, label);
+    if (label_fits) draw_text_plain(r, bx - 4 * s1, by - 4 * s1, s1, {8, 18, 16}, label);
     return;
   }
   fill_disc(r, bx + 1, by + 1.5f, m + 1.5f, {0, 0, 0}, 120);
@@ -94,16 +96,18 @@ void draw_button(SDL_Renderer *r, float bx, float by, float m, float s1, const c
   if (m > 0.25f) fill_disc(r, bx, by, m, {c.r / 5 + 10, c.g / 5 + 12, c.b / 5 + 16}, 245);
   draw_ring(r, bx, by, m, 16, c, 185);
   if (0.45f * m > 0.25f) fill_disc(r, bx, by - 0.28f * m, 0.45f * m, {255, 255, 255}, 22);
-  draw_text_shadow(r, bx - 4 * s1, by - 4 * s1, s1, {c.r / 2 + 120, c.g / 2 + 120, c.b / 2 + 120},
-                   label);
+  if (label_fits)
+    draw_text_shadow(r, bx - 4 * s1, by - 4 * s1, s1,
+                     {c.r / 2 + 120, c.g / 2 + 120, c.b / 2 + 120}, label);
 }
 
 struct Box {
   float x, y, w, h;
 };
 
-void draw_start_coin(SDL_Renderer *r, const Box &b, float s1, int glow, const char *label, Rgb c,
-                     Rgb held_fill, bool held) {
+// `right`: where the label has to end, at the next box or the plate's edge.
+void draw_start_coin(SDL_Renderer *r, const Box &b, float right, float s1, int glow,
+                     const char *label, Rgb c, Rgb held_fill, bool held) {
   const float dr = 0.17f * b.h;
   const float dx = b.x + dr + 4.5f, dy = b.y + 0.5f * b.h;
   if (held) {
@@ -126,8 +130,10 @@ void draw_start_coin(SDL_Renderer *r, const Box &b, float s1, int glow, const ch
     draw_rect_outline(r, b.x, b.y, b.w, b.h, {58, 78, 92}, 165);
     fill_disc(r, dx, dy, dr, {45, 62, 70}, 255);
   }
-  draw_text_shadow(r, dx + dr + 4, b.y + 0.5f * (b.h - 8 * s1), s1,
-                   held ? Rgb{245, 255, 245} : Rgb{155, 175, 185}, label);
+  const float lx = dx + dr + 4;
+  draw_text_shadow(r, lx, b.y + 0.5f * (b.h - 8 * s1), s1,
+                   held ? Rgb{245, 255, 245} : Rgb{155, 175, 185},
+                   fit_text(label, right - lx, s1).c_str());
 }
 
 }  // namespace
@@ -139,7 +145,7 @@ void BezelRenderer::draw_controls(SDL_Renderer *r, const SDL_FRect &p, const Gam
   const PlateGeom g = plate_geom(p, true, hud_plate_height(p.w, p.h), py);
   draw_hud_plate(r, g.x, g.y, g.w, g.h, {68, 232, 140});
   draw_text_shadow(r, g.tx, g.y + 2 + 0.5f * (g.hb - 8 * g.s1), g.s1, {185, 255, 210},
-                   "P1 CONTROLS");
+                   fit_text("P1 CONTROLS", lamp_left(g) - g.tx, g.s1).c_str());
   const bool any = tm.up || tm.down || tm.left || tm.right || tm.button1 || tm.button2 ||
                    tm.button3 || tm.button4 || tm.start || tm.coin;
   draw_status_lamp(r, g, any, {{70, 255, 150}, 70, {110, 255, 170}, {35, 95, 65}});
@@ -164,8 +170,9 @@ void BezelRenderer::draw_controls(SDL_Renderer *r, const SDL_FRect &p, const Gam
   const float bwid = 0.5f * (g.iw - 5);
   const float sy = g.y + g.h - g.pad - bh - 1;
   const int glow = int(85 * (0.55f + 0.45f * std::sin(5 * t)));
-  draw_start_coin(r, {g.tx, sy, bwid, bh}, g.s1, glow, "START", {80, 245, 145}, {26, 81, 48},
+  const Box start{g.tx, sy, bwid, bh}, coin{g.tx + bwid + 5, sy, bwid, bh};
+  draw_start_coin(r, start, coin.x - 1, g.s1, glow, "START", {80, 245, 145}, {26, 81, 48},
                   tm.start);
-  draw_start_coin(r, {g.tx + bwid + 5, sy, bwid, bh}, g.s1, glow, "COIN", {255, 205, 70},
-                  {85, 68, 23}, tm.coin);
+  draw_start_coin(r, coin, g.x + g.w - 1, g.s1, glow, "COIN", {255, 205, 70}, {85, 68, 23},
+                  tm.coin);
 }

@@ -67,6 +67,19 @@ void draw_text_shadow(SDL_Renderer *r, float x, float y, float scale, Rgb c, con
   draw_text_plain(r, x, y, scale, c, text);
 }
 
+std::string fit_text(const std::string &text, float room, float scale) {
+  const auto fits = [&](size_t n) { return 8 * scale * float(n) <= room; };
+  if (fits(text.size())) return text;
+  std::string words;
+  for (size_t end = text.find(' '); end != std::string::npos && fits(end);
+       end = text.find(' ', end + 1))
+    words = text.substr(0, end);
+  if (!words.empty()) return words;
+  size_t n = 0;
+  while (n < text.size() && fits(n + 1)) n++;
+  return text.substr(0, n);
+}
+
 void fill_disc(SDL_Renderer *r, float cx, float cy, float radius) {
   const int k = int(std::ceil(radius));
   for (int j = -k; j <= k; ++j) {
@@ -128,6 +141,8 @@ void draw_hud_plate(SDL_Renderer *r, float x, float y, float w, float h, Rgb acc
   fill_rect(r, x + 4, y + h - 6, 2, 2);
   fill_rect(r, x + w - 6, y + h - 6, 2, 2);
 }
+
+float lamp_left(const PlateGeom &g) { return g.rx - 3.5f - 5 - 2; }  // halo, then a gap
 
 void draw_status_lamp(SDL_Renderer *r, const PlateGeom &g, bool lit, const LampColors &c) {
   const float cx = g.rx - 3.5f, cy = g.y + 2 + 0.5f * g.hb;

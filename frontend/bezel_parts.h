@@ -69,6 +69,10 @@ void set_color(SDL_Renderer *r, Rgb c, int a);
 void fill_rect(SDL_Renderer *r, float x, float y, float w, float h);
 void draw_rect_outline(SDL_Renderer *r, float x, float y, float w, float h, Rgb c, int a);
 void draw_text_shadow(SDL_Renderer *r, float x, float y, float scale, Rgb c, const char *text);
+// What of `text` fits `room` pixels at `scale` (its shadow may reach a pixel
+// beyond): all of it, else the whole words that fit, else the characters
+// that fit, maybe none.
+std::string fit_text(const std::string &text, float room, float scale);
 void draw_text_plain(SDL_Renderer *r, float x, float y, float scale, Rgb c, const char *text);
 // A disc of one-pixel rows in the current draw colour.
 void fill_disc(SDL_Renderer *r, float cx, float cy, float radius);
@@ -83,6 +87,8 @@ struct LampColors {
   Rgb lit, dark;
 };
 void draw_status_lamp(SDL_Renderer *r, const PlateGeom &g, bool lit, const LampColors &c);
+// Where a header beside the status lamp has to end.
+float lamp_left(const PlateGeom &g);
 
 // direction: 0 up, 1 down, 2 left, anything else right.
 void fill_arrow(SDL_Renderer *r, float cx, float cy, float size, int direction, Rgb c, int a);

@@ -2,9 +2,12 @@
 
 #include <SDL3/SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "frontend/bezel.h"
+#include "frontend/diagnostics.h"
 #include "frontend/menu.h"
 #include "frontend/settings.h"
 #include "frontend/telemetry.h"
@@ -36,14 +39,12 @@ int bezel_preview(const char *bmp_path, bool with_menu) {
     menu.render(renderer, 1280, 720, defaults, kTessivaneVersion);
   }
   SDL_RenderPresent(renderer);
-  // A picture that cannot be read back or saved is not reported.
-  if (SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr)) {
-    SDL_SaveBMP(shot, bmp_path);
-    SDL_DestroySurface(shot);
-  }
+  // The picture is the whole point of the mode: not writing it fails it.
+  const bool saved = save_render_bmp(renderer, bmp_path);
+  if (!saved) std::fprintf(stderr, "cannot write bezel preview %s: %s\n", bmp_path, std::strerror(errno));
   bezel.release();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  return saved ? 0 : 1;
 }

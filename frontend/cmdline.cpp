@@ -2,12 +2,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 bool is(const char *arg, const char *option) { return std::strcmp(arg, option) == 0; }
 
-bool readable(const char *path) {
+// A folder of that name is no ROM set, and must not hide the next place.
+bool readable_file(const char *path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   FILE *f = std::fopen(path, "rb");
   if (!f) return false;
   std::fclose(f);
@@ -33,7 +38,7 @@ std::string choose_rom_path(int argc, char **argv, const std::string &rom_settin
     if (argv[i][0] != '-' && std::strstr(argv[i], ".zip")) return argv[i];
   if (!rom_setting.empty()) return rom_setting;
   for (const char *path : {"morrowick.zip", "roms/morrowick.zip"})
-    if (readable(path)) return path;
+    if (readable_file(path)) return path;
   return "";
 }
 

@@ -12,7 +12,8 @@ const char *bezel_preview_path(int argc, char **argv);
 
 // The ROM set path: the first argument not starting with '-' that contains
 // ".zip", else the `rom` setting, else "morrowick.zip" or
-// "roms/morrowick.zip", whichever opens first. Empty when none applies.
+// "roms/morrowick.zip", the first that is a regular file and opens. Empty
+// when none applies.
 std::string choose_rom_path(int argc, char **argv, const std::string &rom_setting);
 
 // Index of the "--headless" that hands over to the headless runner: the first

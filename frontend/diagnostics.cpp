@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "board/replace_file.h"
 #include "frontend/environment.h"
 
 Diagnostics Diagnostics::from_environment() {
@@ -20,11 +21,22 @@ Diagnostics Diagnostics::from_environment() {
 
 bool capture_due(long n, int skip, int every) { return n >= skip && (n - skip) % every == 0; }
 
-void save_render_bmp(SDL_Renderer *renderer, const char *path) {
-  if (SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr)) {
-    SDL_SaveBMP(shot, path);
-    SDL_DestroySurface(shot);
+bool save_render_bmp(SDL_Renderer *renderer, const char *path) {
+  SDL_Surface *shot = SDL_RenderReadPixels(renderer, nullptr);
+  if (!shot) return false;
+  bool saved = false;
+  // Encoded in memory first, so that the file is replaced whole.
+  if (SDL_IOStream *bmp = SDL_IOFromDynamicMem()) {
+    if (SDL_SaveBMP_IO(shot, bmp, false)) {
+      const void *bytes = SDL_GetPointerProperty(SDL_GetIOProperties(bmp),
+                                                 SDL_PROP_IOSTREAM_DYNAMIC_MEMORY_POINTER, nullptr);
+      const Sint64 size = SDL_TellIO(bmp);
+      saved = bytes && size > 0 && tvn_replace_file(path, bytes, size_t(size));
+    }
+    SDL_CloseIO(bmp);
   }
+  SDL_DestroySurface(shot);
+  return saved;
 }
 
 bool Diagnostics::capture(SDL_Renderer *renderer, long n) const {

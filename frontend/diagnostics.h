@@ -28,8 +28,9 @@ struct Diagnostics {
 // Whether frame `n` is captured with these parameters.
 bool capture_due(long n, int skip, int every);
 
-// Saves the picture drawn so far; a failed read or save is skipped.
-void save_render_bmp(SDL_Renderer *renderer, const char *path);
+// Saves the picture drawn so far as a BMP, replacing the file whole; false
+// when it could not be read back or saved (captures skip such a frame).
+bool save_render_bmp(SDL_Renderer *renderer, const char *path);
 
 // TVN_PRESENT_BENCH: ten passes of 240 presents at several pacing modes;
 // the exit code.

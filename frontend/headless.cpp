@@ -1,10 +1,12 @@
 #include "frontend/headless.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "board/q7.h"
@@ -17,10 +19,6 @@
 #include "native/q7_native.h"
 
 namespace {
-
-// The most a WAV file's 32-bit sizes can describe (about six hours); the
-// sound of a longer run stops there instead of wrapping them.
-constexpr size_t kWavMaxFrames = (UINT32_MAX - 36) / 4;
 
 // Render timings of TVN_BENCH, from frame 300 on.
 struct RenderBench {
@@ -41,6 +39,10 @@ struct RenderBench {
 };
 
 size_t frame_pixels(int scale) { return size_t(320 * scale) * size_t(224 * scale); }
+
+void report_wav_lost(const char *path) {
+  std::fprintf(stderr, "cannot write WAV %s: %s\n", path, std::strerror(errno));
+}
 
 }  // namespace
 
@@ -67,7 +69,14 @@ int run_headless(q7_machine_t *m, const HeadlessArgs &args, const PressList &pre
   tvn_prof_on = env_set("TVN_PROF") ? 1 : 0;
   const uint64_t t0 = tvn_prof_now();
 
-  std::vector<int16_t> samples;
+  // The sound goes to the file frame by frame; a WAV that cannot be written
+  // ends the run.
+  std::optional<WavWriter> wav;
+  if (args.wav && !wav.emplace(args.wav).ok()) {
+    report_wav_lost(args.wav);
+    return 1;
+  }
+  std::vector<int16_t> block;
   AudioBlocks blocks;
   for (int f = 0; f < args.frames; f++) {
     InputWords in;
@@ -83,18 +92,21 @@ int run_headless(q7_machine_t *m, const HeadlessArgs &args, const PressList &pre
     if (env_set("TVN_AUDIO_PENDING") && f % 3600 == 3599)
       std::fprintf(stderr, "frame %d: sound ring pending %d, cycles/frame %.1f\n", f + 1,
                    q7_audio_pending(m), double(m->total_cycles) / (f + 1));
-    if (args.wav) {
-      int n = blocks.next();
-      const size_t at = samples.size();
-      n = int(std::min(size_t(n), kWavMaxFrames - at / 2));
+    if (wav) {
+      const int n = blocks.next();
       // Frames the ring could not give stay silent.
-      samples.resize(at + 2 * size_t(n));
-      q7_audio_render(m, samples.data() + at, n);
+      block.assign(2 * size_t(n), 0);
+      q7_audio_render(m, block.data(), n);
+      if (!wav->add(block.data(), size_t(n))) {
+        report_wav_lost(args.wav);
+        return 1;
+      }
     }
   }
-
-  // A WAV that cannot be written is skipped without a word.
-  if (args.wav) write_wav(args.wav, samples);
+  if (wav && !wav->finish()) {
+    report_wav_lost(args.wav);
+    return 1;
+  }
   if (tvn_prof_on) {
     // A run of no frames reports zeros rather than dividing by zero.
     auto per_frame = [&](double ns) { return ns / 1e6 / std::max(args.frames, 1); };
@@ -118,10 +130,7 @@ int run_headless(q7_machine_t *m, const HeadlessArgs &args, const PressList &pre
   }
 
   if (native.report) q7_native_report(stdout);
-  // The measurements of a verify run exist nowhere else: losing them fails the run.
-  const bool profile_lost =
-      native.profile_out && q7_native_profile_save(native.profile_out->c_str()) != 0;
-  if (profile_lost) std::fprintf(stderr, "cannot write profile %s\n", native.profile_out->c_str());
+  const bool profile_lost = native.profile_out && !save_profile(native.profile_out->c_str());
   q7_free(m);
   return profile_lost ? 1 : 0;
 }

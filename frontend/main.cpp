@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "board/eeprom93c46.h"
 #include "board/q7.h"
 #include "frontend/async_render.h"
 #include "frontend/bezel_preview.h"
@@ -19,16 +18,20 @@
 #include "frontend/diagnostics.h"
 #include "frontend/emu_thread.h"
 #include "frontend/headless.h"
+#include "frontend/headless_check.h"
 #include "frontend/main_loop.h"
 #include "frontend/native_options.h"
 #include "frontend/present.h"
 #include "frontend/press.h"
+#include "frontend/rom_guard.h"
 #include "frontend/saving.h"
 #include "frontend/sdl_setup.h"
 #include "frontend/settings.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <signal.h>
 #endif
 
 namespace {
@@ -43,9 +46,24 @@ constexpr char kNotice[] =
     "do not redistribute them or the ROM.\n";
 
 constexpr char kRomNotFound[] =
-    "Tessivane: ROM not found. Put your morrowick.zip next to the executable, in roms/, or pass "
-    "it as an argument (or rom= in settings.ini).\nYou need your own original copy of the game; "
-    "it is not provided.\n";
+    "Tessivane: ROM not found: neither morrowick.zip nor roms/morrowick.zip is in the working "
+    "folder. Put your morrowick.zip there or in roms/, or pass it as an argument (or rom= in "
+    "settings.ini).\nYou need your own original copy of the game; it is not provided.\n";
+
+#ifndef _WIN32
+void hang_up(int) { raise(SIGTERM); }
+
+// A closed terminal ends the run as SIGTERM does, which SDL turns into a quit
+// event, so the state is saved. A hang-up ignored from outside stays ignored.
+void end_on_hang_up() {
+  struct sigaction old {};
+  if (sigaction(SIGHUP, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return;
+  struct sigaction hup {};
+  hup.sa_handler = hang_up;
+  sigemptyset(&hup.sa_mask);
+  sigaction(SIGHUP, &hup, nullptr);
+}
+#endif
 
 // The window, renderer and sound that the game runs in; the exit code.
 int run_windowed(int argc, char **argv, Settings &settings, const PressList &presses) {
@@ -53,6 +71,9 @@ int run_windowed(int argc, char **argv, Settings &settings, const PressList &pre
     std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
     return 1;
   }
+#ifndef _WIN32
+  end_on_hang_up();
+#endif
   const char *env_renderers = std::getenv("TVN_RENDERER");
   const DisplayRequest display =
       display_request(argc, argv, env_renderers ? env_renderers : settings.renderer);
@@ -135,8 +156,12 @@ int SDL_main(int argc, char **argv) {
   if (const char *bmp = bezel_preview_path(argc, argv)) return bezel_preview(bmp, has_option(argc, argv, "--with-menu"));
 
   Settings settings;
-  settings.load("settings.ini");
+  load_settings(settings);
   std::fprintf(stderr, "%s", kNotice);
+  if (const std::string problem = headless_problem(argc, argv); !problem.empty()) {
+    std::fprintf(stderr, "Tessivane: %s\n%s", problem.c_str(), kHeadlessUsage);
+    return 1;
+  }
 
   const std::string rom = choose_rom_path(argc, argv, settings.rom);
   if (rom.empty()) {
@@ -148,14 +173,18 @@ int SDL_main(int argc, char **argv) {
     std::fprintf(stderr, "Tessivane: %s\n", message);
     return 1;
   }
-  // A missing or short file leaves the EEPROM erased.
-  q7_eeprom_load(&M, "eeprom.nv");
+  load_eeprom(M);
 
   const NativeOptions native = parse_native_options(argc, argv);
   setup_native_layer(&M, native);
   const PressList presses = press_args(argc, argv);
-  if (int i = headless_index(argc, argv))
-    return run_headless(&M, headless_args(argc, argv, i), presses, native);
+  if (int i = headless_index(argc, argv)) {
+    const HeadlessArgs args = headless_args(argc, argv, i);
+    const char *profile = native.profile_out ? native.profile_out->c_str() : nullptr;
+    if (!outputs_spare_rom_set(rom, {args.output, args.wav, profile})) return 1;
+    return run_headless(&M, args, presses, native);
+  }
+  if (!outputs_spare_rom_set(rom, {kEepromFile, kSettingsFile})) return 1;
   return run_windowed(argc, argv, settings, presses);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/menu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "frontend/saving.h"
@@ -221,18 +222,86 @@ void text(SDL_Renderer *r, float x, float y, const std::string &t, Uint8 cr, Uin
 
 float text_width(const std::string &t) { return 8.0f * float(t.size()); }
 
+// Where the menu goes in a w x h output: its scale, and the logical size and
+// panel after that scale.
+struct Layout {
+  int s;
+  float lw, lh;
+  float px, py, pw, ph;
+};
+
+Layout layout(int w, int h) {
+  Layout l;
+  l.s = std::max(1, std::min(w / 420, h / 240));
+  l.lw = float(w) / float(l.s);
+  l.lh = float(h) / float(l.s);
+  l.pw = std::min(380.0f, 0.86f * l.lw);
+  l.ph = std::min(212.0f, 0.84f * l.lh);
+  l.px = (l.lw - l.pw) / 2;
+  l.py = (l.lh - l.ph) / 2;
+  return l;
+}
+
+// A line centred across the panel in the 8-pixel band at logical y. It keeps
+// the menu's scale when it fits the panel; otherwise it takes the largest
+// smaller scale that fits, and at scale 1 it wraps, the lines stacked upward.
+void fitted_line(SDL_Renderer *r, const Layout &l, float y, const std::string &t, Uint8 cr,
+                 Uint8 cg, Uint8 cb) {
+  const float room = l.pw * float(l.s);  // output pixels
+  int scale = l.s;
+  while (scale > 1 && 8.0f * float(scale) * float(t.size()) > room) scale--;
+  std::vector<std::string> lines{t};
+  if (8.0f * float(scale) * float(t.size()) > room)
+    lines = wrap_words(t, size_t(std::max(1.0f, std::floor(room / 8))));
+  const float centre_y = (y + 4) * float(l.s);
+  SDL_SetRenderDrawColor(r, cr, cg, cb, 255);
+  SDL_SetRenderScale(r, float(scale), float(scale));
+  for (size_t i = 0; i < lines.size(); i++) {
+    const float above = float(lines.size() - 1 - i) * 10.0f * float(scale);
+    const float x = (l.lw * float(l.s) - 8.0f * float(scale) * float(lines[i].size())) / 2;
+    const float top = centre_y - 4.0f * float(scale) - above;
+    SDL_RenderDebugText(r, x / float(scale), top / float(scale), lines[i].c_str());
+  }
+  SDL_SetRenderScale(r, float(l.s), float(l.s));
+}
+
 }  // namespace
+
+std::vector<std::string> wrap_words(const std::string &text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() <= width) {
+      line += ' ' + word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    for (; word.size() > width; word.erase(0, width)) lines.push_back(word.substr(0, width));
+    line = word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+SDL_FRect MenuUI::panel(int w, int h) {
+  const Layout l = layout(w, h);
+  const float s = float(l.s);
+  return {l.px * s, l.py * s, l.pw * s, l.ph * s};
+}
 
 void MenuUI::render(SDL_Renderer *r, int w, int h, const Settings &settings,
                     const char *version) const {
-  const int s = std::max(1, std::min(w / 420, h / 240));
-  const float lw = float(w) / float(s), lh = float(h) / float(s);
+  const Layout l = layout(w, h);
+  const float lw = l.lw, px = l.px, py = l.py, pw = l.pw, ph = l.ph;
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   fill(r, 0, 0, float(w), float(h), 5, 8, 16, 232);
-  SDL_SetRenderScale(r, float(s), float(s));
+  SDL_SetRenderScale(r, float(l.s), float(l.s));
 
-  const float pw = std::min(380.0f, 0.86f * lw), ph = std::min(212.0f, 0.84f * lh);
-  const float px = (lw - pw) / 2, py = (lh - ph) / 2;
   fill(r, px, py, pw, ph, 10, 16, 28, 248);
   fill(r, px, py, pw / 2, 2, 0, 220, 255, 255);
   fill(r, px + pw / 2, py, pw / 2, 2, 255, 52, 68, 255);
@@ -272,8 +341,7 @@ void MenuUI::render(SDL_Renderer *r, int w, int h, const Settings &settings,
     }
   }
 
-  const std::string line = help();
-  text(r, (lw - text_width(line)) / 2, py + ph - 28, line, 110, 200, 225, 255);
+  fitted_line(r, l, py + ph - 28, help(), 110, 200, 225);
   text(r, (lw - 352) / 2, py + ph - 14, "Q/E or L1/R1: Tabs  Arrows: Move  Esc: Close", 130, 145,
        165, 255);
   SDL_SetRenderScale(r, 1, 1);

@@ -5,6 +5,7 @@
 #include <SDL3/SDL.h>
 
 #include <string>
+#include <vector>
 
 struct Settings;
 
@@ -30,4 +31,11 @@ class MenuUI {
   // What row `r` of tab `t` shows, and the help line of the focus.
   static std::string row_text(int t, int r, const Settings &settings);
   std::string help() const;
+
+  // The panel's rectangle in a w x h output, in output pixels.
+  static SDL_FRect panel(int w, int h);
 };
+
+// `text` cut at spaces into lines of at most `width` characters; a word
+// longer than a line is cut too.
+std::vector<std::string> wrap_words(const std::string &text, size_t width);

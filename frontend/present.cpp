@@ -113,7 +113,7 @@ void Presenter::draw_game(const SDL_FRect &rect, int rotation) {
   SDL_RenderGeometry(renderer_, texture_, v, 4, kIndices, 6);
 }
 
-void Presenter::draw_overlays(const PresentPass &p, int h) {
+void Presenter::draw_overlays(const PresentPass &p, int h, SDL_FPoint fps_at) {
   const int s = h >= 360 ? h / 360 : 1;
   SDL_SetRenderScale(renderer_, float(s), float(s));
   if (notice_ > 0) {
@@ -125,7 +125,8 @@ void Presenter::draw_overlays(const PresentPass &p, int h) {
   if (p.settings.show_fps) {
     const char *name = SDL_GetRendererName(renderer_);
     SDL_SetRenderDrawColor(renderer_, 255, 255, 0, 255);
-    SDL_RenderDebugTextFormat(renderer_, 4, 4, "%.1f fps %s%s%s", p.fps, name ? name : "",
+    SDL_RenderDebugTextFormat(renderer_, fps_at.x / float(s) + 4, fps_at.y / float(s) + 4,
+                              "%.1f fps %s%s%s", p.fps, name ? name : "",
                               p.settings.hd_textures ? " HD" : "",
                               p.settings.audio_remaster ? " RMST" : "");
   }
@@ -158,16 +159,18 @@ bool Presenter::pass(const PresentPass &p, bool &quit) {
 
   const BezelConfig config{s.bezel, s.bezel_controls, s.bezel_status, s.scanlines};
   const bool rotated = s.rotation == 90 || s.rotation == 270;
-  const SDL_FRect rect = BezelRenderer::is_active(w, h, config, rotated)
-                             ? BezelRenderer::compute_game_rect(w, h, config, rotated)
-                             : fit_game_rect(w, h, s.aspect, rotated);
+  const bool bezel_active = BezelRenderer::is_active(w, h, config, rotated);
+  const SDL_FRect rect = bezel_active ? BezelRenderer::compute_game_rect(w, h, config, rotated)
+                                      : fit_game_rect(w, h, s.aspect, rotated);
   const GameTelemetry hud = hud_telemetry(p);
   // The cabinet art of the rotated layout lies behind the game.
   const bool bezel_first = rotated && s.bezel;
   if (bezel_first) bezel_.render(renderer_, w, h, rect, hud, config, p.t, true);
   draw_game(rect, s.rotation);
   if (!bezel_first) bezel_.render(renderer_, w, h, rect, hud, config, p.t, rotated);
-  draw_overlays(p, h);
+  // The bezel's score plate holds the top-left corner: the frame rate goes
+  // into the picture's corner instead.
+  draw_overlays(p, h, bezel_active ? SDL_FPoint{rect.x, rect.y} : SDL_FPoint{0, 0});
   if (p.menu.open) p.menu.ui.render(renderer_, w, h, s, kTessivaneVersion);
 
   if (diagnostics_.capture(renderer_, long(presented_))) p.menu.open_at_top();

@@ -76,7 +76,8 @@ class Presenter {
   void take_frame();
   GameTelemetry hud_telemetry(const PresentPass &p);
   void draw_game(const SDL_FRect &rect, int rotation);
-  void draw_overlays(const PresentPass &p, int h);
+  // fps_at: the output pixel the frame-rate overlay is drawn from (plus its margin).
+  void draw_overlays(const PresentPass &p, int h, SDL_FPoint fps_at);
   void present(const PresentPass &p);
 
   SDL_Window *window_;

@@ -2,7 +2,9 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +14,8 @@
 namespace {
 
 const char *or_unknown(const char *name) { return name ? name : "?"; }
+
+constexpr char kAutoInList[] = "auto works only as the whole list";
 
 }  // namespace
 
@@ -38,12 +42,37 @@ WindowSize window_size(const Settings &s) {
   return {s.bezel ? ws * 3584 / 9 : ws * 1280 / 3, 224 * ws};
 }
 
+WindowSize fit_window(WindowSize wanted, WindowSize usable) {
+  if (usable.width < 1 || usable.height < 1) return wanted;
+  if (wanted.width <= usable.width && wanted.height <= usable.height) return wanted;
+  // Whole numbers, so that the bound side comes out exactly at the limit.
+  const int64_t ww = wanted.width, wh = wanted.height, uw = usable.width, uh = usable.height;
+  if (uw * wh <= uh * ww) return {usable.width, int(std::max<int64_t>(1, wh * uw / ww))};
+  return {int(std::max<int64_t>(1, ww * uh / wh)), usable.height};
+}
+
 SDL_Window *open_window(const Settings &s) {
+  // The window opens on the primary display, named here so that its size is
+  // fitted to the display it is really on; the settings keep their values.
+  const SDL_DisplayID display = SDL_GetPrimaryDisplay();
   WindowSize size = window_size(s);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable)) size = fit_window(size, {usable.w, usable.h});
+
   SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE;
   if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
   const std::string title = std::string("Tessivane ") + kTessivaneVersion;
-  return SDL_CreateWindow(title.c_str(), size.width, size.height, flags);
+  const SDL_PropertiesID props = SDL_CreateProperties();
+  SDL_SetStringProperty(props, SDL_PROP_WINDOW_CREATE_TITLE_STRING, title.c_str());
+  const Sint64 anywhere_on_display = SDL_WINDOWPOS_UNDEFINED_DISPLAY(display);
+  SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_X_NUMBER, anywhere_on_display);
+  SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_Y_NUMBER, anywhere_on_display);
+  SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_WIDTH_NUMBER, size.width);
+  SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_HEIGHT_NUMBER, size.height);
+  SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_FLAGS_NUMBER, Sint64(flags));
+  SDL_Window *window = SDL_CreateWindowWithProperties(props);
+  SDL_DestroyProperties(props);
+  return window;
 }
 
 bool create_first_renderer(const std::string &list, const std::function<bool(const char *)> &create,
@@ -55,8 +84,11 @@ bool create_first_renderer(const std::string &list, const std::function<bool(con
       const std::string token = list.substr(start, comma - start);
       start = comma + 1;
       if (token.empty()) continue;
-      if (token != "auto" && create(token.c_str())) return true;
-      std::fprintf(stderr, "renderer '%s' unavailable: %s\n", token.c_str(), error());
+      // "auto" was never tried, so no driver's error belongs to it.
+      const bool is_auto = token == "auto";
+      if (!is_auto && create(token.c_str())) return true;
+      std::fprintf(stderr, "renderer '%s' unavailable: %s\n", token.c_str(),
+                   is_auto ? kAutoInList : error());
     }
   }
   return create(nullptr) || create("software");
@@ -66,7 +98,10 @@ SDL_Renderer *open_renderer(SDL_Window *window, const std::string &list) {
   SDL_Renderer *renderer = nullptr;
   create_first_renderer(
       list,
-      [&](const char *driver) { return (renderer = SDL_CreateRenderer(window, driver)) != nullptr; },
+      [&](const char *driver) {
+        SDL_ClearError();  // a failure reports its own error, not an older one
+        return (renderer = SDL_CreateRenderer(window, driver)) != nullptr;
+      },
       [] { return SDL_GetError(); });
   return renderer;
 }

@@ -22,7 +22,13 @@ struct WindowSize {
 // `rotation`, 16:9 around the bezel or the picture's own shape without it.
 WindowSize window_size(const Settings &s);
 
-// Null on failure, with SDL's error set.
+// The window for `wanted` on a display whose usable area is `usable`:
+// unchanged when it fits (or the area is unknown), else the largest size of
+// the same shape that fits.
+WindowSize fit_window(WindowSize wanted, WindowSize usable);
+
+// The window of `window_size`, fitted to the usable area of the display it
+// opens on. Null on failure, with SDL's error set.
 SDL_Window *open_window(const Settings &s);
 
 // The driver walk: every non-empty item of the comma-separated list in

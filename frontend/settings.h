@@ -32,7 +32,6 @@ struct Settings {
 // The whole text of settings.ini for these values.
 std::string settings_text(const Settings &s);
 
-// Writes settings.ini through a temporary file in the same folder and a
-// rename, so the old file stays whole unless the new one is complete.
+// Replaces the file at `path` whole or not at all (board/replace_file.h).
 // false when nothing was replaced.
 bool settings_write(const Settings &s, const char *path);

@@ -5,9 +5,11 @@ add_library(tvn_shell STATIC
   ${CMAKE_CURRENT_LIST_DIR}/cmdline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/environment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/native_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/output_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/press.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rom_guard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_setup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_number.cpp

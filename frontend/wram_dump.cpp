@@ -1,9 +1,9 @@
 #include "frontend/wram_dump.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "board/q7.h"
+#include "board/replace_file.h"
 #include "frontend/environment.h"
 
 WramDump WramDump::from_environment() {
@@ -18,8 +18,5 @@ void WramDump::after_frame(const q7_machine_t &m) const {
   if (!prefix || m.frame_count % uint64_t(every) != 0) return;
   const std::string name =
       *prefix + "_" + std::to_string(static_cast<unsigned long long>(m.frame_count)) + ".bin";
-  if (std::FILE *f = std::fopen(name.c_str(), "wb")) {
-    std::fwrite(m.wram, 1, sizeof m.wram, f);
-    std::fclose(f);
-  }
+  tvn_replace_file(name.c_str(), m.wram, sizeof m.wram);
 }

@@ -1,6 +1,7 @@
 // What native routines need of the 68k's semantics, written once: register
-// views that keep the upper bits, sign extension, condition codes, the stack,
-// calls that pass a give-up straight up, MOVEM, LINK/UNLK and division.
+// views that keep the upper bits, sign extension, condition codes, shifts and
+// rotates, packed decimal, the stack, calls that pass a give-up straight up,
+// MOVEM, LINK/UNLK, multiplication and division.
 #pragma once
 
 #include <cstdint>
@@ -69,51 +70,226 @@ inline void cc_logic(tvn_ctx_t *c, uint32_t v) {
   c->sr = uint16_t((c->sr & ~0xFu) | nz<Bits>(v));
 }
 
-// ADD, ADDI, ADDQ to data: all five flags. Returns the sum in Bits.
+namespace detail {
+// dst + src + x in Bits, with N, Z, V and C of that result.
 template <unsigned Bits>
-inline uint32_t add(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
+inline uint32_t add_flags(uint32_t dst, uint32_t src, uint32_t x, uint16_t *cc) {
   uint32_t d = dst & size_mask<Bits>, s = src & size_mask<Bits>;
-  uint64_t sum = uint64_t(d) + s;
+  uint64_t sum = uint64_t(d) + s + x;
   uint32_t r = uint32_t(sum) & size_mask<Bits>;
-  bool carry = (sum >> Bits) & 1;
   bool over = (~(d ^ s) & (d ^ r) & sign_bit<Bits>) != 0;
-  c->sr = uint16_t((c->sr & ~0x1Fu) | nz<Bits>(r) | (over ? CC_V : 0) |
-                   (carry ? CC_C | CC_X : 0));
+  *cc = uint16_t(nz<Bits>(r) | (over ? CC_V : 0) | ((sum >> Bits) & 1 ? CC_C : 0));
   return r;
 }
 
-namespace detail {
+// dst - src - x in Bits, likewise.
 template <unsigned Bits>
-inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint16_t *cc) {
+inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_t x, uint16_t *cc) {
   uint32_t d = dst & size_mask<Bits>, s = src & size_mask<Bits>;
-  uint32_t r = (d - s) & size_mask<Bits>;
+  uint32_t r = (d - s - x) & size_mask<Bits>;
   bool over = ((d ^ s) & (d ^ r) & sign_bit<Bits>) != 0;
-  *cc = uint16_t(nz<Bits>(r) | (over ? CC_V : 0) | (s > d ? CC_C : 0));
+  *cc = uint16_t(nz<Bits>(r) | (over ? CC_V : 0) | (uint64_t(s) + x > d ? CC_C : 0));
+  return r;
+}
+
+// All five flags from cc, X set like C.
+inline void set_arith(tvn_ctx_t *c, uint16_t cc) {
+  c->sr = uint16_t((c->sr & ~0x1Fu) | cc | (cc & CC_C ? CC_X : 0));
+}
+
+// The same for ADDX, SUBX and NEGX, whose Z is only ever cleared, so that
+// after a chain of them Z tells whether the whole multi-word value is zero.
+inline void set_extended(tvn_ctx_t *c, uint16_t cc) {
+  uint16_t z = c->sr & cc & CC_Z;
+  set_arith(c, uint16_t((cc & ~CC_Z) | z));
+}
+
+inline uint32_t x_bit(const tvn_ctx_t *c) { return c->sr & CC_X ? 1 : 0; }
+
+// ADD or SUB with their flags; Extended: ADDX or SUBX.
+template <unsigned Bits, bool Subtract, bool Extended>
+inline uint32_t arith(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
+  uint16_t cc;
+  uint32_t x = Extended ? x_bit(c) : 0;
+  uint32_t r = Subtract ? sub_flags<Bits>(dst, src, x, &cc) : add_flags<Bits>(dst, src, x, &cc);
+  if constexpr (Extended)
+    set_extended(c, cc);
+  else
+    set_arith(c, cc);
   return r;
 }
 }  // namespace detail
+
+// ADD, ADDI, ADDQ to data: all five flags. Returns the sum in Bits.
+template <unsigned Bits>
+inline uint32_t add(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
+  return detail::arith<Bits, false, false>(c, dst, src);
+}
 
 // SUB, SUBI, SUBQ to data, and NEG as sub(c, 0, x): X set like C. Returns
 // dst - src in Bits.
 template <unsigned Bits>
 inline uint32_t sub(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
-  uint16_t cc;
-  uint32_t r = detail::sub_flags<Bits>(dst, src, &cc);
-  c->sr = uint16_t((c->sr & ~0x1Fu) | cc | (cc & CC_C ? CC_X : 0));
-  return r;
+  return detail::arith<Bits, true, false>(c, dst, src);
+}
+
+// ADDX: dst + src + X; Z cleared by a non-zero result, else kept.
+template <unsigned Bits>
+inline uint32_t addx(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
+  return detail::arith<Bits, false, true>(c, dst, src);
+}
+
+// SUBX, and NEGX as subx(c, 0, x): dst - src - X; Z as for ADDX.
+template <unsigned Bits>
+inline uint32_t subx(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
+  return detail::arith<Bits, true, true>(c, dst, src);
 }
 
 // CMP, CMPI, CMPA (as cmp<32> of sign-extended operands): dst - src, X kept.
 template <unsigned Bits>
 inline void cmp(tvn_ctx_t *c, uint32_t dst, uint32_t src) {
   uint16_t cc;
-  detail::sub_flags<Bits>(dst, src, &cc);
+  detail::sub_flags<Bits>(dst, src, 0, &cc);
   c->sr = uint16_t((c->sr & ~0xFu) | cc);
 }
 
-// BTST: Z set when the bit is 0; the other flags kept.
+// BTST: Z set when the bit is 0; the other flags kept. The bit number is
+// taken modulo 32, as for a data register; for a memory byte pass bit & 7.
 inline void btst(tvn_ctx_t *c, uint32_t v, unsigned bit) {
-  c->sr = uint16_t((c->sr & ~CC_Z) | ((v >> bit) & 1 ? 0 : CC_Z));
+  c->sr = uint16_t((c->sr & ~CC_Z) | ((v >> (bit & 31)) & 1 ? 0 : CC_Z));
+}
+
+// ---- Shifts and rotates -----------------------------------------------------
+
+// ASL ... ROXR of the low Bits of v by n: n is the count register's value
+// (taken modulo 64), an immediate 1 to 8, or 1 for a memory word. N and Z
+// come from the result and C is the last bit out, X too for the shifts and
+// ROXL/ROXR. V is cleared except by ASL. A count of 0 clears C (ROXL/ROXR:
+// C = X) and keeps X. Returns the result in Bits.
+
+namespace detail {
+template <unsigned Bits>
+inline uint32_t shifted(tvn_ctx_t *c, uint32_t r, bool carry, bool x_too, bool over = false) {
+  uint16_t keep = x_too ? uint16_t(~0x1Fu) : uint16_t(~0xFu);
+  c->sr = uint16_t((c->sr & keep) | nz<Bits>(r) | (over ? CC_V : 0) |
+                   (carry ? (x_too ? CC_C | CC_X : CC_C) : 0));
+  return r;
+}
+
+// The low `width` bits of w rotated left by k (k < width <= 33).
+inline uint64_t rotl(uint64_t w, unsigned k, unsigned width) {
+  return (w << k | w >> (width - k)) & ((uint64_t(1) << width) - 1);
+}
+
+template <unsigned Bits>
+constexpr int32_t signed_value(uint32_t v) {
+  return int32_t(v << (32 - Bits)) >> (32 - Bits);
+}
+}  // namespace detail
+
+template <unsigned Bits>
+inline uint32_t lsl(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  n &= 63;
+  uint64_t w = uint64_t(v & size_mask<Bits>) << n;  // bit Bits: the last bit out
+  return detail::shifted<Bits>(c, uint32_t(w) & size_mask<Bits>, w >> Bits & 1, n != 0);
+}
+
+// V: the bits that pass the sign position (the top n + 1, then the zeros
+// shifted in) are not all the same.
+template <unsigned Bits>
+inline uint32_t asl(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  n &= 63;
+  v &= size_mask<Bits>;
+  bool over = v != 0;
+  if (n < Bits) {
+    uint32_t top = v >> (Bits - 1 - n);
+    over = top != 0 && top != (2u << n) - 1;
+  }
+  uint64_t w = uint64_t(v) << n;
+  return detail::shifted<Bits>(c, uint32_t(w) & size_mask<Bits>, w >> Bits & 1, n != 0, over);
+}
+
+template <unsigned Bits>
+inline uint32_t lsr(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  n &= 63;
+  uint64_t w = (uint64_t(v & size_mask<Bits>) << 1) >> n;  // bit 0: the last bit out
+  return detail::shifted<Bits>(c, uint32_t(w >> 1), w & 1, n != 0);
+}
+
+template <unsigned Bits>
+inline uint32_t asr(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  n &= 63;
+  int64_t w = int64_t(detail::signed_value<Bits>(v)) * 2 >> n;  // bit 0: the last bit out
+  return detail::shifted<Bits>(c, uint32_t(w >> 1) & size_mask<Bits>, w & 1, n != 0);
+}
+
+template <unsigned Bits>
+inline uint32_t rol(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  n &= 63;
+  uint32_t r = uint32_t(detail::rotl(v & size_mask<Bits>, n % Bits, Bits));
+  return detail::shifted<Bits>(c, r, n != 0 && (r & 1), false);
+}
+
+template <unsigned Bits>
+inline uint32_t ror(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  n &= 63;
+  uint32_t r = uint32_t(detail::rotl(v & size_mask<Bits>, (Bits - n % Bits) % Bits, Bits));
+  return detail::shifted<Bits>(c, r, n != 0 && (r & sign_bit<Bits>), false);
+}
+
+// ROXL and ROXR rotate X and the Bits together, X above the top bit.
+template <unsigned Bits>
+inline uint32_t roxl(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  uint64_t w = uint64_t(detail::x_bit(c)) << Bits | (v & size_mask<Bits>);
+  w = detail::rotl(w, (n & 63) % (Bits + 1), Bits + 1);
+  return detail::shifted<Bits>(c, uint32_t(w) & size_mask<Bits>, w >> Bits & 1, true);
+}
+
+template <unsigned Bits>
+inline uint32_t roxr(tvn_ctx_t *c, uint32_t v, uint32_t n) {
+  uint64_t w = uint64_t(detail::x_bit(c)) << Bits | (v & size_mask<Bits>);
+  w = detail::rotl(w, (Bits + 1 - (n & 63) % (Bits + 1)) % (Bits + 1), Bits + 1);
+  return detail::shifted<Bits>(c, uint32_t(w) & size_mask<Bits>, w >> Bits & 1, true);
+}
+
+// ---- Packed decimal -----------------------------------------------------------
+
+// ABCD, SBCD and NBCD on bytes with X: C and X the decimal carry or borrow,
+// Z cleared by a non-zero result, else kept. N and V, which the manuals
+// leave undefined, as the 68000 sets them: N is bit 7 of the result, V is
+// set when the decimal correction turned bit 7 on (ABCD) or off (SBCD,
+// NBCD). Bytes that are not valid decimal give the 68000's results too.
+
+namespace detail {
+inline uint8_t set_bcd(tvn_ctx_t *c, unsigned r, bool carry, bool over) {
+  uint8_t v = uint8_t(r);
+  uint16_t cc = uint16_t((v & 0x80 ? CC_N : 0) | (v ? 0 : CC_Z) | (over ? CC_V : 0) | (carry ? CC_C : 0));
+  set_extended(c, cc);
+  return v;
+}
+}  // namespace detail
+
+// dst + src + X.
+inline uint8_t abcd(tvn_ctx_t *c, uint8_t dst, uint8_t src) {
+  unsigned x = detail::x_bit(c);
+  unsigned bin = dst + src + x, r = bin;
+  if ((dst & 15u) + (src & 15u) + x > 9) r += 6;
+  // The high digit, after the low one carried into it; 0x9A to 0x9F, which
+  // only invalid digits reach, are left alone.
+  bool carry = r >= 0xA0;
+  if (carry) r += 0x60;
+  return detail::set_bcd(c, r, carry, ~bin & r & 0x80);
+}
+
+// dst - src - X; NBCD is sbcd(c, 0, v).
+inline uint8_t sbcd(tvn_ctx_t *c, uint8_t dst, uint8_t src) {
+  int x = int(detail::x_bit(c));
+  int bin = dst - src - x, r = bin;
+  if ((dst & 15) < (src & 15) + x) r -= 6;
+  if (dst < src + x) r -= 0x60;
+  // A borrow out of the byte, also when only the low digit's correction
+  // takes it below zero (possible with invalid digits).
+  return detail::set_bcd(c, unsigned(r), r < 0, bin & ~r & 0x80);
 }
 
 // ---- Stack and calls --------------------------------------------------------
@@ -238,17 +414,39 @@ inline void unlk(q7mem_t *m, tvn_ctx_t *c, int an) {
   c->a[an] = pop32(m, c);
 }
 
+// ---- MULU.W / MULS.W ------------------------------------------------------
+
+// Dn = its low word times src, the whole long product: N and Z from it, V and
+// C cleared, X kept.
+inline void mulu_w(tvn_ctx_t *c, uint32_t &dn, uint16_t src) {
+  dn = (dn & 0xFFFF) * uint32_t(src);
+  cc_logic<32>(c, dn);
+}
+
+inline void muls_w(tvn_ctx_t *c, uint32_t &dn, uint16_t src) {
+  dn = uint32_t(int32_t(int16_t(dn)) * int16_t(src));
+  cc_logic<32>(c, dn);
+}
+
 // ---- DIVU.W / DIVS.W ------------------------------------------------------
+
+namespace detail {
+// Overflow: the 68000 sets N and V and clears Z and C (the manuals leave N
+// and Z undefined); Dn stays as it was.
+inline void set_div_overflow(tvn_ctx_t *c) {
+  c->sr = uint16_t((c->sr & ~0xFu) | CC_N | CC_V);
+}
+}  // namespace detail
 
 // Dn / divisor into Dn = remainder << 16 | quotient, N and Z from the
 // quotient, V and C cleared, X kept. On overflow (quotient beyond 16 bits)
-// Dn is left as it was and V is set, C cleared, N and Z kept. A zero divisor
-// would trap on the 68k: false, and the routine gives up.
+// Dn is left as it was, see set_div_overflow. A zero divisor would trap on
+// the 68k: false, and the routine gives up.
 inline bool divu_w(tvn_ctx_t *c, uint32_t &dn, uint16_t divisor) {
   if (divisor == 0) return false;
   uint32_t q = dn / divisor, r = dn % divisor;
   if (q > 0xFFFF) {
-    c->sr = uint16_t((c->sr & ~(CC_V | CC_C)) | CC_V);
+    detail::set_div_overflow(c);
     return true;
   }
   dn = r << 16 | q;
@@ -263,7 +461,7 @@ inline bool divs_w(tvn_ctx_t *c, uint32_t &dn, uint16_t divisor) {
   int64_t a = int32_t(dn), b = int16_t(divisor);
   int64_t q = a / b, r = a % b;
   if (q < -32768 || q > 32767) {
-    c->sr = uint16_t((c->sr & ~(CC_V | CC_C)) | CC_V);
+    detail::set_div_overflow(c);
     return true;
   }
   dn = uint32_t(r & 0xFFFF) << 16 | uint32_t(q & 0xFFFF);

@@ -12,7 +12,7 @@ add_library(tvn_native STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tvn_native_profile.cpp)
 tvn_target_defaults(tvn_native)
 # The board links the layer too: the static libraries depend on each other.
-target_link_libraries(tvn_native PUBLIC tvn_board tvn_cpu tvn_native_table)
+target_link_libraries(tvn_native PUBLIC tvn_board tvn_cpu tvn_files tvn_native_table)
 # The board, the layer and the table need each other; a static link must see
 # the cycle more than twice to resolve every symbol without link-time
 # optimisation.

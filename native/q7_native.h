@@ -42,7 +42,8 @@ void tvn_native_allow_unprofiled();
 
 // ---- Profile file ---------------------------------------------------------
 
-// 0, or -1 when the file cannot be opened (then nothing is written or changed).
+// 0, or -1 when the file cannot be read, or written whole (then nothing is
+// changed and an old file stays as it was).
 int q7_native_profile_save(const char *path);
 int q7_native_profile_load(const char *path);
 // The number of lines that matched a table row.

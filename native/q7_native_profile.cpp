@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "board/replace_file.h"
 #include "native/q7_native.h"
 #include "native/q7_native_state.h"
 
@@ -124,19 +126,19 @@ class profile_reader {
 }  // namespace
 
 int q7_native_profile_save(const char *path) {
-  FILE *f = std::fopen(path, "w");
-  if (!f) return -1;
-  std::fputs("# addr\tstatus\tavg_cycles\tverified\tmismatches\tname\n", f);
+  std::string text = "# addr\tstatus\tavg_cycles\tverified\tmismatches\tname\n";
   for (uint32_t r = 0; est && r < tvn_native_count; r++) {
     const tvn_entry_stats_t &e = est[r];
     if (e.verified == 0) continue;
-    std::fprintf(f, "%06X\t%s\t%llu\t%llu\t%llu\t%s\n", tvn_native_table[r].addr,
-                 e.mismatches == 0 ? "clean" : "dirty",
-                 (unsigned long long)(e.verify_cycles / e.verified),
-                 (unsigned long long)e.verified, (unsigned long long)e.mismatches,
-                 tvn_native_table[r].name);
+    char row[128];
+    std::snprintf(row, sizeof row, "%06X\t%s\t%llu\t%llu\t%llu\t%s\n", tvn_native_table[r].addr,
+                  e.mismatches == 0 ? "clean" : "dirty",
+                  (unsigned long long)(e.verify_cycles / e.verified),
+                  (unsigned long long)e.verified, (unsigned long long)e.mismatches,
+                  tvn_native_table[r].name);
+    text += row;
   }
-  return std::fclose(f) == 0 ? 0 : -1;
+  return tvn_replace_file(path, text.data(), text.size()) ? 0 : -1;
 }
 
 int q7_native_profile_load(const char *path) {

@@ -4,6 +4,7 @@ tvn_add_gtest(bezel_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/bezel/art_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bezel/canvas.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bezel/labels_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bezel/layout_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bezel/looks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bezel/panels_test.cpp

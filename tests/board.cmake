@@ -29,3 +29,7 @@ foreach(_t tvn_board_test tvn_frame_timing_test)
   target_compile_definitions(${_t} PRIVATE TVN_TEST_ROMSET="${TVN_TEST_ROMSET}")
   add_dependencies(${_t} testrom)
 endforeach()
+
+tvn_add_gtest(tvn_replace_file_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/board/replace_file_test.cpp
+  LIBS tvn_files)

@@ -22,3 +22,17 @@ tvn_add_gtest(tvn_native_test
   LIBS tvn_native)
 target_compile_definitions(tvn_native_test PRIVATE TVN_TEST_ROMSET="${TVN_TEST_ROMSET}")
 add_dependencies(tvn_native_test testrom)
+
+# Every operation of the helper headers against the interpreter running the
+# instruction it stands for, on random operands and flags, on both CPU types.
+tvn_add_gtest(tvn_helper_diff_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_arith_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_shift_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_bcd_muldiv_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native/helper_diff_stack_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/native/flat_bus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cpu/test_machine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cpu/flat_memory.cpp
+  LIBS tvn_cpu)

@@ -17,3 +17,10 @@ tvn_add_gtest(sound_machine_test
   LIBS tvn_board)
 target_compile_definitions(sound_machine_test PRIVATE TVN_TEST_ROMSET="${TVN_TEST_ROMSET}")
 add_dependencies(sound_machine_test testrom)
+
+# Fixed runs of the board and of the ES5510, pinned by CRC-32.
+tvn_add_gtest(sound_recording_test
+  SOURCES sound/recording_test.cpp sound/sound_host.cpp
+  LIBS tvn_sound tvn_romset)
+target_compile_definitions(sound_recording_test PRIVATE TVN_TEST_ROMSET="${TVN_TEST_ROMSET}")
+add_dependencies(sound_recording_test testrom)

@@ -11,6 +11,7 @@ tvn_add_gtest(tvn_video_tests
     ${CMAKE_CURRENT_LIST_DIR}/video/test_layers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/test_mix.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video/test_garbage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video/test_pinned_pictures.cpp
   LIBS tvn_video_fixture)
 
 # The test ROM's video scene rendered through the whole board.

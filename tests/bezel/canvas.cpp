@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 Canvas::Canvas(int w, int h) {
   surface_ = SDL_CreateSurface(w, h, SDL_PIXELFORMAT_ARGB8888);
@@ -37,6 +38,16 @@ uint32_t Canvas::word(int x, int y) {
   }
   const auto *row = static_cast<const uint8_t *>(surface_->pixels) + size_t(y) * surface_->pitch;
   return reinterpret_cast<const uint32_t *>(row)[x];
+}
+
+std::vector<uint32_t> Canvas::words() {
+  SDL_FlushRenderer(renderer_);
+  std::vector<uint32_t> all(size_t(surface_->w) * size_t(surface_->h));
+  for (int y = 0; y < surface_->h; y++) {
+    const auto *row = static_cast<const uint8_t *>(surface_->pixels) + size_t(y) * surface_->pitch;
+    std::memcpy(&all[size_t(y) * size_t(surface_->w)], row, size_t(surface_->w) * 4);
+  }
+  return all;
 }
 
 tvn_bezel::Rgb Canvas::at(int x, int y) { return tvn_bezel::rgb_of(word(x, y)); }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/bezel_parts.h"
 
@@ -25,6 +26,8 @@ class Canvas {
   // The drawn pixel (everything queued is drawn first).
   tvn_bezel::Rgb at(int x, int y);
   uint32_t word(int x, int y);
+  // Every pixel, row by row, as ARGB words.
+  std::vector<uint32_t> words();
   bool save_bmp(const std::string &path);
 
  private:

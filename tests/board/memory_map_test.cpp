@@ -324,6 +324,33 @@ TEST(MemoryMap, UnmappedReadsAreReportedTwentyTimes) {
   EXPECT_EQ(b.m()->unmapped_reads, 20);
 }
 
+// A freed board leaves nothing for the interpreter to reach: its callbacks
+// report the access instead of following a pointer to the freed record.
+TEST(MemoryMap, NoBoardAfterFree) {
+  auto m = std::make_unique<q7_machine_t>();
+  char err[256] = "";
+  ASSERT_EQ(q7_init(m.get(), TVN_TEST_ROMSET, err, sizeof err), 0) << err;
+  q7_run_frame(m.get());
+  ASSERT_GT(q7_cycles_now(), 0);
+  q7_free(m.get());
+  // Poisoned, so that a stale pointer would read these bytes.
+  std::memset(m->wram, 0x5A, sizeof m->wram);
+  EXPECT_EQ(q7_cycles_now(), 0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(m68k_read_memory_8(0x400000), 0u);
+  EXPECT_EQ(m68k_read_memory_16(0x400000), 0u);
+  EXPECT_EQ(m68k_read_memory_32(0x000000), 0u);
+  m68k_write_memory_8(0x400001, 1);
+  m68k_write_memory_16(0x400002, 2);
+  m68k_write_memory_32(0x4A0000, 3);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "q7: access 400000 with no board\nq7: access 400000 with no board\n"
+            "q7: access 000000 with no board\nq7: access 400001 with no board\n"
+            "q7: access 400002 with no board\nq7: access 4A0000 with no board\n");
+  EXPECT_EQ(m->wram[1], 0x5A);
+  EXPECT_EQ(m->wram[2], 0x5A);
+}
+
 TEST(MemoryMap, RamPointerCoversTheDirectlyMappedBytesOnly) {
   TestBoard b;
   ASSERT_TRUE(b.ok()) << b.error();

@@ -188,9 +188,9 @@ const BadSet kBadSets[] = {
        write_all(d / "set.zip", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p', '\n'});
        return d / "set.zip";
      },
-     "cannot open zip '{path}' (libzip " + std::to_string(ZIP_ER_NOZIP) + ")"},
+     "cannot open zip '{path}' (libzip " + std::to_string(ZIP_ER_NOZIP) + ": Not a zip archive)"},
     {"MissingFile", [](const fs::path &d) { return d / "absent.zip"; },
-     "cannot open zip '{path}' (libzip " + std::to_string(ZIP_ER_NOENT) + ")"},
+     "cannot open zip '{path}' (libzip " + std::to_string(ZIP_ER_NOENT) + ": No such file)"},
     {"Truncated",
      [](const fs::path &d) {
        fs::path p = zip_at(d, full_set());
@@ -199,7 +199,7 @@ const BadSet kBadSets[] = {
        write_all(p, z);
        return p;
      },
-     "cannot open zip '{path}' (libzip " + std::to_string(ZIP_ER_NOZIP) + ")"},
+     "cannot open zip '{path}' (libzip " + std::to_string(ZIP_ER_NOZIP) + ": Not a zip archive)"},
     {"EmptyArchive",
      [](const fs::path &d) {
        Bytes eocd(22, 0);

@@ -77,7 +77,8 @@ TEST_F(TestRomTest, SoundCpuAnswersEveryCommand) {
 TEST(BoardInit, PassesRomSetErrorsOnAndKeepsNothing) {
   TestBoard b("/nonexistent/set.zip");
   ASSERT_FALSE(b.ok());
-  EXPECT_EQ(b.error(), "cannot open zip '/nonexistent/set.zip' (libzip " + std::to_string(ZIP_ER_NOENT) + ")");
+  EXPECT_EQ(b.error(), "cannot open zip '/nonexistent/set.zip' (libzip " +
+                           std::to_string(ZIP_ER_NOENT) + ": No such file)");
   for (const q7_region_t &r : b.m()->regions) EXPECT_EQ(r.data, nullptr);
   EXPECT_EQ(b.m()->sound, nullptr);
 }

@@ -111,13 +111,13 @@ struct DivCase {
 const DivCase DIV_CASES[] = {
     {false, 100, 7, true, 0x0002000E, CC_X},
     {false, 0x8000 * 3, 3, true, 0x00008000, CC_X | CC_N},
-    {false, 0x10000, 1, true, 0x10000, CC_X | CC_V},  // overflow: Dn kept
-    {false, 5, 0, false, 5, CC_X | CC_C},             // would trap
+    {false, 0x10000, 1, true, 0x10000, CC_X | CC_N | CC_V},  // overflow: Dn kept, N set, Z clear
+    {false, 5, 0, false, 5, CC_X | CC_C},                    // would trap
     {true, uint32_t(-7), 2, true, 0xFFFFFFFD, CC_X | CC_N},            // q -3, r -1
     {true, 7, uint16_t(-2), true, 0x0001FFFD, CC_X | CC_N},            // q -3, r 1
     {true, uint32_t(-65536), 2, true, 0x00008000, CC_X | CC_N},        // q -32768 fits
-    {true, 0x8000, 1, true, 0x8000, CC_X | CC_V},                      // q 32768 does not
-    {true, 0x80000000, uint16_t(-1), true, 0x80000000, CC_X | CC_V},
+    {true, 0x8000, 1, true, 0x8000, CC_X | CC_N | CC_V},               // q 32768 does not
+    {true, 0x80000000, uint16_t(-1), true, 0x80000000, CC_X | CC_N | CC_V},
     {true, 0, 5, true, 0, CC_X | CC_Z},
     {true, 9, 0, false, 9, CC_X | CC_C},
 };

@@ -1,5 +1,6 @@
 // The memory path of native code: address classes, the write journal and its
 // undo, MMIO writes counted and held back, EEPROM busy time.
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "tests/native/bare_machine.h"
 
 namespace {
+
+// Every directly mapped RAM byte, work RAM and the video block back to back,
+// read through the record itself rather than past the end of `wram`.
+const uint8_t *ram_image(const q7_machine_t *m) {
+  return reinterpret_cast<const uint8_t *>(m) + offsetof(q7_machine_t, wram);
+}
 
 struct Byte {
   uint32_t addr;
@@ -104,7 +111,7 @@ TEST_P(MemoryPath, ClassifiesEachByteOfAWrite) {
     SCOPED_TRACE(c.what);
     BareMachine fresh;
     q7_machine_t *m = fresh.m();
-    std::vector<uint8_t> before(m->wram, m->wram + tvn::RAM_IMAGE_SIZE);
+    std::vector<uint8_t> before(ram_image(m), ram_image(m) + tvn::RAM_IMAGE_SIZE);
     std::vector<Byte> old;
     for (const Byte &r : c.ram) old.push_back({r.addr, *q7_ram_ptr(m, r.addr)});
 
@@ -117,7 +124,7 @@ TEST_P(MemoryPath, ClassifiesEachByteOfAWrite) {
 
     for (const Byte &r : c.ram) EXPECT_EQ(*q7_ram_ptr(m, r.addr), r.value) << std::hex << r.addr;
     size_t changed = 0;
-    for (size_t k = 0; k < before.size(); k++) changed += m->wram[k] != before[k];
+    for (size_t k = 0; k < before.size(); k++) changed += ram_image(m)[k] != before[k];
     EXPECT_EQ(changed, c.ram.size()) << "RAM bytes changed";
 
     const bool in_call = mode != Mode::outside_call;
@@ -142,7 +149,7 @@ TEST(Journal, UndoRestoresEveryByteNewestFirst) {
   BareMachine b;
   q7_machine_t *m = b.m();
   q7mem_t *fm = tvn_native_fm();
-  std::vector<uint8_t> before(m->wram, m->wram + tvn::RAM_IMAGE_SIZE);
+  std::vector<uint8_t> before(ram_image(m), ram_image(m) + tvn::RAM_IMAGE_SIZE);
 
   tvn::jbuf.n = 0;
   tvn::jactive = 1;
@@ -155,7 +162,7 @@ TEST(Journal, UndoRestoresEveryByteNewestFirst) {
 
   tvn::journal_undo();
   EXPECT_EQ(tvn::jbuf.n, 0u);
-  EXPECT_EQ(std::memcmp(m->wram, before.data(), before.size()), 0);
+  EXPECT_EQ(std::memcmp(ram_image(m), before.data(), before.size()), 0);
   EXPECT_EQ(m->port_latch04 >> 8, 0x56);
 }
 
@@ -169,7 +176,7 @@ TEST(Journal, KeepsEveryEntryWhenItGrows) {
   tvn::jactive = 0;
   EXPECT_EQ(tvn::jbuf.n, 0x20000u);
   tvn::journal_undo();
-  EXPECT_EQ(std::memcmp(m->wram, before.data(), before.size()), 0);
+  EXPECT_EQ(std::memcmp(ram_image(m), before.data(), before.size()), 0);
 }
 
 TEST(Reads, AreBigEndianByteReadsOfTheBus) {

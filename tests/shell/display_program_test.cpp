@@ -87,6 +87,52 @@ TEST_F(Display, BezelPreviewWritesAPicture) {
   EXPECT_GT(colours.size(), 16u);
 }
 
+TEST_F(Display, BezelPreviewThatCannotBeWrittenFails) {
+  RunResult r = run({"--bezel-preview", "no/such/folder/p.bmp"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find("cannot write bezel preview no/such/folder/p.bmp: "), std::string::npos)
+      << r.err;
+}
+
+// "auto" inside a list is never tried: its message must not repeat the error
+// of the driver before it.
+TEST_F(Display, EachRendererFailureHasItsOwnError) {
+  write_file(dir_.file("settings.ini"), "window_scale=1\nrenderer=bogus,,auto\n");
+  RunResult r = run({TVN_TEST_ROMSET});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const size_t bogus = r.err.find("renderer 'bogus' unavailable: ");
+  ASSERT_NE(bogus, std::string::npos) << r.err;
+  const std::string bogus_error =
+      r.err.substr(bogus + 30, r.err.find('\n', bogus) - (bogus + 30));
+  EXPECT_NE(bogus_error.find("bogus"), std::string::npos) << "names what failed: " << bogus_error;
+  EXPECT_NE(r.err.find("\nrenderer 'auto' unavailable: auto works only as the whole list\n"),
+            std::string::npos)
+      << r.err;
+}
+
+// On a 1920 x 1080 screen the default window (1940 x 1091 for the tate
+// picture in its bezel) would lose its right and bottom edges: it opens at the
+// largest size of its shape that fits, and the setting keeps its value.
+TEST(SmallDisplay, WindowFitsTheScreen) {
+  Xvfb xvfb("1920x1080x24");
+  ASSERT_FALSE(xvfb.display().empty()) << "Xvfb did not start";
+  ScratchDir dir;
+  const std::map<std::string, std::string> env = {{"DISPLAY", xvfb.display()},
+                                                  {"SDL_VIDEO_DRIVER", "x11"},
+                                                  {"SDL_AUDIO_DRIVER", "dummy"},
+                                                  {"TVN_MENU_SHOT", "menu.bmp"}};
+  RunResult r = run_tessivane({TVN_TEST_ROMSET, "--renderer", "software"}, dir.path(), env);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(", window 1920x1079, output 1920x1079\n"), std::string::npos) << r.err;
+  EXPECT_NE(read_file(dir.file("settings.ini")).find("\nwindow_scale=3\n"), std::string::npos);
+
+  // A window that fits is left as the settings make it.
+  write_file(dir.file("settings.ini"), "window_scale=2\n");
+  r = run_tessivane({TVN_TEST_ROMSET, "--renderer", "software"}, dir.path(), env);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(", window 1292x727, output 1292x727\n"), std::string::npos) << r.err;
+}
+
 // Without a display SDL cannot start its video: the program says so and stops.
 TEST(NoDisplay, SdlInitFailures) {
   ScratchDir dir;

@@ -108,7 +108,7 @@ TEST_F(Headless, PictureOfTheLastFrame) {
       {{"--headless", "60", "out.ppm", "2"}, 60, 2, 0, -1},
       {{"--headless", "60", "out.ppm", "--press", "1:0-59"}, 60, 1, 0, 59},
       {{"--headless", "60", "out.ppm", "--press", "1:0-58"}, 60, 1, 0, 58},
-      {{"--press", "1:59-100", "--headless", "60", "out.ppm", "--press", "x"}, 60, 1, 59, 100},
+      {{"--press", "1:59-100", "--headless", "60", "out.ppm", "--press", "9:0-5"}, 60, 1, 59, 100},
   };
   for (const Case &c : cases) {
     RunResult r = run(c.args);
@@ -173,6 +173,62 @@ TEST_F(Headless, WavOfFiftyNineFrames) {
   EXPECT_NE(wav.find_first_not_of('\0', 44), std::string::npos) << "the sound is silent";
 }
 
+// The WAV as it used to be written: every sample of the run kept, then the
+// header and the samples in one go.
+std::string wav_written_whole(int frames) {
+  auto m = std::make_unique<q7_machine_t>();
+  char err[256] = "";
+  if (q7_init(m.get(), TVN_TEST_ROMSET, err, sizeof err) != 0) return err;
+  std::vector<int16_t> samples;
+  double carried = 0;
+  for (int f = 0; f < frames; f++) {
+    m->in_system = 0xFE;
+    m->in_dirs = m->in_buttons = 0xFFFF;
+    q7_run_frame(m.get());
+    carried += 814.3875127248049;
+    const int n = int(carried);
+    carried -= n;
+    const size_t at = samples.size();
+    samples.resize(at + 2 * size_t(n));
+    q7_audio_render(m.get(), samples.data() + at, n);
+  }
+  q7_free(m.get());
+  std::string out;
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) out += char(v >> (8 * i));
+  };
+  const uint32_t data_bytes = uint32_t(samples.size() * 2);
+  out += "RIFF";
+  put(36 + data_bytes, 4);
+  out += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(2, 2);
+  put(48000, 4);
+  put(192000, 4);
+  put(4, 2);
+  put(16, 2);
+  out += "data";
+  put(data_bytes, 4);
+  for (int16_t v : samples) put(uint16_t(v), 2);
+  return out;
+}
+
+// Two minutes of sound go to the file as they come: the bytes are those of
+// the whole-run writer, and the program holds no more memory than for ten
+// seconds (keeping the samples would take 46 MB more).
+TEST_F(Headless, LongWavIsStreamed) {
+  const RunResult shorter = run({"--headless", "600", "short.ppm", "--wav", "short.wav"});
+  const RunResult longer = run({"--headless", "7200", "long.ppm", "--wav", "long.wav"});
+  ASSERT_EQ(shorter.exit_code, 0) << shorter.err;
+  ASSERT_EQ(longer.exit_code, 0) << longer.err;
+  const std::string wav = read_file(file("long.wav"));
+  EXPECT_EQ(wav.size(), 44u + 5863590u * 4) << "7200 x 814.3875 frames";
+  EXPECT_TRUE(wav == wav_written_whole(7200)) << "the streamed WAV differs";
+  EXPECT_LT(longer.peak_rss_kb - shorter.peak_rss_kb, 4096)
+      << shorter.peak_rss_kb << " kB for 10 s, " << longer.peak_rss_kb << " kB for 2 min";
+}
+
 TEST_F(Headless, LeavesEepromAndSettingsAlone) {
   write_file(file("settings.ini"), "volume=7\n");
   RunResult r = run({"--headless", "2", "out.ppm", "--bogus", "-q"});
@@ -194,6 +250,12 @@ TEST_F(Headless, FindsTheRomSetBySettingAndDefaultName) {
   RunResult by_name = run_tessivane({"--headless", "0", "b.ppm"}, dir_.path());
   EXPECT_EQ(by_name.exit_code, 0) << by_name.err;
   EXPECT_TRUE(std::filesystem::exists(file("b.ppm")));
+
+  // A folder of the first name is no ROM set and hides nothing.
+  std::filesystem::create_directory(file("morrowick.zip"));
+  RunResult past_folder = run_tessivane({"--headless", "0", "c.ppm"}, dir_.path());
+  EXPECT_EQ(past_folder.exit_code, 0) << past_folder.err;
+  EXPECT_TRUE(std::filesystem::exists(file("c.ppm")));
 }
 
 TEST_F(Headless, NativeLayerSetUpFromTheOptions) {
@@ -269,11 +331,14 @@ TEST(HeadlessFailure, MessagesAndExitCodes) {
     std::string message;  // the start of what follows the notice
   } cases[] = {
       {{"--headless", "1", "out.ppm"},
-       "Tessivane: ROM not found. Put your morrowick.zip next to the executable, in roms/, or "
-       "pass it as an argument (or rom= in settings.ini).\nYou need your own original copy of "
-       "the game; it is not provided.\n"},
-      {{"bad.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'bad.zip' ("},
-      {{"gone.zip", "--headless", "1", "out.ppm"}, "Tessivane: cannot open zip 'gone.zip' ("},
+       "Tessivane: ROM not found: neither morrowick.zip nor roms/morrowick.zip is in the "
+       "working folder. Put your morrowick.zip there or in roms/, or pass it as an argument (or "
+       "rom= in settings.ini).\nYou need your own original copy of the game; it is not "
+       "provided.\n"},
+      {{"bad.zip", "--headless", "1", "out.ppm"},
+       "Tessivane: cannot open zip 'bad.zip' (libzip 19: Not a zip archive)\n"},
+      {{"gone.zip", "--headless", "1", "out.ppm"},
+       "Tessivane: cannot open zip 'gone.zip' (libzip 9: No such file)\n"},
       {{"other.zip", "--headless", "1", "out.ppm"}, missing},
       {{TVN_TEST_ROMSET, "--headless", "1", "no/out.ppm"},
        "recompiled game code enabled\nopen output: No such file or directory\n"},
@@ -286,6 +351,52 @@ TEST(HeadlessFailure, MessagesAndExitCodes) {
     ASSERT_EQ(r.err.substr(0, sizeof kNotice - 1), kNotice) << r.err;
     EXPECT_EQ(r.err.substr(sizeof kNotice - 1, c.message.size()), c.message);
     EXPECT_EQ(r.out, "");
+  }
+}
+
+// A headless command line that cannot run stops before the ROM set is even
+// looked for: its reason and the usage after the notice, exit 1, and not a
+// file written (without the check some of these wrote a picture named
+// "--wav", ran no frames, or tried to open a window).
+TEST(HeadlessArguments, BadCommandLinesStopBeforeRunning) {
+  const std::string usage =
+      "usage: tessivane [set.zip] --headless <frames> <picture.ppm> [scale 1-4] "
+      "[--wav <sound.wav>] [--press <key>:<from>-<to>] ...\n";
+  const char *const kTooFew = "--headless needs a frame count and an output path";
+  struct Case {
+    std::vector<std::string> args;  // after the ROM set
+    std::string reason;
+  } cases[] = {
+      {{"--headless"}, kTooFew},
+      {{"--headless", "10"}, kTooFew},
+      {{"--wav", "w.wav", "--headless", "10"}, kTooFew},
+      {{"--headless", "abc", "out.ppm"}, "--headless frame count 'abc' is not a whole number"},
+      {{"--headless", "-5", "out.ppm"}, "--headless frame count '-5' is not a whole number"},
+      {{"--headless", "10x", "out.ppm"}, "--headless frame count '10x' is not a whole number"},
+      {{"--headless", "", "out.ppm"}, "--headless frame count '' is not a whole number"},
+      {{"--headless", "10", "--wav", "w.wav"}, "--headless needs an output path, not '--wav'"},
+      {{"--headless", "10", "", "2"}, "--headless needs an output path, not ''"},
+      {{"--headless", "10", "out.ppm", "--wav"}, "--wav needs a file name"},
+      {{"--headless", "10", "out.ppm", "--wav", "-q"}, "--wav needs a file name, not '-q'"},
+      {{"--wav", "--headless", "10", "out.ppm"}, "--wav needs a file name, not '--headless'"},
+      {{"--headless", "10", "out.ppm", "--press"}, "--press needs a press such as 5:10-12"},
+      {{"--headless", "10", "out.ppm", "--press", "x"},
+       "--press value 'x' is not <key>:<from>-<to>"},
+      {{"--headless", "10", "out.ppm", "--press", "5:10"},
+       "--press value '5:10' is not <key>:<from>-<to>"},
+      {{"--press", "5-10-12", "--headless", "10", "out.ppm"},
+       "--press value '5-10-12' is not <key>:<from>-<to>"},
+  };
+  for (const Case &c : cases) {
+    ScratchDir dir;
+    std::vector<std::string> args{kRomSet};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    // No display: a run that fell through to the window would fail differently.
+    RunResult r = run_tessivane(args, dir.path(), {{"DISPLAY", ""}});
+    EXPECT_EQ(r.exit_code, 1) << c.reason;
+    EXPECT_EQ(r.err, kNotice + ("Tessivane: " + c.reason + "\n") + usage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << c.reason << ": a file was written";
   }
 }
 

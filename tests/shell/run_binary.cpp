@@ -1,8 +1,11 @@
 #include "tests/shell/run_binary.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +45,10 @@ RunResult run_binary(const std::string &program, const std::vector<std::string> 
 
   pid_t pid = fork();
   if (pid == 0) {
+    // Run as a user would, even by root: file modes hold for the program.
+    // Without the power to drop these (not root) there is nothing to drop.
+    prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(cwd.c_str()) != 0)
@@ -54,8 +61,10 @@ RunResult run_binary(const std::string &program, const std::vector<std::string> 
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
   int status = 0;
   for (;;) {
-    if (waitpid(pid, &status, WNOHANG) == pid) {
+    rusage usage{};
+    if (wait4(pid, &status, WNOHANG, &usage) == pid) {
       if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+      r.peak_rss_kb = usage.ru_maxrss;
       break;
     }
     if (std::chrono::steady_clock::now() > deadline) {

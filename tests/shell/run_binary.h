@@ -9,6 +9,7 @@
 struct RunResult {
   int exit_code;  // -1 when the program did not exit by itself in time
   std::string out, err;
+  long peak_rss_kb = 0;  // the most memory the program held at once
 };
 
 // Runs `program` with `args` in `cwd`. The child gets this process's

@@ -132,8 +132,9 @@ TEST(SettingsWrite, FailureLeavesTheOldFile) {
   ScratchDir dir;
   const std::string path = dir.file("settings.ini");
   write_file(path, "volume=12\n");
-  // The temporary file cannot be made where a folder has its name.
+  // The temporary file cannot be made where folders take every name it may have.
   std::filesystem::create_directory(path + ".tmp");
+  for (int i = 1; i < 100; i++) std::filesystem::create_directory(path + ".tmp." + std::to_string(i));
   EXPECT_FALSE(settings_write(Settings(), path.c_str()));
   EXPECT_EQ(read_file(path), "volume=12\n");
 

@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
-Xvfb::Xvfb() {
+Xvfb::Xvfb(const char *screen) {
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
@@ -19,8 +20,16 @@ Xvfb::Xvfb() {
     dup2(null, 2);
     // The server picks a free display and writes its number to the pipe.
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24",
-           "-nolisten", "tcp", static_cast<char *>(nullptr));
+    std::vector<const char *> argv = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
+                                      screen, "-nolisten", "tcp"};
+#ifdef __SANITIZE_ADDRESS__
+    // Without GLX the programs draw without the GL driver, which is unloaded
+    // at exit and would leave its allocations behind as leaks that no
+    // suppression can name: the code that made them is gone by then.
+    argv.insert(argv.end(), {"-extension", "GLX"});
+#endif
+    argv.push_back(nullptr);
+    execvp("Xvfb", const_cast<char *const *>(argv.data()));
     _exit(127);
   }
   close(fds[1]);

@@ -7,8 +7,9 @@
 
 class Xvfb {
  public:
-  // Starts the server on a display number nobody uses.
-  Xvfb();
+  // Starts the server on a display number nobody uses, with one screen of
+  // `screen` ("WxHxDEPTH").
+  explicit Xvfb(const char *screen = "2048x1536x24");
   ~Xvfb();
   Xvfb(const Xvfb &) = delete;
   Xvfb &operator=(const Xvfb &) = delete;

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "frontend/sdl_setup.h"
 #include "frontend/settings.h"
+#include "tests/bezel/canvas.h"
 #include "tests/shell/scratch.h"
 
 namespace {
@@ -172,6 +174,71 @@ TEST(MenuText, RowsAndHelp) {
       MenuUI::item_count(0) + MenuUI::item_count(1) + MenuUI::item_count(2) + MenuUI::item_count(3),
       17);
   EXPECT_EQ(MenuUI::item_count(4), 1);
+}
+
+TEST(MenuText, WrapAtSpaces) {
+  struct Case {
+    const char *text;
+    size_t width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Rotate the game screen clockwise for tate (vertical) displays", 40,
+       {"Rotate the game screen clockwise for", "tate (vertical) displays"}},
+      {"one two", 7, {"one two"}},
+      {"one two", 6, {"one", "two"}},
+      {"abcdefgh ij", 3, {"abc", "def", "gh", "ij"}},
+      {"", 5, {}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(wrap_words(c.text, c.width), c.lines) << c.text;
+}
+
+// The windows the settings can make: window scales 1 to 4 (above that the
+// panel only grows in step with the menu scale), upright or turned,
+// with and without the bezel, and a few full screens.
+std::vector<WindowSize> window_sizes() {
+  std::vector<WindowSize> sizes = {{1280, 720}, {1920, 1080}, {2560, 1440}};
+  for (int scale = 1; scale <= 4; scale++)
+    for (int rotation : {0, 90})
+      for (bool bezel : {false, true}) {
+        Settings s;
+        s.window_scale = scale;
+        s.rotation = rotation;
+        s.bezel = bezel;
+        sizes.push_back(window_size(s));
+      }
+  return sizes;
+}
+
+// Every help line, with the focus on every row and on the tab bar, lies
+// inside the menu's panel at every window size: drawn as it is where it fits,
+// smaller or wrapped where it does not. Checked on the pixels of its colour.
+TEST(MenuLook, HelpLinesStayInsideThePanel) {
+  constexpr uint32_t kHelp = 0x6EC8E1;  // (110, 200, 225)
+  for (const WindowSize &size : window_sizes()) {
+    Canvas canvas(size.width, size.height);
+    const SDL_FRect p = MenuUI::panel(size.width, size.height);
+    const Settings settings;
+    for (int tab = 0; tab < 4; tab++)
+      for (int row = -1; row < MenuUI::item_count(tab); row++) {
+        MenuUI menu;
+        menu.tab = tab;
+        menu.row = row;
+        canvas.clear({0, 0, 0});
+        menu.render(canvas.renderer(), size.width, size.height, settings, "0.3.1");
+        const std::vector<uint32_t> pixels = canvas.words();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < size.height; y++)
+          for (int x = 0; x < size.width; x++) {
+            if ((pixels[size_t(y) * size_t(size.width) + size_t(x)] & 0xFFFFFF) != kHelp) continue;
+            const bool in = x >= p.x && x + 1 <= p.x + p.w && y >= p.y && y + 1 <= p.y + p.h;
+            (in ? inside : outside)++;
+          }
+        EXPECT_GT(inside, 0) << size.width << "x" << size.height << ": \"" << menu.help()
+                             << "\" not drawn";
+        EXPECT_EQ(outside, 0) << size.width << "x" << size.height << ": \"" << menu.help()
+                              << "\" leaves the panel";
+      }
+  }
 }
 
 }  // namespace

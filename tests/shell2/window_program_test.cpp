@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/bezel.h"
+#include "frontend/bezel_parts.h"
+#include "frontend/menu.h"
 #include "tests/shell/picture_files.h"
 #include "tests/shell/run_binary.h"
 #include "tests/shell/scratch.h"
@@ -180,25 +183,31 @@ TEST_F(Window, MenuScreenshotEndsTheRunAndSaves) {
   EXPECT_EQ(read_file(dir_.file("settings.ini")).rfind("# Tessivane settings\n", 0), 0u);
 }
 
-TEST_F(Window, ClosingTheWindowSavesEepromAndSettings) {
-  write_file(dir_.file("settings.ini"), "volume=50\nwindow_scale=1\nrenderer=software\n");
-  const RunResult r = run_script(std::string(kStart) + "sleep 1\n" + kClose);
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(read_file(dir_.file("eeprom.nv")).size(), 128u);
-  const std::string ini = read_file(dir_.file("settings.ini"));
-  EXPECT_EQ(ini.rfind("# Tessivane settings\nrom=\nwindow_scale=1\n", 0), 0u) << ini;
-  EXPECT_NE(ini.find("\nvolume=50\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("\nrenderer=software\nrotation=90\n"), std::string::npos) << ini;
-  EXPECT_FALSE(fs::exists(dir_.file("settings.ini.tmp")));
+// Ended from outside, by SIGTERM or by the hang-up of a closed terminal.
+TEST_F(Window, EndingTheRunSavesEepromAndSettings) {
+  for (const char *signal : {"TERM", "HUP"}) {
+    SCOPED_TRACE(signal);
+    fs::remove(dir_.file("eeprom.nv"));
+    write_file(dir_.file("settings.ini"), "volume=50\nwindow_scale=1\nrenderer=software\n");
+    const RunResult r = run_script(std::string(kStart) + "sleep 1\nkill -" + signal +
+                                   " $PID\nwait $PID\n");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_file(dir_.file("eeprom.nv")).size(), 128u);
+    const std::string ini = read_file(dir_.file("settings.ini"));
+    EXPECT_EQ(ini.rfind("# Tessivane settings\nrom=\nwindow_scale=1\n", 0), 0u) << ini;
+    EXPECT_NE(ini.find("\nvolume=50\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("\nrenderer=software\nrotation=90\n"), std::string::npos) << ini;
+    EXPECT_FALSE(fs::exists(dir_.file("settings.ini.tmp")));
+  }
 }
 
 TEST_F(Window, FailedSavesAreReportedAndKeepTheOldFiles) {
   write_file(dir_.file("settings.ini"), "volume=50\n");
   write_file(dir_.file("eeprom.nv"), std::string(128, '\x5A'));
-  // The temporary files cannot be created where a folder stands.
-  fs::create_directory(dir_.file("settings.ini.tmp"));
-  fs::create_directory(dir_.file("eeprom.nv.tmp"));
+  // No temporary file can be made in a folder its user may not write.
+  fs::permissions(dir_.path(), fs::perms(0555));
   const RunResult r = run_to_menu_shot();
+  fs::permissions(dir_.path(), fs::perms(0755));
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(r.err.find("cannot write settings.ini\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("cannot write eeprom.nv\n"), std::string::npos) << r.err;
@@ -225,6 +234,119 @@ TEST_F(Window, BezelPreviewWithTheMenu) {
   EXPECT_EQ(menu.at(400, y), 0x00DCFFu);
   EXPECT_EQ(menu.at(900, y), 0xFF3444u);
   EXPECT_NE(plain.at(400, y), 0x00DCFFu);
+}
+
+// Where the pixels of one colour lie inside an area of a picture.
+struct Spread {
+  int count = 0;
+  int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;  // edges
+  bool inside(const SDL_FRect &r) const {
+    return count == 0 || (left >= std::floor(r.x) && right <= std::ceil(r.x + r.w) &&
+                          top >= std::floor(r.y) && bottom <= std::ceil(r.y + r.h));
+  }
+  bool meets(const SDL_FRect &r) const {
+    return count > 0 && left < r.x + r.w && right > r.x && top < r.y + r.h && bottom > r.y;
+  }
+};
+
+Spread spread(const Bmp &b, uint32_t rgb, const SDL_FRect &area) {
+  Spread s;
+  const int x0 = std::max(0, int(area.x)), x1 = std::min(b.width, int(std::ceil(area.x + area.w)));
+  const int y0 = std::max(0, int(area.y)), y1 = std::min(b.height, int(std::ceil(area.y + area.h)));
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) {
+      if (b.at(x, y) != rgb) continue;
+      s.count++;
+      s.left = std::min(s.left, x);
+      s.right = std::max(s.right, x + 1);
+      s.top = std::min(s.top, y);
+      s.bottom = std::max(s.bottom, y + 1);
+    }
+  return s;
+}
+
+SDL_FRect rect_of(const tvn_bezel::PlateGeom &g) { return {g.x, g.y, g.w, g.h}; }
+
+// The game as a player meets it at window scales 1 to 3, tate and upright, in
+// the bezel with the frame-rate overlay on: the HUD's texts inside their
+// plates, the overlay off the score plate, and with the menu opened by hand
+// on its longest help line, that line inside the menu's panel. Checked on the
+// pixels of each text's colour in the program's own captures, which are also
+// kept under looks/ to look at.
+TEST_F(Window, TextsStayInsideTheirPanels) {
+  // The captures run every 30 frames from frame 120; a capture is whole
+  // once the next one exists. Up Up takes the menu to its last row (Screen
+  // Rotation), whose help line is the longest; Right then turns the picture,
+  // which the saved settings show.
+  const std::string script =
+      std::string(kStart) +
+      "while [ ! -f f00150.bmp ]; do sleep 0.1; done\n"
+      "cp f00120.bmp hud.bmp\n"
+      "xdotool search --name 'Tessivane 0.3.1' windowfocus --sync\n"
+      "touch keys.mark\n"
+      "xdotool key Escape Up Up Right\n"
+      "until [ $(find . -name 'f*.bmp' -newer keys.mark | wc -l) -ge 3 ]; do sleep 0.1; done\n"
+      "cp $(find . -name 'f*.bmp' -newer keys.mark | sort | sed -n 2p) menu.bmp\n" +
+      kClose;
+  const fs::path looks = fs::path(TVN_BUILD_DIR) / "looks";
+  fs::create_directories(looks);
+  for (int rotation : {90, 0})
+    for (int scale = 1; scale <= 3; scale++) {
+      SCOPED_TRACE(testing::Message() << "window scale " << scale << ", rotation " << rotation);
+      for (const auto &e : fs::directory_iterator(dir_.path())) fs::remove(e.path());
+      write_file(dir_.file("settings.ini"), "window_scale=" + std::to_string(scale) +
+                                                "\nshow_fps=1\nrotation=" +
+                                                std::to_string(rotation) + "\n");
+      const RunResult r = run_script(
+          script,
+          {{"TVN_CAPTURE_DIR", "."}, {"TVN_CAPTURE_SKIP", "120"}, {"TVN_CAPTURE_EVERY", "30"}});
+      ASSERT_EQ(r.exit_code, 0) << r.err;
+      EXPECT_NE(read_file(dir_.file("settings.ini")).find(
+                    "\nrotation=" + std::to_string(rotation + 90) + "\n"),
+                std::string::npos)
+          << "the keys reached the menu";
+      Bmp hud, menu;
+      ASSERT_TRUE(read_bmp(dir_.file("hud.bmp"), &hud));
+      ASSERT_TRUE(read_bmp(dir_.file("menu.bmp"), &menu));
+      const std::string name = "window-x" + std::to_string(scale) + "-" +
+                               std::to_string(rotation) + "deg-";
+      fs::copy_file(dir_.file("hud.bmp"), looks / (name + "hud.bmp"),
+                    fs::copy_options::overwrite_existing);
+      fs::copy_file(dir_.file("menu.bmp"), looks / (name + "menu.bmp"),
+                    fs::copy_options::overwrite_existing);
+
+      const int w = hud.width, h = hud.height;
+      const bool turned = rotation == 90;
+      const BezelConfig cfg{true, true, true, 0};
+      const SDL_FRect g = BezelRenderer::compute_game_rect(w, h, cfg, turned);
+      const float fh = float(h);
+      const SDL_FRect band = turned ? SDL_FRect{0, 0, std::min(0.29613096f * float(w), g.x), fh}
+                                    : SDL_FRect{0, 0, g.x, fh};
+      const tvn_bezel::PlateGeom score = tvn_bezel::plate_geom(
+          band, true, BezelRenderer::hiscore_plate_height(band.w, band.h), 0.012f * fh);
+      // Texts are looked for beside the picture, which may hold any colour.
+      EXPECT_TRUE(spread(hud, 0xFFD7EE, band).inside(rect_of(score))) << "1UP SCORE";
+      const SDL_FRect whole{0, 0, float(w), fh};
+      const Spread fps = spread(hud, 0xFFFF00, whole);
+      EXPECT_GT(fps.count, 0) << "the frame rate is shown";
+      EXPECT_FALSE(fps.meets(rect_of(score))) << "the frame rate covers the score plate";
+      if (!turned) {
+        const tvn_bezel::PlateGeom controls = tvn_bezel::plate_geom(
+            band, true, BezelRenderer::hud_plate_height(band.w, band.h),
+            score.y + score.h + 6);
+        const SDL_FRect right{g.x + g.w, 0, float(w) - (g.x + g.w), fh};
+        const tvn_bezel::PlateGeom stats = tvn_bezel::plate_geom(
+            right, false, BezelRenderer::hud_plate_height(right.w, right.h), 0.012f * fh);
+        EXPECT_TRUE(spread(hud, 0xB9FFD2, band).inside(rect_of(controls))) << "P1 CONTROLS";
+        EXPECT_TRUE(spread(hud, 0x9BAFB9, band).inside(rect_of(controls))) << "START and COIN";
+        EXPECT_TRUE(spread(hud, 0xB9E8FF, right).inside(rect_of(stats))) << "ARCADE HUD";
+        EXPECT_TRUE(spread(hud, 0xF0B955, right).inside(rect_of(stats))) << "INTERP";
+      }
+
+      const Spread help = spread(menu, 0x6EC8E1, whole);
+      EXPECT_GT(help.count, 0) << "the help line is shown";
+      EXPECT_TRUE(help.inside(MenuUI::panel(w, h))) << "the help line leaves the panel";
+    }
 }
 
 // Energy of `x` at `hz` (Goertzel), per sample.

@@ -298,6 +298,13 @@ void note_handler_entry(uint32_t pc) {
   g_latency.push_back(static_cast<double>(b->cycles + m68k_cycles_run()) - (b->duart.next_event - half_period));
 }
 
+std::vector<double> g_entries;
+
+void note_entry_time(uint32_t pc) {
+  en_board_t *b = en_cpu_active();
+  if (b == g_watched && pc == g_handler) g_entries.push_back(static_cast<double>(b->cycles + m68k_cycles_run()));
+}
+
 TEST(SoundBoardRun, TimerInterruptComesOnTime) {
   Board board;
   board.run_ms(3);
@@ -313,6 +320,44 @@ TEST(SoundBoardRun, TimerInterruptComesOnTime) {
     EXPECT_GT(l, 0.0);
     EXPECT_LT(l, 64.0) << "a 128-cycle slice would let it wait";
   }
+}
+
+// A transmitter's ready interrupt wakes a CPU asleep in STOP as soon as the
+// slices would have: within a slice of the character's end, although no
+// timer runs. A hand-assembled program: the handler at 0xC00040 is entered
+// through vector 15 (the DUART's vector after creation).
+TEST(SoundBoardRun, TransmitterInterruptWakesTheSleepingCpu) {
+  const uint16_t program[] = {
+      0x0000, 0x8000, 0x00C0, 0x0008,          // stack pointer, program counter
+      0x21FC, 0x00C0, 0x0040, 0x003C,          // move.l #handler,$3C.w
+      0x13FC, 0x0013, 0x0028, 0x0001,          // mode register A: 8 bits, no parity
+      0x13FC, 0x00BB, 0x0028, 0x0003,          // clock select A: 9600 baud
+      0x13FC, 0x0004, 0x0028, 0x0005,          // enable transmitter A
+      0x13FC, 0x0041, 0x0028, 0x0007,          // send a character
+      0x13FC, 0x0001, 0x0028, 0x000B,          // interrupt on transmitter A ready
+      0x4E72, 0x2000, 0x60FA, 0x0000,          // stop #$2000, bra.s stop
+      0x4E72, 0x2700, 0x60FA,                  // handler: stop #$2700, bra.s handler
+  };
+  std::vector<uint8_t> rom(0x180000);
+  for (size_t i = 0; i < std::size(program); i++) {
+    rom[0x100000 + 2 * i] = static_cast<uint8_t>(program[i] >> 8);
+    rom[0x100000 + 2 * i + 1] = static_cast<uint8_t>(program[i]);
+  }
+  en_board_t *b = en_create(rom.data(), test_sound_roms().samples);
+  ASSERT_NE(b, nullptr);
+  en_set_reset(b, 0);
+  g_watched = b;
+  g_handler = 0xC00040;
+  g_entries.clear();
+  m68k_set_instr_hook_callback(note_entry_time);
+  for (int k = 0; k < 40; k++) en_run(b, kStep);
+  m68k_set_instr_hook_callback(nullptr);
+  const double ready = b->duart.chan[0].tx_ready;
+  EXPECT_NEAR(ready, 15238090.0 / 10416 * 10, 200.0) << "10 bits at 9600 baud, sent near the start";
+  ASSERT_EQ(g_entries.size(), 1u);
+  EXPECT_GE(g_entries[0], ready);
+  EXPECT_LT(g_entries[0], ready + 128 + 50) << "one slice and the acknowledge";
+  en_destroy(b);
 }
 
 TEST(SoundBoardAudio, ExactlyFortyEightThousandFramesPerSecond) {

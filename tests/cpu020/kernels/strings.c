@@ -78,7 +78,9 @@ static uint32_t block_sum(const uint8_t *p, uint32_t n) {
 void k_strings(void) {
   uint32_t len = 0;
   while (len < 400) {
-    int32_t v = (int32_t)tv_rand() >> (tv_rand() & 31);
+    /* Two statements: C leaves the order of two calls in one expression open. */
+    int32_t v = (int32_t)tv_rand();
+    v >>= tv_rand() & 31;
     len += format_decimal(text + len, v);
     text[len++] = ' ';
   }
