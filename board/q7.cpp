@@ -306,7 +306,11 @@ void q7_free(q7_machine_t *m) {
   if (m->sound) en_destroy(m->sound);
   m->sound = nullptr;
   tvn_romset_free(m);
-  if (G == m) G = nullptr;
+  if (G == m) {
+    G = nullptr;
+    mapped = nullptr;
+    m68k_set_memory_map(nullptr);  // its pages are gone with it
+  }
 }
 
 void q7_run_frame(q7_machine_t *m) {

@@ -351,6 +351,19 @@ TEST(MemoryMap, NoBoardAfterFree) {
   EXPECT_EQ(m->wram[2], 0x5A);
 }
 
+// Nor through the main CPU's direct pages.
+TEST(MemoryMap, NoDirectPagesAfterFree) {
+  auto m = std::make_unique<q7_machine_t>();
+  char err[256] = "";
+  ASSERT_EQ(q7_init(m.get(), TVN_TEST_ROMSET, err, sizeof err), 0) << err;
+  q7_free(m.get());
+  std::memset(m->wram, 0x4E, sizeof m->wram);  // run unreported, were the pages still used
+  m68k_set_reg(M68K_REG_PC, 0x400000);
+  ::testing::internal::CaptureStderr();
+  m68k_execute(1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind("q7: access 400000 with no board\n", 0), 0u);
+}
+
 TEST(MemoryMap, RamPointerCoversTheDirectlyMappedBytesOnly) {
   TestBoard b;
   ASSERT_TRUE(b.ok()) << b.error();

@@ -144,7 +144,9 @@ class Script {
 };
 
 // 1.87 s of sound time (89,564 frames at 48 kHz) and 67,067 instructions.
-constexpr Recording kBoardRecording = {0xBF30E4FF, 89564, 0x22B9E2FE, 67067, 28432920};
+// The instruction times follow the 68000's cycle counts, DIVU's depending
+// on its quotient.
+constexpr Recording kBoardRecording = {0xBF30E4FF, 89564, 0x44EE1A8D, 67067, 28432920};
 
 TEST(SoundRecording, BoardInlineAndThreaded) {
   Script inline_dsp("0"), threaded("1");
