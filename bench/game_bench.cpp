@@ -15,7 +15,6 @@
 #include "native/kr_routines.h"
 #include "native/q7_native.h"
 #include "native/q7mem_shim.h"
-#include "tools/testrom/game_twins.h"
 #include "tools/testrom/testrom.h"
 
 namespace {
@@ -26,6 +25,9 @@ constexpr uint32_t LOOP = 0x401000;     // jsr twin; addq.l #1,COUNTER; bra LOOP
 constexpr uint32_t COUNTER = 0x401020;  // long
 constexpr uint32_t STACK = 0x41F000;
 constexpr int SLICE = 100000;
+constexpr uint32_t GT_SCORE = 0x001F24, GT_RANDOM = 0x002946;
+constexpr uint32_t GT_GAME_FLAGS = 0x4022E4, GT_IN_GAME_1 = 0x4022E6, GT_IN_GAME_2 = 0x4022E8;
+constexpr uint32_t GT_SCORE_1 = 0x4022EA, GT_SCORE_2 = 0x4022EE;
 constexpr double SECONDS = 0.5;
 
 struct Twin {
