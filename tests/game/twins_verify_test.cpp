@@ -10,6 +10,15 @@
 
 namespace {
 
+// The run, with what the verify mode printed added to the report.
+TwinRun run_capturing_stderr(TwinRunner &runner, const TwinEntry &twin) {
+  testing::internal::CaptureStderr();
+  TwinRun run = runner.run(twin);
+  std::string said = testing::internal::GetCapturedStderr();
+  if (run.failed) run.report += "The verify mode said:\n" + said;
+  return run;
+}
+
 class TwinVerify : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(TwinVerify, AgreesWithTheNativeRoutineOnEveryCase) {
@@ -19,7 +28,7 @@ TEST_P(TwinVerify, AgreesWithTheNativeRoutineOnEveryCase) {
   ASSERT_LE(twin->cases, TWIN_MAX_CASES);
   TwinRunner runner;
   ASSERT_TRUE(runner.ok()) << runner.error();
-  TwinRun run = runner.run(*twin);
+  TwinRun run = run_capturing_stderr(runner, *twin);
   EXPECT_EQ(run.cases, twin->cases);
   EXPECT_EQ(run.failed, 0) << run.report;
 }
@@ -50,7 +59,7 @@ void broken_random_twin(TwinCase &c, TwinRng &rng) {
 TEST(Twins, ReportsACaseWhereTheTwinDisagrees) {
   TwinRunner runner;
   ASSERT_TRUE(runner.ok()) << runner.error();
-  TwinRun run = runner.run({0x002946, 3, broken_random_twin});
+  TwinRun run = run_capturing_stderr(runner, {0x002946, 3, broken_random_twin});
   EXPECT_EQ(run.failed, 3);
   EXPECT_NE(run.report.find("case 0 (seed 0x29460000): mismatch"), std::string::npos) << run.report;
   EXPECT_NE(run.report.find("ram 4000F6:"), std::string::npos) << run.report;
