@@ -23,15 +23,17 @@ constexpr uint32_t MAGNITUDE_LIMIT = 0x7FBF;
 
 // max(|dx|, |dy|) and the other magnitude.
 inline std::pair<uint32_t, uint32_t> magnitudes(TwinRng &rng) {
-  int e = rng.range(0, 6);
   uint32_t larger;
   switch (rng.below(8)) {
     case 0: larger = rng.below(64); break;                                 // k = 1
     case 1: larger = (64u << rng.range(1, 6)) - 64 - rng.below(2); break;  // a size class edge
     case 2: larger = NEAR_LIMIT + rng.below(2); break;                     // the far-apart edge
-    case 3: larger = rng.range(NEAR_LIMIT + 1, MAGNITUDE_LIMIT); break;
+    case 3: larger = rng.range(NEAR_LIMIT + 1, MAGNITUDE_LIMIT); break;    // far apart
     case 4: return rng.one_in(2) ? std::pair{0u, 0u} : std::pair{100u, 0u};  // k = 1 at 0; k = 2, m = 50
-    default: larger = rng.range((64 << e) - 64, (128 << e) - 65); break;  // size class e
+    default: {  // anywhere in size class e
+      int e = rng.range(0, 6);
+      larger = rng.range((64 << e) - 64, (128 << e) - 65);
+    }
   }
   uint32_t other;
   switch (rng.below(4)) {
@@ -70,7 +72,7 @@ inline void direction_case(TwinCase &c, TwinRng &rng, PointForm form, std::initi
   for (int axis = 0; axis < 2; axis++) {
     // A word difference of 0 is never negative.
     bool negative = rng.one_in(2) && (magnitude[axis] != 0 || form == PointForm::longs);
-    uint32_t diff = direction_cases::difference(rng, form, magnitude[axis], negative);
+    uint32_t diff = difference(rng, form, magnitude[axis], negative);
     uint32_t &p1 = c.d[axis], &p2 = c.d[axis + 2];
     p2 = form == PointForm::longs ? p1 + diff : (p2 & 0xFFFF0000) | ((p1 + diff) & 0xFFFF);
   }
