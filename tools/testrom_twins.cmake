@@ -48,8 +48,10 @@ foreach(_file IN LISTS _tw_files)
     "jump from its address to a body in section .far\")\n")
   add_custom_command(
     OUTPUT ${_tr_out}/${_stem}.o
-    COMMAND ${TVN_M68K_GCC} -m68020 -nostdlib -I${_tr_src} -c ${_file} -o ${_stem}.o
+    COMMAND ${TVN_M68K_GCC} -m68020 -nostdlib -I${_tr_src} -I${PROJECT_SOURCE_DIR}
+            -MD -MF ${_stem}.d -c ${_file} -o ${_stem}.o
     DEPENDS ${_file}
+    DEPFILE ${_tr_out}/${_stem}.d
     WORKING_DIRECTORY ${_tr_out}
     COMMENT "Assembling the twin ${_stem}.S"
     VERBATIM)
