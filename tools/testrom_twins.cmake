@@ -6,8 +6,6 @@
 set(_tw_src ${PROJECT_SOURCE_DIR}/tests/game/twins)
 file(GLOB _tw_files CONFIGURE_DEPENDS ${_tw_src}/kr_*.S)
 list(SORT _tw_files)
-# Macros that twins share (#include "name.inc").
-file(GLOB _tw_includes CONFIGURE_DEPENDS ${_tw_src}/*.inc)
 
 # Every routine address of the manifest, ascending: six upper-case hex
 # digits sort as their numbers do.
@@ -50,8 +48,10 @@ foreach(_file IN LISTS _tw_files)
     "jump from its address to a body in section .far\")\n")
   add_custom_command(
     OUTPUT ${_tr_out}/${_stem}.o
-    COMMAND ${TVN_M68K_GCC} -m68020 -nostdlib -I${_tr_src} -c ${_file} -o ${_stem}.o
-    DEPENDS ${_file} ${_tw_includes}
+    COMMAND ${TVN_M68K_GCC} -m68020 -nostdlib -I${_tr_src} -I${PROJECT_SOURCE_DIR}
+            -MD -MF ${_stem}.d -c ${_file} -o ${_stem}.o
+    DEPENDS ${_file}
+    DEPFILE ${_tr_out}/${_stem}.d
     WORKING_DIRECTORY ${_tr_out}
     COMMENT "Assembling the twin ${_stem}.S"
     VERBATIM)

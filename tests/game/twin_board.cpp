@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 
 #include "cpu/m68k.h"
 #include "native/q7_native.h"
@@ -17,6 +16,14 @@ std::string hex6(uint32_t v) {
   char s[8];
   std::snprintf(s, sizeof s, "%06X", v);
   return s;
+}
+
+// A cheap generator for the 128 KB of random work RAM of every case.
+uint64_t splitmix64(uint64_t &x) {
+  uint64_t z = (x += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
 }
 
 bool on_request(uint32_t addr, const TwinCase &c) {
@@ -55,9 +62,9 @@ TwinBoard::TwinBoard(int verify) {
 
 std::string TwinBoard::prepare(const TwinCase &c, uint64_t seed) {
   q7_machine_t *mm = m();
-  std::mt19937_64 fill(~seed);
+  uint64_t x = ~seed;
   for (size_t i = 0; i < sizeof mm->wram; i += 8) {
-    uint64_t v = fill();
+    uint64_t v = splitmix64(x);
     std::copy_n(reinterpret_cast<const uint8_t *>(&v), 8, mm->wram + i);
   }
   for (auto [a, v] : c.ram) {
