@@ -6,6 +6,8 @@
 set(_tw_src ${PROJECT_SOURCE_DIR}/tests/game/twins)
 file(GLOB _tw_files CONFIGURE_DEPENDS ${_tw_src}/kr_*.S)
 list(SORT _tw_files)
+# The headers twins may share: any of them changed reassembles every twin.
+file(GLOB _tw_headers CONFIGURE_DEPENDS ${_tw_src}/*.h)
 
 # Every routine address of the manifest, ascending: six upper-case hex
 # digits sort as their numbers do.
@@ -49,7 +51,7 @@ foreach(_file IN LISTS _tw_files)
   add_custom_command(
     OUTPUT ${_tr_out}/${_stem}.o
     COMMAND ${TVN_M68K_GCC} -m68020 -nostdlib -I${_tr_src} -c ${_file} -o ${_stem}.o
-    DEPENDS ${_file}
+    DEPENDS ${_file} ${_tw_headers}
     WORKING_DIRECTORY ${_tr_out}
     COMMENT "Assembling the twin ${_stem}.S"
     VERBATIM)
