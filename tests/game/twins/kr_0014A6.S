@@ -1,7 +1,7 @@
 | Task dispatcher: one pass over the task slots from the first, the main
 | loop stack kept for the end of the pass.
 
-#include "tasks.h"
+#include "tasks_asm.h"
 
 	jmp	dispatch		| the pass does not fit before the yield
 

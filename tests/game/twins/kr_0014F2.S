@@ -3,7 +3,7 @@
 | A broken guard reloads the font and prints the message, then the pass
 | goes on all the same.
 
-#include "tasks.h"
+#include "tasks_asm.h"
 
 	jmp	yield			| the pass does not fit before the kill
 

@@ -1,6 +1,6 @@
 | Kill: frees every live slot of the type word.
 
-#include "tasks.h"
+#include "tasks_asm.h"
 
 	jmp	kill			| the kill does not fit before the suspend
 

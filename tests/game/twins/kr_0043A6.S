@@ -1,5 +1,5 @@
 | Suspend the task group.
 
-#include "tasks.h"
+#include "tasks_asm.h"
 
 	TASK_GROUP 0x001576

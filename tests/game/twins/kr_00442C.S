@@ -1,5 +1,5 @@
 | Resume the task group.
 
-#include "tasks.h"
+#include "tasks_asm.h"
 
 	TASK_GROUP 0x0015D4
