@@ -158,7 +158,7 @@ std::string table(std::vector<const routine_t *> rows) {
     s += "\n}  // namespace\n\n";
   }
   if (rows.empty()) {
-    s += "// No hookable routine is present yet. An array cannot be empty; the count\n"
+    s += "// No routine has a row yet. An array cannot be empty; the count\n"
          "// says that no row is used.\n"
          "const tvn_native_entry_t tvn_native_table[1] = {};\n";
   } else {
@@ -186,12 +186,12 @@ bool write_if_changed(const char *path, const std::string &text, std::string *er
   return true;
 }
 
-}  // namespace
-
 int error_exit(const std::string &err) {
   std::fprintf(stderr, "gen_native_table: %s\n", err.c_str());
   return 1;
 }
+
+}  // namespace
 
 int main(int argc, char **argv) {
   std::string mode = argc == 4 || argc == 5 ? argv[1] : "";
