@@ -1,7 +1,7 @@
 | Task dispatcher: one pass over the task slots from the first, the main
 | loop stack kept for the end of the pass.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	jmp	dispatch		| the pass does not fit before the yield
 

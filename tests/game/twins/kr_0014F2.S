@@ -3,7 +3,7 @@
 | A broken guard reloads the font and prints the message, then the pass
 | goes on all the same.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	jmp	yield			| the pass does not fit before the kill
 

@@ -1,6 +1,6 @@
 | Kill: frees every live slot of the type word.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	jmp	kill			| the kill does not fit before the suspend
 

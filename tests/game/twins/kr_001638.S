@@ -1,6 +1,6 @@
 | Create: the lowest free slot becomes a task of the type word.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	move.l	%a6,-(%sp)
 	lea	TASK_SLOTS,%a6

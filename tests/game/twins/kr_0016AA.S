@@ -1,6 +1,6 @@
 | Create from the top: the highest free slot becomes a task of the type word.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	jmp	create			| the create does not fit before the kill-others
 

@@ -2,7 +2,7 @@
 | Keep it short of 0x001742: the task entry table starts at 0x001746 and the
 | create cases read the entry of type -1 (index -4) too.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	move.l	%a6,-(%sp)
 	lea	TASK_SLOTS + TASK_SLOT_SIZE,%a6

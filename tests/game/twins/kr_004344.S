@@ -2,7 +2,7 @@
 | five from the bottom, the last three from the top. The creates take this
 | routine's return address as their parameter.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 #define KILL 0x00152C
 #define CREATE 0x001638

@@ -1,5 +1,5 @@
 | Suspend the task group.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	TASK_GROUP 0x001576

@@ -1,5 +1,5 @@
 | Resume the task group.
 
-#include "tasks_asm.h"
+#include "tasks.inc"
 
 	TASK_GROUP 0x0015D4

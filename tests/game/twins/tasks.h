@@ -1,6 +1,6 @@
 /* The cooperative task slots, as the twins of the scheduler routines and
    their case generators see them: plain defines for both (the twins take
-   them through tasks_asm.h), then the cases' helpers. */
+   them through tasks.inc), then the cases' helpers. */
 #ifndef TVN_TWIN_TASKS_H
 #define TVN_TWIN_TASKS_H
 
