@@ -52,8 +52,8 @@
 
 #ifndef __ASSEMBLER__
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 #include "tests/game/twins/twin.h"
 
@@ -121,7 +121,6 @@ inline void due(TwinCase &c, TwinRng &rng, int n) {
   c.ram16(slot(n) + TASK_STATUS, rng.one_in(4) ? odd_started(rng) : TASK_CREATED);
   c.ram32(slot(n) + TASK_SP, sp);
   frame(c, rng, sp);
-  c.ram32(sp + FRAME_PC + 4, rng.next());
 }
 
 // How the slots a pass skips are filled: mixed, all free, or all asleep.
