@@ -1,132 +1,128 @@
-// Native game routines against the interpreter running the same 68k code:
-// for each routine with a twin in the test ROM (tools/testrom/game_twins.h),
-// the time of one native call and of one interpreted call, and their ratio.
-// The interpreted side runs a loop in work RAM that calls the twin and counts
-// its passes; the native side calls the routine directly on the same board.
-//
-//   game_bench [ROMSET.zip]
+// Native game routines against the interpreter running their 68k twins
+// (tests/game/twins) on the test ROM's board: for every routine with a twin,
+// the time of one native call and of one interpreted run on the same
+// generated cases and their ratio, then the geometric mean and the smallest
+// ratio over all routines. Each case is timed a few times and its fastest
+// run kept; the dispatcher's own time and the clock's are taken off.
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <memory>
+#include <vector>
 
-#include "board/q7.h"
 #include "cpu/m68k.h"
-#include "native/kr_routines.h"
-#include "native/q7_native.h"
 #include "native/q7mem_shim.h"
-#include "tools/testrom/game_twins.h"
-#include "tools/testrom/testrom.h"
+#include "native/tvn_native.h"
+#include "tests/game/twin_board.h"
+#include "tests/game/twin_cases.h"
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-constexpr uint32_t LOOP = 0x401000;     // jsr twin; addq.l #1,COUNTER; bra LOOP
-constexpr uint32_t COUNTER = 0x401020;  // long
-constexpr uint32_t STACK = 0x41F000;
-constexpr int SLICE = 100000;
-constexpr double SECONDS = 0.5;
+constexpr int CASES = 64;
+constexpr int ROUNDS = 5;
+constexpr int SLICE = 1 << 24;
 
-struct Twin {
-  const char *name;
-  uint32_t addr;
-  tvn_native_fn native;
-};
-constexpr Twin TWINS[] = {
-    {"random numbers", GT_RANDOM, Kr_002946},
-    {"score (both players)", GT_SCORE, Kr_001F24},
-};
-
-void poke(q7_machine_t *m, uint32_t addr, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; i++) *q7_ram_ptr(m, addr + uint32_t(i)) = uint8_t(v >> (8 * (bytes - 1 - i)));
-}
-uint32_t peek32(q7_machine_t *m, uint32_t addr) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; i++) v = v << 8 | *q7_ram_ptr(m, addr + uint32_t(i));
-  return v;
+// The interpreted run ends at TW_RETURN: the hook cuts the slice there.
+uint8_t return_bit[(TW_RETURN >> 4) + 1];
+void stop_at_return(uint32_t pc) {
+  if (pc == TW_RETURN) m68k_modify_timeslice(-(SLICE - m68k_cycles_run()));
 }
 
-// A game in play with both players in it, so the score adds twice a call.
-void game_state(q7_machine_t *m) {
-  poke(m, GT_GAME_FLAGS, 0x80, 1);
-  poke(m, GT_IN_GAME_1, 0xFF, 1);
-  poke(m, GT_IN_GAME_2, 0xFF, 1);
-  poke(m, GT_SCORE_1, 0, 4);
-  poke(m, GT_SCORE_2, 0, 4);
+double seconds(clock_type::time_point a, clock_type::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
 }
 
-void set_registers() {
-  m68k_set_reg(M68K_REG_D0, 0x00000001);  // points
-  m68k_set_reg(M68K_REG_D0 + 1, 0xC000);  // both players
-  m68k_set_reg(M68K_REG_A7, STACK);
-  m68k_set_reg(M68K_REG_SR, 0x2700);
-  m68k_set_reg(M68K_REG_PC, LOOP);
-}
-
-double interpreted_ns(q7_machine_t *m, uint32_t twin) {
-  poke(m, LOOP, 0x4EB9, 2);  // jsr twin.l
-  poke(m, LOOP + 2, twin, 4);
-  poke(m, LOOP + 6, 0x52B9, 2);  // addq.l #1,COUNTER.l
-  poke(m, LOOP + 8, COUNTER, 4);
-  poke(m, LOOP + 12, 0x60F2, 2);  // bra.s LOOP
-  poke(m, COUNTER, 0, 4);
-  game_state(m);
-  set_registers();
-  auto t0 = clock_type::now();
-  double s;
-  do {
+// The fastest of ROUNDS interpreted runs of the case, in ns.
+double interpreted_ns(TwinBoard &b, uint32_t addr, const TwinCase &c, uint64_t seed) {
+  double best = 1e30;
+  for (int r = 0; r < ROUNDS; r++) {
+    b.prepare(c, seed);
+    b.start(addr, c);
+    auto t0 = clock_type::now();
     m68k_execute(SLICE);
-    s = std::chrono::duration<double>(clock_type::now() - t0).count();
-  } while (s < SECONDS);
-  return s * 1e9 / peek32(m, COUNTER);
+    auto t1 = clock_type::now();
+    b.restore_rom();
+    best = std::min(best, seconds(t0, t1) * 1e9);
+  }
+  return best;
 }
 
-double native_ns(q7_machine_t *m, tvn_native_fn fn) {
-  game_state(m);
-  q7mem_t *board = tvn_native_fm();
-  tvn_ctx_t c{};
-  c.d[0] = 1;
-  c.d[1] = 0xC000;
-  c.a[5] = 0x408000;
-  c.sr = 0x2700;
-  poke(m, STACK - 4, LOOP + 6, 4);
-  uint64_t calls = 0;
-  auto t0 = clock_type::now();
-  double s;
-  do {
-    for (int i = 0; i < 10000; i++, calls++) {
-      c.a[7] = STACK - 4;
-      fn(board, &c);
-    }
-    s = std::chrono::duration<double>(clock_type::now() - t0).count();
-  } while (s < SECONDS);
-  return s * 1e9 / double(calls);
+double native_ns(TwinBoard &b, tvn_native_fn fn, uint32_t addr, const TwinCase &c, uint64_t seed) {
+  double best = 1e30;
+  for (int r = 0; r < ROUNDS; r++) {
+    b.prepare(c, seed);
+    tvn_ctx_t ctx = TwinBoard::context(addr, c);
+    auto t0 = clock_type::now();
+    fn(tvn_native_fm(), &ctx);
+    auto t1 = clock_type::now();
+    b.restore_rom();
+    best = std::min(best, seconds(t0, t1) * 1e9);
+  }
+  return best;
+}
+
+// The clock's own cost between two readings, in ns.
+double clock_ns() {
+  double best = 1e30;
+  for (int i = 0; i < 1000; i++) {
+    auto t0 = clock_type::now();
+    auto t1 = clock_type::now();
+    best = std::min(best, seconds(t0, t1) * 1e9);
+  }
+  return best;
+}
+
+tvn_native_fn wrapper_of(uint32_t addr) {
+  for (uint32_t i = 0; i < tvn_native_count; i++)
+    if (tvn_native_table[i].addr == addr) return tvn_native_table[i].fn;
+  return nullptr;
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  const char *zip = argc > 1 ? argv[1] : TVN_TEST_ROMSET;
-  auto m = std::make_unique<q7_machine_t>();
-  char err[256] = {};
-  if (q7_init(m.get(), zip, err, sizeof err) != 0) {
-    std::fprintf(stderr, "game_bench: %s\n", err);
+int main() {
+  TwinBoard b(0);
+  if (!b.ok()) {
+    std::fprintf(stderr, "game_bench: %s\n", b.error().c_str());
     return 1;
   }
-  for (int i = 0; i < 20 && peek32(m.get(), TR_MAGIC) != TR_MAGIC_VALUE; i++) q7_run_frame(m.get());
-  // A main loop that spins instead of stopping, so the CPU takes the new pc.
-  poke(m.get(), TR_SPIN, 1, 1);
-  for (int i = 0; i < 2; i++) q7_run_frame(m.get());
+  return_bit[TW_RETURN >> 4] = uint8_t(1u << ((TW_RETURN >> 1) & 7));
+  m68k_set_instr_hook_callback(stop_at_return);
+  m68k_set_instr_hook_filter(stop_at_return, return_bit, TW_RETURN + 2);
 
-  double interp[std::size(TWINS)];
-  for (size_t i = 0; i < std::size(TWINS); i++) interp[i] = interpreted_ns(m.get(), TWINS[i].addr);
-  q7_native_enable(m.get(), 0);  // after the interpreted runs: its hook costs them nothing
-  std::printf("%-24s %14s %14s %8s\n", "routine", "interpreted ns", "native ns", "ratio");
-  for (size_t i = 0; i < std::size(TWINS); i++) {
-    double native = native_ns(m.get(), TWINS[i].native);
-    std::printf("%-24s %14.1f %14.1f %7.1fx\n", TWINS[i].name, interp[i], native, interp[i] / native);
+  // The dispatcher alone: a "routine" that is the return itself.
+  TwinCase none{};
+  double dispatch = interpreted_ns(b, TW_RETURN, none, 0);
+  double clock = clock_ns();
+
+  std::printf("%-10s %6s %16s %12s %8s\n", "routine", "cases", "interpreted ns", "native ns", "ratio");
+  double log_sum = 0, min_ratio = 1e30;
+  uint32_t min_addr = 0;
+  int routines = 0;
+  for (uint32_t k = 0; k < tvn_twin_count; k++) {
+    const TwinEntry *twin = twin_entry(tvn_twin_addresses[k]);
+    tvn_native_fn fn = wrapper_of(tvn_twin_addresses[k]);
+    if (!twin || !fn) continue;
+    int n = std::min(CASES, twin->cases);
+    double interp = 0, native = 0;
+    for (int i = 0; i < n; i++) {
+      TwinCase c = twin_case(*twin, i);
+      uint64_t seed = twin_seed(twin->addr, i);
+      interp += std::max(interpreted_ns(b, twin->addr, c, seed) - dispatch, 0.0);
+      native += std::max(native_ns(b, fn, twin->addr, c, seed) - clock, 1.0);
+    }
+    double ratio = interp / native;
+    std::printf("kr_%06X %7d %16.1f %12.1f %7.1fx\n", twin->addr, n, interp / n, native / n, ratio);
+    log_sum += std::log(ratio);
+    routines++;
+    if (ratio < min_ratio) min_ratio = ratio, min_addr = twin->addr;
   }
-  q7_free(m.get());
+  if (routines) {
+    std::printf("geometric mean ratio %.1fx over %d routines; smallest %.1fx (kr_%06X)\n",
+                std::exp(log_sum / routines), routines, min_ratio, min_addr);
+  }
   return 0;
 }

@@ -117,7 +117,14 @@ void compare_ram(detail_t &d) {
   ram_pack(now);
   const uint32_t lo = V.sp0 - 256, hi = V.sp0 + 8;  // the stack window, ignored
   uint32_t counted = 0;
+  constexpr uint32_t BLOCK = 64;  // RAM_IMAGE_SIZE is a multiple of it
+  static_assert(RAM_IMAGE_SIZE % BLOCK == 0);
   for (uint32_t k = 0; k < RAM_IMAGE_SIZE; k++) {
+    // Equal blocks, nearly all of them, are passed over whole.
+    if (k % BLOCK == 0 && std::memcmp(now + k, V.native_ram + k, BLOCK) == 0) {
+      k += BLOCK - 1;
+      continue;
+    }
     if (now[k] == V.native_ram[k]) continue;
     const ram_region_t &r = region_of(k);
     uint32_t x = r.base + (k - r.offset);

@@ -8,13 +8,41 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
   LIBS tvn_native)
 
-# The native routines that have a 68k twin in the test ROM, verified against
-# it on the real board (twin_table.cpp in place of the game's table).
+# The routines that have a 68k twin in the test ROM (tests/game/twins), their
+# case generators and the board that runs them, shared by the twins test and
+# the game benchmark. The build finds the twins (tools/testrom_twins.cmake);
+# their list and a table with a row for each, hookable or not, are generated
+# here. An object library: the case generators register themselves, so none
+# of them may be left out of a link.
+set(_tw_gen ${PROJECT_BINARY_DIR}/generated/twins)
+string(REPLACE ";" "\n" _tw_rows "${TVN_TWIN_ADDRESSES}")
+file(CONFIGURE OUTPUT ${_tw_gen}/twin_rows.txt CONTENT "${_tw_rows}\n")
+string(REPLACE ";" ", " _tw_list "${TVN_TWIN_ADDRESSES}")
+file(CONFIGURE OUTPUT ${_tw_gen}/twin_list.cpp CONTENT
+  "// Generated from the twins in tests/game/twins: do not edit.\n#include \"tests/game/twin_cases.h\"\n\n\
+const uint32_t tvn_twin_addresses[] = {${_tw_list}};\n\
+const uint32_t tvn_twin_count = sizeof tvn_twin_addresses / sizeof tvn_twin_addresses[0];\n")
+add_custom_command(
+  OUTPUT ${_tw_gen}/twin_table.cpp
+  COMMAND tvn_gen_native_table rows ${TVN_NATIVE_MANIFEST} ${_tw_gen}/twin_rows.txt ${_tw_gen}/twin_table.cpp
+  DEPENDS tvn_gen_native_table ${TVN_NATIVE_MANIFEST} ${_tw_gen}/twin_rows.txt
+  COMMENT "Generating the table of the routines with a twin")
+file(GLOB _tw_cases CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/game/twins/kr_*_cases.cpp)
+add_library(tvn_twins OBJECT
+  ${_tw_gen}/twin_table.cpp
+  ${_tw_gen}/twin_list.cpp
+  ${_tw_cases}
+  ${CMAKE_CURRENT_LIST_DIR}/game/twin_cases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game/twin_board.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board/board_driver.cpp)
+tvn_target_defaults(tvn_twins)
+target_link_libraries(tvn_twins PUBLIC tvn_native)
+target_compile_definitions(tvn_twins PUBLIC TVN_TEST_ROMSET="${TVN_TEST_ROMSET}")
+add_dependencies(tvn_twins testrom)
+
+# Each native routine against its twin under verify mode.
 tvn_add_gtest(tvn_game_twins_test
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/game/twin_table.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/twin_runner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/twins_verify_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/board/board_driver.cpp
-  LIBS tvn_native)
-target_compile_definitions(tvn_game_twins_test PRIVATE TVN_TEST_ROMSET="${TVN_TEST_ROMSET}")
-add_dependencies(tvn_game_twins_test testrom)
+  LIBS tvn_twins tvn_native)

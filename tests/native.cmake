@@ -4,7 +4,9 @@
 tvn_add_gtest(tvn_native_table_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/native/table_test.cpp
   LIBS tvn_native)
-target_compile_definitions(tvn_native_table_test PRIVATE TVN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(tvn_native_table_test PRIVATE TVN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  TVN_GEN_NATIVE_TABLE="$<TARGET_FILE:tvn_gen_native_table>")
+add_dependencies(tvn_native_table_test tvn_gen_native_table)
 
 # The layer itself, with the test table (test_table.cpp) in place of the
 # game's and the test ROM set's routines on the real board and interpreter.

@@ -1,14 +1,17 @@
-// Writes the table of hookable native routines and their wrappers from the
-// routine manifest, for the routines whose source is present in the build.
+// Writes, from the routine manifest, the declarations of every routine it
+// lists or a table of native routines and their wrappers.
 //
-//   gen_native_table MANIFEST PRESENT TABLE_CPP DECLS_H
+//   gen_native_table decls MANIFEST DECLS_H
+//   gen_native_table table MANIFEST PRESENT TABLE_CPP
+//   gen_native_table rows MANIFEST ROWS TABLE_CPP
 //
-// MANIFEST: the rows "addr<TAB>subsystem<TAB>hookable<TAB>source" of every
-// routine ('#' lines are comments); checked whole on every run.
-// PRESENT: the addresses whose source exists, one a line.
-// TABLE_CPP: tvn_native_table, tvn_native_count and the wrappers.
-// DECLS_H: declarations of the present routines, for the routines that call them.
-
+// MANIFEST: the rows "addr<TAB>subsystem<TAB>hookable<TAB>source[<TAB>outputs]"
+// of every routine ('#' lines are comments); checked whole on every run.
+// DECLS_H: the declarations, which change only with the manifest's list of
+// routines, not with the routines present in the build.
+// TABLE_CPP: tvn_native_table, tvn_native_count and the wrappers, of the
+// hookable routines among PRESENT (the addresses whose source exists, one a
+// line), or of all the routines of ROWS (a test's table, hookable or not).
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -20,10 +23,14 @@
 
 namespace {
 
+constexpr int VERIFY_REGS = 18;  // D0-D7, A0-A7, PC, SR
+constexpr int SR_REG = 17;
+
 struct routine_t {
   unsigned addr;
   std::string digits;  // six upper-case hexadecimal digits
   bool hookable;
+  unsigned mask[VERIFY_REGS];
 };
 
 const std::set<std::string> SUBSYSTEMS = {"4", "6", "7", "8", "9", "10", "11"};
@@ -36,6 +43,42 @@ bool six_hex_digits(const std::string &s) {
 std::string basename_of(const std::string &path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The outputs column: space-separated registers whose value on return is
+// compared, "D0" .. "A7" whole, with ".w" the low word, ".b" the low byte, and
+// "SR:" with the letters of the flags compared (X N Z V C, I the interrupt
+// mask). "" when the text is good, else what is wrong with it.
+std::string parse_outputs(const std::string &text, unsigned *mask) {
+  std::stringstream ss(text);
+  for (std::string t; ss >> t;) {
+    unsigned m = 0;
+    int reg;
+    if (t.starts_with("SR:")) {
+      reg = SR_REG;
+      for (char f : t.substr(3)) {
+        static const std::string FLAGS = "CVZNX";
+        size_t bit = FLAGS.find(f);
+        if (f == 'I')
+          m |= 0x0700;
+        else if (bit != std::string::npos)
+          m |= 1u << bit;
+        else
+          return "unknown flag in " + t;
+      }
+    } else {
+      if (t.size() < 2 || (t[0] != 'D' && t[0] != 'A') || t[1] < '0' || t[1] > '7')
+        return "unknown register " + t;
+      reg = (t[0] == 'A' ? 8 : 0) + (t[1] - '0');
+      std::string size = t.substr(2);
+      m = size == ".b" ? 0xFF : size == ".w" ? 0xFFFF : size.empty() ? 0xFFFFFFFF : 0;
+      if (!m) return "unknown size in " + t;
+    }
+    if (!m) return "no flag in " + t;
+    if (mask[reg]) return "register listed twice: " + t;
+    mask[reg] = m;
+  }
+  return "";
 }
 
 // The manifest's rows, or an empty list and a message in err.
@@ -53,7 +96,7 @@ bool read_manifest(const char *path, std::vector<routine_t> *out, std::string *e
     std::vector<std::string> f;
     std::stringstream ss(line);
     for (std::string field; std::getline(ss, field, '\t');) f.push_back(field);
-    if (f.size() != 4) return fail("expected 4 tab-separated fields");
+    if (f.size() != 4 && f.size() != 5) return fail("expected 4 or 5 tab-separated fields");
     if (!six_hex_digits(f[0])) return fail("address must be six upper-case hex digits");
     unsigned addr = std::stoul(f[0], nullptr, 16);
     if (addr & 1 || addr >= 0x200000) return fail("address must be even and in the ROM area");
@@ -61,32 +104,47 @@ bool read_manifest(const char *path, std::vector<routine_t> *out, std::string *e
     if (!SUBSYSTEMS.count(f[1])) return fail("unknown subsystem " + f[1]);
     if (f[2] != "yes" && f[2] != "no") return fail("hookable must be yes or no");
     if (basename_of(f[3]) != "kr_" + f[0] + ".cpp") return fail("source must be named kr_" + f[0] + ".cpp");
-    out->push_back({addr, f[0], f[2] == "yes"});
+    routine_t r{addr, f[0], f[2] == "yes", {}};
+    if (f.size() == 5) {
+      std::string bad = parse_outputs(f[4], r.mask);
+      if (!bad.empty()) return fail(bad);
+    }
+    out->push_back(r);
   }
   return true;
 }
 
-bool read_present(const char *path, std::set<std::string> *out, std::string *err) {
+// Addresses one a line, as six digits with or without "0x".
+bool read_addresses(const char *path, std::set<std::string> *out, std::string *err) {
   std::ifstream in(path);
   if (!in) return *err = std::string("cannot read ") + path, false;
-  for (std::string line; std::getline(in, line);)
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("0x")) line = line.substr(2);
     if (!line.empty()) out->insert(line);
+  }
   return true;
 }
 
-std::string declarations(const std::vector<routine_t> &present) {
+std::string declarations(const std::vector<routine_t> &all) {
   std::string s =
       "// Generated by gen_native_table from native/routines.tsv: do not edit.\n"
-      "// The native routines present in this build.\n"
+      "// Every native routine of the manifest; a routine calls only those present.\n"
       "#pragma once\n\n#include \"native/tvn_native.h\"\n\n";
-  for (const routine_t &r : present) s += "int Kr_" + r.digits + "(q7mem_t *board, tvn_ctx_t *ctx);\n";
+  for (const routine_t &r : all) s += "int Kr_" + r.digits + "(q7mem_t *board, tvn_ctx_t *ctx);\n";
   return s;
 }
 
-std::string table(const std::vector<routine_t> &present) {
-  std::vector<const routine_t *> rows;
-  for (const routine_t &r : present)
-    if (r.hookable) rows.push_back(&r);
+std::string masks(const routine_t &r) {
+  std::string s = "{";
+  for (int i = 0; i < VERIFY_REGS; i++) {
+    char v[16];
+    std::snprintf(v, sizeof v, "%s0x%X", i ? ", " : "", r.mask[i]);
+    s += v;
+  }
+  return s + "}";
+}
+
+std::string table(std::vector<const routine_t *> rows) {
   std::sort(rows.begin(), rows.end(), [](auto *x, auto *y) { return x->addr < y->addr; });
 
   std::string s =
@@ -100,13 +158,13 @@ std::string table(const std::vector<routine_t> &present) {
     s += "\n}  // namespace\n\n";
   }
   if (rows.empty()) {
-    s += "// No hookable routine is present yet. An array cannot be empty; the count\n"
+    s += "// No routine has a row yet. An array cannot be empty; the count\n"
          "// says that no row is used.\n"
          "const tvn_native_entry_t tvn_native_table[1] = {};\n";
   } else {
     s += "const tvn_native_entry_t tvn_native_table[] = {\n";
     for (auto *r : rows)
-      s += "    {0x" + r->digits + ", 0, rts_Kr_" + r->digits + ", \"Kr 0x" + r->digits + "\", {}},\n";
+      s += "    {0x" + r->digits + ", 0, rts_Kr_" + r->digits + ", \"Kr 0x" + r->digits + "\", " + masks(*r) + "},\n";
     s += "};\n";
   }
   s += "const uint32_t tvn_native_count = " + std::to_string(rows.size()) + ";\n";
@@ -128,27 +186,33 @@ bool write_if_changed(const char *path, const std::string &text, std::string *er
   return true;
 }
 
+int error_exit(const std::string &err) {
+  std::fprintf(stderr, "gen_native_table: %s\n", err.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: gen_native_table MANIFEST PRESENT TABLE_CPP DECLS_H\n");
+  std::string mode = argc == 4 || argc == 5 ? argv[1] : "";
+  if (!(mode == "decls" && argc == 4) && !((mode == "table" || mode == "rows") && argc == 5)) {
+    std::fprintf(stderr,
+                 "usage: gen_native_table decls MANIFEST DECLS_H\n"
+                 "       gen_native_table table MANIFEST PRESENT TABLE_CPP\n"
+                 "       gen_native_table rows MANIFEST ROWS TABLE_CPP\n");
     return 1;
   }
   std::vector<routine_t> all;
-  std::set<std::string> present_digits;
   std::string err;
-  if (!read_manifest(argv[1], &all, &err) || !read_present(argv[2], &present_digits, &err)) {
-    std::fprintf(stderr, "gen_native_table: %s\n", err.c_str());
-    return 1;
-  }
-  std::vector<routine_t> present;
+  if (!read_manifest(argv[2], &all, &err)) return error_exit(err);
+  if (mode == "decls") return write_if_changed(argv[3], declarations(all), &err) ? 0 : error_exit(err);
+
+  std::set<std::string> selected;
+  if (!read_addresses(argv[3], &selected, &err)) return error_exit(err);
+  std::vector<const routine_t *> rows;
   for (const routine_t &r : all)
-    if (present_digits.count(r.digits)) present.push_back(r);
-  if (!write_if_changed(argv[4], declarations(present), &err) ||
-      !write_if_changed(argv[3], table(present), &err)) {
-    std::fprintf(stderr, "gen_native_table: %s\n", err.c_str());
-    return 1;
-  }
-  return 0;
+    if (selected.count(r.digits) && (mode == "rows" || r.hookable)) rows.push_back(&r);
+  if (mode == "rows" && rows.size() != selected.size())
+    return error_exit(std::string(argv[3]) + ": an address the manifest lacks");
+  return write_if_changed(argv[4], table(rows), &err) ? 0 : error_exit(err);
 }

@@ -18,24 +18,30 @@ add_executable(make_testrom ${_tr_src}/make_testrom.cpp ${_tr_src}/content.cpp $
 tvn_target_defaults(make_testrom)
 target_link_libraries(make_testrom PRIVATE tvn_testrom_support)
 
-# name:cpu of each 68k program
-foreach(_prog main:68020 sound:68000)
-  string(REPLACE ":" ";" _parts ${_prog})
-  list(GET _parts 0 _name)
-  list(GET _parts 1 _cpu)
+include(${CMAKE_CURRENT_LIST_DIR}/testrom_twins.cmake)
+
+set(_tr_headers ${_tr_src}/testrom.h ${_tr_src}/native_test.S ${_tr_src}/native_test.h
+    ${_tr_src}/sound_map.h ${_tr_src}/video_scene.S ${_tr_src}/video_scene.h
+    ${_tr_src}/twin_dispatch.S ${_tr_src}/twin_dispatch.h)
+# One 68k program: name.S linked by name.ld with the given extra objects.
+function(tvn_m68k_program name cpu)
+  set(_extra_paths "")
+  foreach(_o IN LISTS ARGN)
+    list(APPEND _extra_paths ${_tr_out}/${_o})
+  endforeach()
   add_custom_command(
-    OUTPUT ${_tr_out}/${_name}.bin
-    COMMAND ${TVN_M68K_GCC} -m${_cpu} -nostdlib -I${_tr_src} -c ${_tr_src}/${_name}.S -o ${_name}.o
-    COMMAND ${TVN_M68K_LD} -T ${_tr_src}/${_name}.ld ${_name}.o -o ${_name}.elf
-    COMMAND ${TVN_M68K_OBJCOPY} -O binary ${_name}.elf ${_name}.bin
-    DEPENDS ${_tr_src}/${_name}.S ${_tr_src}/${_name}.ld ${_tr_src}/testrom.h
-            ${_tr_src}/native_test.S ${_tr_src}/native_test.h ${_tr_src}/sound_map.h
-            ${_tr_src}/video_scene.S ${_tr_src}/video_scene.h
-            ${_tr_src}/game_twins.S ${_tr_src}/game_twins.h
+    OUTPUT ${_tr_out}/${name}.bin
+    COMMAND ${TVN_M68K_GCC} -m${cpu} -nostdlib -I${_tr_src} -c ${_tr_src}/${name}.S -o ${name}.o
+    COMMAND ${TVN_M68K_LD} -T ${_tr_src}/${name}.ld ${name}.o ${ARGN} -o ${name}.elf
+    COMMAND ${TVN_M68K_OBJCOPY} -O binary ${name}.elf ${name}.bin
+    DEPENDS ${_tr_src}/${name}.S ${_tr_src}/${name}.ld ${_tr_headers} ${_extra_paths}
+            ${TVN_TWIN_LINKER_SCRIPT}
     WORKING_DIRECTORY ${_tr_out}
-    COMMENT "Assembling the test ROM's ${_name} program"
+    COMMENT "Assembling the test ROM's ${name} program"
     VERBATIM)
-endforeach()
+endfunction()
+tvn_m68k_program(main 68020 ${TVN_TWIN_OBJECTS})
+tvn_m68k_program(sound 68000)
 
 add_custom_command(
   OUTPUT ${_tr_out}/testrom.zip

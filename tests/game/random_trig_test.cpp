@@ -134,6 +134,12 @@ tvn_ctx_t with_points(RoutineBoard &b, uint32_t entry, Kind kind, Points p) {
   return c;
 }
 
+// The direction byte o of the entry turned into the quadrant's direction.
+uint8_t turned(uint8_t o, unsigned quadrant) {
+  const uint8_t by_quadrant[4] = {o, uint8_t(128 - o), uint8_t(o + 128), uint8_t(256 - o)};
+  return by_quadrant[quadrant];
+}
+
 // The worked examples: k = M >> 6, e = log2 k, R the row offset, m the entry.
 struct Lookup {
   Points p;
@@ -165,9 +171,7 @@ TEST_F(Geometry, DirectionAndDistanceByQuadrant) {
       EXPECT_EQ(c.d[2] & 0xFFFF, k.entry);
       EXPECT_EQ(c.d[3] & 0xFFFF, k.row);
       EXPECT_EQ(c.a[0], DIRECTIONS + 1 + k.entry);
-      uint8_t o = direction_at(k.entry);
-      const uint8_t turned[4] = {o, uint8_t(128 - o), uint8_t(o + 128), uint8_t(256 - o)};
-      EXPECT_EQ(c.d[0] & 0xFF, turned[k.quadrant]);
+      EXPECT_EQ(c.d[0] & 0xFF, turned(direction_at(k.entry), k.quadrant));
       EXPECT_EQ(c.a[7], in.a[7] + 4);
       EXPECT_EQ(c.d[4], in.d[4]);
       EXPECT_TRUE(r.changed.empty());
@@ -180,8 +184,10 @@ TEST_F(Geometry, DirectionOnlyAndDistanceOnly) {
     tvn_ctx_t c = with_points(b, 0x00AFA4, Kind::longs, k.p), in = c;
     ASSERT_EQ(b.call(Kr_00AFA4, c).rc, 0);
     EXPECT_EQ(c.d[0] >> 8, (in.d[0] >> 16 << 8) | table_word(4 + k.quadrant, k.k) >> 8u);
+    EXPECT_EQ(c.d[0] & 0xFF, turned(direction_at(k.entry), k.quadrant));
     EXPECT_EQ(c.d[1], k.k >= 16 ? 1u << k.e : in.d[1]);
     EXPECT_EQ(c.d[2] & 0xFFFF, k.entry);
+    EXPECT_EQ(c.d[3] & 0xFFFF, k.row);
     EXPECT_EQ(c.a[0], DIRECTIONS);
 
     for (Kind kind : {Kind::longs, Kind::words}) {
@@ -189,6 +195,7 @@ TEST_F(Geometry, DirectionOnlyAndDistanceOnly) {
       ASSERT_EQ(b.call(kind == Kind::longs ? Kr_00B7B6 : Kr_00B7D2, c).rc, 0);
       EXPECT_EQ(c.d[0], (in.d[0] & 0xFFFF0000) | table_word(8, k.k));
       EXPECT_EQ(c.d[1], uint32_t(distance_at(k.entry)) << (k.e + 1));
+      EXPECT_EQ(c.d[2] & 0xFFFF, k.entry);
       EXPECT_EQ(c.d[3] & 0xFFFF, k.row);
       EXPECT_EQ(c.a[0], DIRECTIONS);
     }

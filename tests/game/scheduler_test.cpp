@@ -121,12 +121,17 @@ TEST_F(Scheduler, DispatcherStartsOrResumesTheFirstTaskDue) {
     bool created7;    // a task not yet started in slot 7
     int resumed;      // -1: the pass ends
     uint16_t count_after;
+    uint16_t status23;  // slot 23, passed over: free, suspended or asleep (0xFFFF)
+    uint16_t d1_after;  // D1.w at the end of a pass: slot 23's status, + 1 when bit 15 is set
   } cases[] = {
-      {"nothing due", 0, false, -1, 0},
-      {"wait 1 resumes", 1, true, 3, 0},
-      {"wait 3 sleeps", 3, false, -1, 2},
-      {"wait 0 sleeps 65,536 passes", 0, false, -1, 0xFFFF},
-      {"a created task starts", 2, true, 7, 1},
+      {"nothing due", 0, false, -1, 0, 0, 0},
+      {"wait 1 resumes", 1, true, 3, 0, 0, 0},
+      {"wait 3 sleeps", 3, false, -1, 2, 0, 0},
+      {"wait 0 sleeps 65,536 passes", 0, false, -1, 0xFFFF, 0, 0},
+      {"a created task starts", 2, true, 7, 1, 0, 0},
+      {"slot 23 suspended after running", 0, false, -1, 0, 0x00FF, 0x00FF},
+      {"slot 23 suspended before it ran", 0, false, -1, 0, 0x0001, 0x0001},
+      {"slot 23 asleep", 0, false, -1, 0, 0xFFFF, 0x0000},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.what);
@@ -135,6 +140,10 @@ TEST_F(Scheduler, DispatcherStartsOrResumesTheFirstTaskDue) {
     if (slot3) waiting(3, 1, k.count3, 0x034560);
     if (k.created7) created(7, 2);
     b.poke16(slot(9), 0x00FF);  // suspended: never looked at
+    if (k.status23 == 0xFFFF)
+      waiting(23, 1, 5, 0x034560);
+    else
+      b.poke16(slot(23), k.status23);
     tvn_ctx_t c = b.context(0x0014A6);
     uint32_t main_sp = c.a[7];
     CallResult r = b.call(Kr_0014A6, c);
@@ -151,7 +160,7 @@ TEST_F(Scheduler, DispatcherStartsOrResumesTheFirstTaskDue) {
     }
     if (k.resumed < 0) {
       expect_pass_over(c, main_sp);
-      EXPECT_EQ(c.d[1] & 0xFFFF, 0u) << "slot 23's status";
+      EXPECT_EQ(c.d[1] & 0xFFFF, k.d1_after) << "slot 23's status";
     }
   }
 }

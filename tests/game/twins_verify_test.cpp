@@ -1,69 +1,69 @@
-// The native random and score routines under verify mode against their 68k
-// twins in the test ROM, on the real board and interpreter: no mismatch.
+// Each native routine that has a 68k twin (tests/game/twins) against that
+// twin under verify mode, on the real board and interpreter, on its case
+// generator's cases: every case verifies clean.
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "native/q7_native.h"
-#include "tests/board/board_driver.h"
-#include "tools/testrom/game_twins.h"
+#include "tests/game/twin_runner.h"
 
 namespace {
 
-void put8(TestBoard &b, uint32_t addr, uint8_t v) { b.wr8(addr, v); }
-void put32(TestBoard &b, uint32_t addr, uint32_t v) {
-  for (int i = 0; i < 4; i++) b.wr8(addr + uint32_t(i), uint8_t(v >> (24 - 8 * i)));
+// The run, with what the verify mode printed added to the report.
+TwinRun run_capturing_stderr(TwinRunner &runner, const TwinEntry &twin) {
+  testing::internal::CaptureStderr();
+  TwinRun run = runner.run(twin);
+  std::string said = testing::internal::GetCapturedStderr();
+  if (run.failed) run.report += "The verify mode said:\n" + said;
+  return run;
 }
 
-struct Case {
-  const char *what;
-  uint32_t state;
-  uint8_t flags, in1, in2;
-  uint32_t points, credit, score1, score2;
-};
+class TwinVerify : public testing::TestWithParam<uint32_t> {};
 
-const Case CASES[] = {
-    {"not in play", 0, 0x00, 0xFF, 0xFF, 0x100, 0xC000, 0x10, 0x20},
-    {"player 1, carry into the next digit", 0x52A3D712, 0x80, 0xFF, 0xFF, 0x50, 0x4000, 0x9950, 0},
-    {"both players", 0x1356FFFF, 0x80, 0xFF, 0xFF, 0x12345678, 0xC000, 0x11111111, 0x00000001},
-    {"saturation, overflowing division", 0x13570000, 0x80, 0xFF, 0xFF, 0x20, 0x8000, 0, 0x99999990},
-    {"player 2 not in the game", 0xFFFFFFFF, 0x80, 0xFF, 0x00, 0x99, 0x8000, 0, 0x5},
-};
+TEST_P(TwinVerify, AgreesWithTheNativeRoutineOnEveryCase) {
+  const TwinEntry *twin = twin_entry(GetParam());
+  ASSERT_NE(twin, nullptr) << "a twin without a case generator";
+  ASSERT_GT(twin->cases, 0);
+  ASSERT_LE(twin->cases, TWIN_MAX_CASES);
+  TwinRunner runner;
+  ASSERT_TRUE(runner.ok()) << runner.error();
+  TwinRun run = run_capturing_stderr(runner, *twin);
+  EXPECT_EQ(run.cases, twin->cases);
+  EXPECT_EQ(run.failed, 0) << run.report;
+}
 
-TEST(Twins, NativeRoutinesVerifyCleanAgainstTheirTwins) {
-  TestBoard b;
-  ASSERT_TRUE(b.ok()) << b.error();
-  q7_native_set_filter(nullptr, 0, nullptr, 0);
-  q7_native_enable(b.m(), 1);
-  ASSERT_TRUE(b.boot());
+INSTANTIATE_TEST_SUITE_P(Twins, TwinVerify, testing::ValuesIn(tvn_twin_addresses, tvn_twin_addresses + tvn_twin_count),
+                         [](const testing::TestParamInfo<uint32_t> &p) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "kr_%06X", p.param);
+                           return std::string(name);
+                         });
 
-  testing::internal::CaptureStderr();
-  uint64_t verified = 0;
-  for (const Case &k : CASES) {
-    SCOPED_TRACE(k.what);
-    put32(b, GT_RNG_STATE, k.state);
-    put8(b, GT_GAME_FLAGS, k.flags);
-    put8(b, GT_IN_GAME_1, k.in1);
-    put8(b, GT_IN_GAME_2, k.in2);
-    put32(b, GT_SCORE_1, k.score1);
-    put32(b, GT_SCORE_2, k.score2);
-    put32(b, GT_POINTS, k.points);
-    put32(b, GT_CREDIT, k.credit);
-    uint32_t passes = b.rd32(GT_PASSES);
-    b.wr8(GT_REQUEST + 1, 3);
-    for (int i = 0; i < 5 && b.rd32(GT_PASSES) == passes; i++) b.run(1);
-    ASSERT_NE(b.rd32(GT_PASSES), passes) << "the pass did not run";
-    tvn_native_stats_t s;
-    q7_native_stats(&s);
-    EXPECT_EQ(s.verified, verified + 2);
-    verified = s.verified;
+TEST(Twins, EachCaseGeneratorHasItsTwin) {
+  for (const TwinEntry &t : twin_entries()) {
+    bool found = false;
+    for (uint32_t i = 0; i < tvn_twin_count; i++) found |= tvn_twin_addresses[i] == t.addr;
+    EXPECT_TRUE(found) << std::hex << "cases for 0x" << t.addr << " but no twin";
   }
-  std::string err = testing::internal::GetCapturedStderr();
-  tvn_native_stats_t s;
-  q7_native_stats(&s);
-  EXPECT_EQ(s.mismatches, 0u);
-  EXPECT_EQ(s.bailouts, 0u);
-  EXPECT_EQ(err.find("VERIFY"), std::string::npos) << err;
+}
+
+// The harness itself: a twin whose first instruction a case turns into RTS
+// returns at once, leaving D0 and the random state as they were, and every
+// case is reported with its seed and inputs.
+void broken_random_twin(TwinCase &c, TwinRng &rng) {
+  c.ram32(0x4000F6, rng.next() | 1);
+  c.rom16(0x002946, 0x4E75);
+}
+
+TEST(Twins, ReportsACaseWhereTheTwinDisagrees) {
+  TwinRunner runner;
+  ASSERT_TRUE(runner.ok()) << runner.error();
+  TwinRun run = run_capturing_stderr(runner, {0x002946, 3, broken_random_twin});
+  EXPECT_EQ(run.failed, 3);
+  EXPECT_NE(run.report.find("case 0 (seed 0x29460000): mismatch"), std::string::npos) << run.report;
+  EXPECT_NE(run.report.find("ram 4000F6:"), std::string::npos) << run.report;
+  EXPECT_NE(run.report.find("VERIFY MISMATCH 002946"), std::string::npos) << run.report;
 }
 
 }  // namespace

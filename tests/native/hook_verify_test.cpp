@@ -293,7 +293,7 @@ TEST_F(HookAndVerify, ProfileOfAVerifyRunDrivesANormalRun) {
 TEST_F(HookAndVerify, AGiveUpIsUndoneButItsMmioWritesStay) {
   NativeBoard nb(0);
   ASSERT_TRUE(nb.b.ok()) << nb.b.error();
-  ASSERT_EQ(q7_native_profile_load_string("0082C0 clean 40\n008100 clean 30\n"), 2);
+  ASSERT_EQ(q7_native_profile_load_string("0F02C0 clean 40\n0F0100 clean 30\n"), 2);
   ASSERT_TRUE(nb.b.boot());
   nb.pass(bit(R_GIVES_UP) | bit(R_CLEAN));
 
@@ -309,7 +309,7 @@ TEST_F(HookAndVerify, AGiveUpIsUndoneButItsMmioWritesStay) {
 TEST_F(HookAndVerify, ABlockedRowStaysInterpretedWhateverItsCharge) {
   NativeBoard nb(0);
   ASSERT_TRUE(nb.b.ok()) << nb.b.error();
-  q7_native_profile_load_string("008100 dirty 1\n008100 clean 50\n008140 clean 20\n");
+  q7_native_profile_load_string("0F0100 dirty 1\n0F0100 clean 50\n0F0140 clean 20\n");
   ASSERT_TRUE(nb.b.boot());
   nb.pass(bit(R_CLEAN) | bit(R_NO_POP));
   nb.expect_68k_results(bit(R_CLEAN) | bit(R_NO_POP));
@@ -370,7 +370,7 @@ TEST_F(HookAndVerify, AVerificationThatNeverFinishesTimesOut) {
   m68k_set_instr_hook_callback(tvn_hook);
 
   EXPECT_FALSE(q7_native_verify_pending());
-  EXPECT_EQ(err, "VERIFY TIMEOUT 008300\n");
+  EXPECT_EQ(err, "VERIFY TIMEOUT 0F0300\n");
   EXPECT_EQ(StepCounter::ended - StepCounter::started, 4'000'001u);
   EXPECT_EQ(nb.b.m()->mmio_write_hook, nullptr);
   tvn_native_stats_t s = native_stats();
@@ -420,7 +420,7 @@ TEST_F(HookAndVerify, AVerificationSeesTheReturnHoweverTheLayerWasAttached) {
 TEST_F(HookAndVerify, AChargeEndsTheInterpretersSliceSooner) {
   NativeBoard nb(0);
   ASSERT_TRUE(nb.b.ok()) << nb.b.error();
-  ASSERT_EQ(q7_native_profile_load_string("008100 clean 900\n"), 1);
+  ASSERT_EQ(q7_native_profile_load_string("0F0100 clean 900\n"), 1);
   ASSERT_TRUE(nb.b.boot());
 
   // Enter routine 0 as a JSR would, returning into the idle dispatcher.

@@ -78,19 +78,19 @@ int wrapper(q7mem_t *board, tvn_ctx_t *ctx) {
 }  // namespace
 
 const tvn_native_entry_t tvn_native_table[] = {
-    ROW(0, standard<Flaw::none>, "Kr 0x008100"),
-    ROW(1, standard<Flaw::no_pop>, "Kr 0x008140"),
-    ROW(2, standard<Flaw::wrong_byte>, "Kr 0x008180"),
-    ROW(3, standard<Flaw::seven_wrong_bytes>, "Kr 0x0081C0"),
-    ROW(4, standard<Flaw::mmio_order>, "Kr 0x008200"),
-    ROW(5, standard<Flaw::mmio_missing>, "Kr 0x008240"),
-    ROW(6, standard<Flaw::stack_window>, "Kr 0x008280"),
-    ROW(7, standard<Flaw::gives_up>, "Kr 0x0082C0"),
-    ROW(8, standard<Flaw::other_a7>, "Kr 0x008300"),
-    ROW(9, standard<Flaw::none>, "Kr 0x008340"),
-    ROW(NT_JUMP_OUT, jump_out, "Kr 0x008380"),
-    ROW(NT_YIELD, yield, "Kr 0x0083C0"),
-    ROW(NT_MASK, mask_interrupts, "Kr 0x008400"),
+    ROW(0, standard<Flaw::none>, "Kr 0x0F0100"),
+    ROW(1, standard<Flaw::no_pop>, "Kr 0x0F0140"),
+    ROW(2, standard<Flaw::wrong_byte>, "Kr 0x0F0180"),
+    ROW(3, standard<Flaw::seven_wrong_bytes>, "Kr 0x0F01C0"),
+    ROW(4, standard<Flaw::mmio_order>, "Kr 0x0F0200"),
+    ROW(5, standard<Flaw::mmio_missing>, "Kr 0x0F0240"),
+    ROW(6, standard<Flaw::stack_window>, "Kr 0x0F0280"),
+    ROW(7, standard<Flaw::gives_up>, "Kr 0x0F02C0"),
+    ROW(8, standard<Flaw::other_a7>, "Kr 0x0F0300"),
+    ROW(9, standard<Flaw::none>, "Kr 0x0F0340"),
+    ROW(NT_JUMP_OUT, jump_out, "Kr 0x0F0380"),
+    ROW(NT_YIELD, yield, "Kr 0x0F03C0"),
+    ROW(NT_MASK, mask_interrupts, "Kr 0x0F0400"),
 };
 const uint32_t tvn_native_count = std::size(tvn_native_table);
 static_assert(std::size(tvn_native_table) == NT_ROUTINES);

@@ -69,7 +69,6 @@ main_loop:
 	bsr	show_inputs		| after the scene, which blanks the inputs' cells
 	bsr	talk_to_sound
 	jsr	nt_dispatch		| native-layer test routines (native_test.S)
-	jsr	gt_dispatch		| twins of game routines (game_twins.S)
 	addq.l	#1,TR_FRAMES
 	bra	main_loop
 
@@ -295,4 +294,4 @@ video_init:
 
 #include "native_test.S"
 #include "video_scene.S"
-#include "game_twins.S"
+#include "twin_dispatch.S"

@@ -1,20 +1,19 @@
-/* Main program: vectors at 0, code after them, all within the first MB of
-   region 0 and clear of its last 16 bytes, where the ROM images carry the
-   bytes that fix their CRC-32. */
+/* Main program: the vectors at 0; the 68k twins of game routines at the
+   game's own addresses (twins.ld, generated from the twins found in
+   tests/game/twins); the program itself, the native-layer test routines and
+   the twin dispatcher in ROM that no game code or table uses, all within
+   the first MB of region 0 and clear of its last 16 bytes, where the ROM
+   images carry the bytes that fix their CRC-32. */
 OUTPUT_FORMAT("elf32-m68k")
 ENTRY(reset)
 SECTIONS
 {
-  . = 0;
-  .text : {
-    KEEP(*(.vectors)) *(.text*) *(.rodata*) *(.data*)
-    . = 0x1F24;  /* GT_SCORE: twins of game routines at their addresses (game_twins.h) */
-    KEEP(*(.gt_score))
-    . = 0x2946;  /* GT_RANDOM */
-    KEEP(*(.gt_random))
-    . = 0x8000;  /* NT_BASE: the native-layer test routines (native_test.h) */
-    KEEP(*(.tvn_native_test))
-  }
+  .vectors 0 : { KEEP(*(.vectors)) }
+  INCLUDE twins.ld
+  .text 0x0E0000 : { main.o(.text* .rodata* .data*) }     /* TR_CODE_BASE */
+  .native_test 0x0F0000 : { KEEP(main.o(.tvn_native_test)) }  /* NT_BASE */
+  .twin_dispatch 0x0F8000 : { KEEP(main.o(.twin_dispatch)) }  /* TW_DISPATCH */
+  .twin_far 0x0F8100 : SUBALIGN(2) { KEEP(*(.far)) }              /* TW_FAR */
   /DISCARD/ : { *(*) }
 }
-ASSERT(SIZEOF(.text) <= 0xFFFF0, "main program reaches the CRC patch area")
+ASSERT(ADDR(.twin_far) + SIZEOF(.twin_far) <= 0x0FFFF0, "twin bodies reach the CRC patch area")

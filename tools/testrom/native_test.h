@@ -6,7 +6,7 @@
 #define TVN_NATIVE_TEST_H
 
 /* ---- Code (native_test.S, placed at NT_BASE by main.ld) ---- */
-#define NT_BASE 0x00008000
+#define NT_BASE 0x000F0000
 #define NT_DISPATCH NT_BASE               /* called by the main loop */
 #define NT_ROUTINE(k) (NT_BASE + 0x100 + 0x40 * (k))
 #define NT_ROUTINES 13

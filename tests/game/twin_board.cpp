@@ -1,0 +1,120 @@
+#include "tests/game/twin_board.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cpu/m68k.h"
+#include "native/q7_native.h"
+#include "tools/testrom/testrom.h"
+
+namespace {
+
+constexpr uint32_t WRAM = 0x400000;
+constexpr int SLICE = 1024;
+
+std::string hex6(uint32_t v) {
+  char s[8];
+  std::snprintf(s, sizeof s, "%06X", v);
+  return s;
+}
+
+// A cheap generator for the 128 KB of random work RAM of every case.
+uint64_t splitmix64(uint64_t &x) {
+  uint64_t z = (x += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+bool on_request(uint32_t addr, const TwinCase &c) {
+  uint32_t a = addr & 0xFFFFFF;
+  return (a >= TW_REQUEST && a < TW_REQUEST_END) || (a >= c.sp && a < c.sp + 4);
+}
+
+void poke32(q7_machine_t *m, uint32_t at, uint32_t v) {
+  for (int i = 0; i < 4; i++) *q7_ram_ptr(m, at + uint32_t(i)) = uint8_t(v >> (24 - 8 * i));
+}
+
+// The supervisor state a case runs in: its condition codes and mask.
+uint16_t entry_sr(const TwinCase &c) { return uint16_t((c.sr & 0x071F) | 0x2000); }
+
+}  // namespace
+
+TwinBoard::TwinBoard(int verify) {
+  if (!b_.ok()) {
+    error_ = b_.error();
+    return;
+  }
+  q7_native_set_filter(nullptr, 0, nullptr, 0);
+  q7_native_enable(b_.m(), verify);
+  if (!b_.boot()) {
+    error_ = "the test ROM did not boot";
+    return;
+  }
+  // The main loop polls instead of stopping, so the CPU takes a new pc; the
+  // last frame's interrupt is dropped and no frame raises another, so none
+  // reaches a case.
+  b_.wr8(TR_SPIN, 1);
+  b_.run(2);
+  m68k_set_irq(0);
+  ok_ = true;
+}
+
+std::string TwinBoard::prepare(const TwinCase &c, uint64_t seed) {
+  q7_machine_t *mm = m();
+  uint64_t x = ~seed;
+  for (size_t i = 0; i < sizeof mm->wram; i += 8) {
+    uint64_t v = splitmix64(x);
+    std::copy_n(reinterpret_cast<const uint8_t *>(&v), 8, mm->wram + i);
+  }
+  for (auto [a, v] : c.ram) {
+    uint8_t *p = q7_ram_ptr(mm, a);
+    if (!p || (a & 0xFFFFFF) < WRAM) return "fixture byte outside RAM at " + hex6(a);
+    if (on_request(a, c)) return "fixture byte on the request record or the return address at " + hex6(a);
+    *p = v;
+  }
+  old_rom_.clear();
+  for (auto [a, v] : c.rom) {
+    if (a >= mm->regions[0].size) return "fixture byte outside ROM at " + hex6(a);
+    old_rom_.push_back({a, mm->regions[0].data[a]});
+    mm->regions[0].data[a] = v;
+  }
+  poke32(mm, c.sp, TW_RETURN);
+  return "";
+}
+
+void TwinBoard::restore_rom() {
+  for (auto it = old_rom_.rbegin(); it != old_rom_.rend(); ++it) m()->regions[0].data[it->first] = it->second;
+  old_rom_.clear();
+}
+
+void TwinBoard::start(uint32_t addr, const TwinCase &c) {
+  poke32(m(), TW_ROUTINE, addr);
+  for (int i = 0; i < 8; i++) poke32(m(), TW_REGS + 4 * uint32_t(i), c.d[i]);
+  for (int i = 0; i < 7; i++) poke32(m(), TW_REGS + 32 + 4 * uint32_t(i), c.a[i]);
+  poke32(m(), TW_A7, c.sp);
+  uint16_t sr = entry_sr(c);
+  *q7_ram_ptr(m(), TW_SR) = uint8_t(sr >> 8);
+  *q7_ram_ptr(m(), TW_SR + 1) = uint8_t(sr);
+  *q7_ram_ptr(m(), TW_DONE) = 0;
+  m68k_set_reg(M68K_REG_SR, 0x2700);
+  m68k_set_reg(M68K_REG_PC, TW_DISPATCH);
+}
+
+bool TwinBoard::run_until_done(int cycles) {
+  for (int ran = 0; ran < cycles; ran += SLICE) {
+    m68k_execute(SLICE);
+    if (b_.rd8(TW_DONE)) return true;
+  }
+  return false;
+}
+
+tvn_ctx_t TwinBoard::context(uint32_t addr, const TwinCase &c) {
+  tvn_ctx_t ctx{};
+  std::copy_n(c.d, 8, ctx.d);
+  std::copy_n(c.a, 7, ctx.a);
+  ctx.a[7] = c.sp;
+  ctx.pc = addr;
+  ctx.sr = entry_sr(c);
+  return ctx;
+}

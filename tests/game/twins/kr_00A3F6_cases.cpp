@@ -1,0 +1,4 @@
+// Sine: every quadrant and its edges.
+#include "tests/game/twins/sine_cases.h"
+
+TWIN_CASES(00A3F6, 300) { sine_case(c, rng); }
