@@ -23,15 +23,12 @@ constexpr credit CREDITS[] = {{14, 0x4022E6, 0x4022EE}, {15, 0x4022E8, 0x4022F2}
 // before a, least significant byte first, as an ABCD -(A1),-(A0) chain;
 // a carry out of the top saturates the score.
 void bcd_add_score(q7mem_t *m, tvn_ctx_t *c, uint32_t a, uint32_t b) {
-  c->d[0] = 0;  // SUB.L D0,D0: clears X for the chain
-  bool carry = false;
+  c->d[0] = sub<32>(c, c->d[0], c->d[0]);  // SUB.L D0,D0: clears X for the chain
   for (c->a[0] = a, c->a[1] = b; c->a[0] != a - 4;) {
-    sys::bcd_byte r = sys::abcd(rd8(m, --c->a[0]), rd8(m, --c->a[1]), carry);
-    wr8(m, c->a[0], r.value);
-    carry = r.carry;
+    uint8_t dst = rd8(m, --c->a[0]);
+    wr8(m, c->a[0], abcd(c, dst, rd8(m, --c->a[1])));
   }
-  c->sr = uint16_t((c->sr & ~(CC_X | CC_C)) | (carry ? CC_X | CC_C : 0));
-  if (carry) wr32(m, c->a[0], MAX_SCORE);
+  if (c->sr & CC_C) wr32(m, c->a[0], MAX_SCORE);
 }
 
 }  // namespace

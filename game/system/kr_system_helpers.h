@@ -36,18 +36,4 @@ inline void print_column(q7mem_t *m, uint32_t text, uint32_t cell, uint16_t attr
   for (uint8_t ch; (ch = rd8(m, text)) != 0; text++, cell += TEXT_ROW) wr16(m, cell, uint16_t(attr | ch));
 }
 
-// ---- Packed BCD ---------------------------------------------------------------
-
-// One ABCD step on a byte pair, carry in and out through X.
-struct bcd_byte {
-  uint8_t value;
-  bool carry;
-};
-constexpr bcd_byte abcd(uint8_t d, uint8_t s, bool carry) {
-  unsigned sum = d + s + carry;
-  if ((d & 0x0F) + (s & 0x0F) + carry > 9) sum += 6;
-  if (sum >= 0x9A) return {uint8_t(sum + 0x60), true};
-  return {uint8_t(sum), false};
-}
-
 }  // namespace kr::sys

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "game/system/kr_system_helpers.h"
 #include "tests/native/helper_diff.h"
 
 namespace diff {
@@ -20,11 +19,6 @@ void valid_decimal_bytes(Rng &rng, tvn_ctx_t &in, uint32_t) {
 void decimal_bytes(Rng &rng, tvn_ctx_t &in, uint32_t k) {
   if (rng.below(2)) valid_decimal_bytes(rng, in, k);
 }
-
-// The score's own one-byte ABCD step (kr::sys::abcd) carries through X only.
-// It is meant for score digits: with invalid ones it carries out of 0x9A to
-// 0x9F, which the 68000 leaves alone.
-constexpr uint16_t kOnlyX = uint16_t(~(CC_N | CC_Z | CC_V | CC_C));
 
 // A non-zero divisor in D1.w; a third of the dividends random (mostly
 // overflowing), a third of 16 bits, a third built from a fitting quotient.
@@ -55,13 +49,6 @@ const HelperCase kRows[] = {
      decimal_bytes},
     {"nbcd d0", 0, [](const tvn_ctx_t &, uint32_t) { return enc::nbcd(0); },
      [](q7mem_t *, tvn_ctx_t *c, uint32_t) { b(c->d[0]) = sbcd(c, 0, uint8_t(c->d[0])); }, decimal_bytes},
-    {"abcd d1,d0 (score step)", 0, [](const tvn_ctx_t &, uint32_t) { return enc::abcd(1, 0); },
-     [](q7mem_t *, tvn_ctx_t *c, uint32_t) {
-       sys::bcd_byte r = sys::abcd(uint8_t(c->d[0]), uint8_t(c->d[1]), c->sr & CC_X);
-       b(c->d[0]) = r.value;
-       c->sr = uint16_t((c->sr & ~CC_X) | (r.carry ? CC_X : 0));
-     },
-     valid_decimal_bytes, kOnlyX},
     {"mulu.w d1,d0", 0, [](const tvn_ctx_t &, uint32_t) { return enc::mulu(1, 0); },
      [](q7mem_t *, tvn_ctx_t *c, uint32_t) { mulu_w(c, c->d[0], uint16_t(c->d[1])); }},
     {"muls.w d1,d0", 0, [](const tvn_ctx_t &, uint32_t) { return enc::muls(1, 0); },
