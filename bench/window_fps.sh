@@ -41,7 +41,7 @@ printf 'window_scale=7\nrender_scale=4\nhd_textures=1\nbezel=1\nbezel_controls=1
 (
   cd "$dir"
   DISPLAY=":$(cat display)" SDL_VIDEO_DRIVER=x11 SDL_AUDIO_DRIVER=dummy \
-    env ${EXTRA_ENV:-} "$program" "$romset" --renderer software 2>err.txt &
+    "$program" "$romset" --renderer software 2>err.txt &
   pid=$!
   sleep "$seconds"
   kill -TERM "$pid"
