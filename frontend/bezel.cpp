@@ -211,7 +211,8 @@ void BezelRenderer::copy_static(SDL_Renderer *r, int w, int h, const SDL_FRect &
   }
   // Copied on whole pixels, one for one.
   if (rotated) {
-    SDL_RenderTexture(r, backdrop, nullptr, nullptr);
+    const SDL_FRect all{0, 0, float(w), float(h)};
+    SDL_RenderTexture(r, backdrop, &all, &all);
     return;
   }
   for (const SDL_FRect &ground : {left_ground(g, h), right_ground(w, h, g)})
