@@ -192,8 +192,8 @@ void BezelRenderer::draw_static(SDL_Renderer *r, int w, int h, const SDL_FRect &
 
 void BezelRenderer::copy_static(SDL_Renderer *r, int w, int h, const SDL_FRect &g,
                                 const BezelConfig &cfg, bool rotated) {
-  const StaticKey key{w,         h,          g.x,     g.y, g.w, g.h, cfg.controls,
-                      cfg.status, rotated, panels_built};
+  const StaticKey key{w,          h,          g.x,     g.y,         g.w, g.h,
+                      cfg.controls, cfg.status, rotated, panels_built};
   if (!backdrop || !(key == backdrop_key)) {
     if (!backdrop || w != backdrop_key.w || h != backdrop_key.h) {
       destroy(backdrop);
@@ -229,10 +229,10 @@ void BezelRenderer::copy_scanlines(SDL_Renderer *r, const SDL_FRect &rect, int l
   const RowKey key{rect.x - x0, rect.w, style.alpha};
   if (!scanline_row || !(key == row_key)) {
     destroy(scanline_row);
-    if (width >= 1 && width <= 16384)
+    if (width >= 1)
       scanline_row =
           SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(width), 1);
-    if (!scanline_row) {
+    if (!scanline_row) {  // wider than a texture may be, say: the rows filled
       draw_scanlines(r, rect, level);
       return;
     }

@@ -332,7 +332,8 @@ TEST(BezelRender, CachedFramesMatchDrawingDirectly) {
   };
   BezelRenderer cached, direct;
   BezelRendererProbe::draw_directly(direct);
-  Canvas a(1930, 1200), b(1930, 1200);
+  constexpr int kW = 1930, kH = 1200;
+  Canvas a(kW, kH), b(kW, kH);
   GameTelemetry tm = bezel_demo_telemetry();
   int frame = 0;
   for (const Step &s : steps) {
@@ -349,19 +350,20 @@ TEST(BezelRender, CachedFramesMatchDrawingDirectly) {
       bezel->render(canvas->renderer(), s.w, s.h, g, tm, s.cfg, 0.3f * float(frame), s.rotated);
     }
     const std::vector<uint32_t> got = a.words(), want = b.words();
-    const auto close = [](uint32_t p, uint32_t q) { return near(tvn_bezel::rgb_of(p), tvn_bezel::rgb_of(q), 1); };
+    const auto at = [&](const std::vector<uint32_t> &px, int x, int y) {
+      return tvn_bezel::rgb_of(px[size_t(std::clamp(y, 0, s.h - 1)) * kW +
+                                  size_t(std::clamp(x, 0, s.w - 1))]);
+    };
     int moved = 0;
     for (int y = 0; y < s.h; y++)
       for (int x = 0; x < s.w; x++) {
-        const uint32_t p = got[size_t(y) * 1930 + size_t(x)];
-        if (close(p, want[size_t(y) * 1930 + size_t(x)])) continue;
+        const Rgb p = at(got, x, y);
+        if (near(p, at(want, x, y), 1)) continue;
         bool beside = false;
-        for (int d = 0; d < 9 && !beside; d++) {
-          const int nx = std::clamp(x + d % 3 - 1, 0, s.w - 1), ny = std::clamp(y + d / 3 - 1, 0, s.h - 1);
-          beside = close(p, want[size_t(ny) * 1930 + size_t(nx)]);
-        }
-        ASSERT_TRUE(beside) << "pixel " << x << "," << y << ": " << str(tvn_bezel::rgb_of(p))
-                            << ", drawn directly " << str(tvn_bezel::rgb_of(want[size_t(y) * 1930 + size_t(x)]));
+        for (int d = 0; d < 9 && !beside; d++)
+          beside = near(p, at(want, x + d % 3 - 1, y + d / 3 - 1), 1);
+        ASSERT_TRUE(beside) << "pixel " << x << "," << y << ": " << str(p) << ", drawn directly "
+                            << str(at(want, x, y));
         moved++;
       }
     EXPECT_LT(moved, s.w * s.h / 1000) << "pixels an edge moved";
