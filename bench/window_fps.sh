@@ -57,9 +57,10 @@ grep ' shown ' "$dir/err.txt" | awk -v rotation="$rotation" '
       if ($i == "fps") emu = $(i + 1)
       if ($i == "shown") { shown = $(i + 1); sub("/s", "", shown) }
       if ($i == "present") present = $(i + 1)
+      if ($i == "render") render = $(i + 1)
     }
-    printf "line %d: emulation %.1f fps, shown %.1f/s (%.1f%%), present ms avg/max %s\n",
-           NR, emu, shown, 100 * shown / emu, present
+    printf "line %d: emulation %.1f fps, shown %.1f/s (%.1f%%), render ms avg/max %s, present %s\n",
+           NR, emu, shown, 100 * shown / emu, render, present
     if (NR > 1) { emu_sum += emu; shown_sum += shown; n++ }
   }
   END {
