@@ -36,8 +36,8 @@ struct ControlsLayout {
 };
 
 ControlsLayout controls_layout(const SDL_FRect &p) {
-  const float py = p.y + 0.012f * p.h + BezelRenderer::hiscore_plate_height(p.w, p.h) +
-                   6;  // below the score plate
+  // Six pixels below the score plate.
+  const float py = p.y + 0.012f * p.h + BezelRenderer::hiscore_plate_height(p.w, p.h) + 6;
   const PlateGeom g = plate_geom(p, true, BezelRenderer::hud_plate_height(p.w, p.h), py);
   return {g, g.x + 0.5f * g.w, g.y + 0.37f * g.h, std::min(0.145f * g.h, 0.19f * g.w)};
 }
