@@ -1,6 +1,7 @@
-// Cost of the bezel on the software renderer: one steady frame (panels
-// cached, HUD drawn), one frame that rebuilds both side panels, and the pixel
-// builders of a rebuild on their own.
+// Cost of the bezel on the software renderer: one steady frame (backdrop,
+// panels and scanline row cached, the live HUD drawn), one frame that
+// rebuilds both side panels and the backdrop, and the pixel builders of a
+// rebuild on their own.
 #include <SDL3/SDL.h>
 
 #include <chrono>

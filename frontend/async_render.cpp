@@ -26,8 +26,11 @@ size_t frame_pixels(int scale) { return size_t(320 * scale) * size_t(224 * scale
 
 int effective_scale(int render_scale, bool hd) { return hd && render_scale < 2 ? 2 : render_scale; }
 
-AsyncRender::AsyncRender(const q7_machine_t *m)
-    : machine(m), snapshot(std::make_unique<Snapshot>()), worker([this] { run(); }) {}
+AsyncRender::AsyncRender(const q7_machine_t *m, FrameOrder frame_order)
+    : machine(m),
+      order(frame_order),
+      snapshot(std::make_unique<Snapshot>()),
+      worker([this] { run(); }) {}
 
 AsyncRender::~AsyncRender() {
   {
@@ -107,6 +110,7 @@ void AsyncRender::run() {
     } else {
       q7v_render(&view, back.data(), s);
     }
+    reorder_frame(back.data(), back.size(), order);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::lock_guard<std::mutex> lock(mutex);

@@ -11,12 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "frontend/frame_order.h"
+
 struct q7_machine_t;
 
 class AsyncRender {
  public:
-  // Starts the worker; it reads only the board's graphics ROM regions.
-  explicit AsyncRender(const q7_machine_t *machine);
+  // Starts the worker; it reads only the board's graphics ROM regions and
+  // hands its frames over in `order`.
+  explicit AsyncRender(const q7_machine_t *machine, FrameOrder order = FrameOrder::rgba);
   // Stops and joins the worker; a pending snapshot is abandoned.
   ~AsyncRender();
   AsyncRender(const AsyncRender &) = delete;
@@ -39,6 +42,7 @@ class AsyncRender {
   void run();
 
   const q7_machine_t *machine;
+  const FrameOrder order;
   std::unique_ptr<Snapshot> snapshot;
   std::mutex mutex;
   std::condition_variable condition;

@@ -1,11 +1,13 @@
 // Bezel layout and frame composition: where the picture goes, the panel and
-// cabinet textures and their cache, the scanlines and the CRT frame.
+// cabinet textures, the cached backdrop and scanline row, the scanlines and
+// the CRT frame.
 #include "frontend/bezel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "frontend/bezel_parts.h"
+#include "frontend/texture_format.h"
 
 using namespace tvn_bezel;
 
@@ -40,12 +42,64 @@ void destroy(SDL_Texture *&tex) {
   tex = nullptr;
 }
 
+// The opaque format the renderer takes as it is, among those that hold the
+// bezel's words.
+SDL_PixelFormat opaque_format(SDL_Renderer *r) {
+  for (const SDL_PixelFormat f : texture_formats(r))
+    if (f == SDL_PIXELFORMAT_XRGB8888 || f == SDL_PIXELFORMAT_ARGB8888) return f;
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Draws into `target` with `draw`, then goes back to the renderer's target.
+template <class Fn>
+void draw_into(SDL_Renderer *r, SDL_Texture *target, Fn draw) {
+  SDL_Texture *previous = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, target);
+  draw();
+  SDL_SetRenderTarget(r, previous);
+}
+
+struct ScanlineStyle {
+  int alpha;  // 0: none
+  float step;
+};
+
+ScanlineStyle scanline_style(const SDL_FRect &rect, int level) {
+  if (level <= 0 || !(rect.h > 0) || !std::isfinite(rect.y + rect.h)) return {0, 0};
+  return {level == 2 ? 84 : 38, level == 2 || rect.h <= 480 ? 2.0f : 3.0f};
+}
+
+// The one-pixel rows of the scanlines over rect, each passed to `row`. Rows
+// are counted rather than accumulated, so a far-off rectangle ends.
+template <class Fn>
+void each_scanline(const SDL_FRect &rect, float step, Fn row) {
+  const float end = rect.y + rect.h;
+  for (int i = 0; rect.y + i * step < end; ++i) row(rect.y + i * step);
+}
+
+SDL_FRect left_band(const SDL_FRect &g, int h) { return {0, 0, g.x, float(h)}; }
+SDL_FRect right_band(int w, int h, const SDL_FRect &g) {
+  return {g.x + g.w, 0, float(w) - (g.x + g.w), float(h)};
+}
+// The backdrop under each band, on whole pixels.
+SDL_FRect left_ground(const SDL_FRect &g, int h) { return {0, 0, std::ceil(g.x), float(h)}; }
+SDL_FRect right_ground(int w, int h, const SDL_FRect &g) {
+  const SDL_FRect rb = right_band(w, h, g);
+  return {std::floor(rb.x), 0, std::ceil(rb.w), float(h)};
+}
+// The rotated layout's score plate strip, left of the picture.
+SDL_FRect score_strip(int w, int h, const SDL_FRect &g) {
+  return {0, 0, std::min(0.29613096f * float(w), g.x), float(h)};
+}
+
 }  // namespace
 
 BezelRenderer::~BezelRenderer() {
   destroy(left_panel);
   destroy(right_panel);
   destroy(cabinet);
+  destroy(backdrop);
+  destroy(scanline_row);
 }
 
 float BezelRenderer::hud_plate_height(float w, float h) {
@@ -88,34 +142,124 @@ SDL_FRect BezelRenderer::compute_game_rect(int w, int h, const BezelConfig &cfg,
 void BezelRenderer::render(SDL_Renderer *r, int w, int h, const SDL_FRect &g,
                            const GameTelemetry &tm, const BezelConfig &cfg, float t, bool rotated) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  const float fw = float(w), fh = float(h);
   const bool active = is_active(w, h, cfg, rotated);
-  if (active && rotated) {
-    ensure_cabinet(r);
+  if (active) {
+    if (rotated)
+      ensure_cabinet(r);
+    else
+      ensure_panels(r, int(std::lroundf(g.x)), h, cfg.controls, cfg.status);
+    if (cache)
+      copy_static(r, w, h, g, cfg, rotated);
+    else
+      draw_static(r, w, h, g, cfg, rotated);
+    // The live parts of the plates, over their cached bodies.
+    if (rotated) {
+      draw_hiscore(r, score_strip(w, h, g), tm);
+    } else {
+      const SDL_FRect lb = left_band(g, h);
+      draw_hiscore(r, lb, tm);
+      if (cfg.controls) draw_controls(r, lb, tm, t);
+      if (cfg.status) draw_stats(r, right_band(w, h, g), tm, t);
+    }
+  }
+  if (cache)
+    copy_scanlines(r, g, cfg.scanlines);
+  else
+    draw_scanlines(r, g, cfg.scanlines);
+  if (active) draw_crt_frame(r, g);
+}
+
+void BezelRenderer::draw_static(SDL_Renderer *r, int w, int h, const SDL_FRect &g,
+                                const BezelConfig &cfg, bool rotated) const {
+  const float fw = float(w), fh = float(h);
+  if (rotated) {
     fill_backdrop(r, 0, fw, fh);
     const SDL_FRect all{0, 0, fw, fh};
     if (cabinet) SDL_RenderTexture(r, cabinet, nullptr, &all);
-    draw_hiscore(r, {0, 0, std::min(0.29613096f * fw, g.x), fh}, tm);
-  } else if (active) {
-    const SDL_FRect lb{0, 0, g.x, fh};
-    const SDL_FRect rb{g.x + g.w, 0, fw - (g.x + g.w), fh};
-    ensure_panels(r, int(std::lroundf(g.x)), h, cfg.controls, cfg.status);
-    if (std::ceil(lb.w) > 0) fill_backdrop(r, 0, std::ceil(lb.w), fh);
-    if (std::ceil(rb.w) > 0) fill_backdrop(r, std::floor(rb.x), std::ceil(rb.w), fh);
-    if (left_panel) SDL_RenderTexture(r, left_panel, nullptr, &lb);
-    if (right_panel) SDL_RenderTexture(r, right_panel, nullptr, &rb);
-    draw_hiscore(r, lb, tm);
-    if (cfg.controls) draw_controls(r, lb, tm, t);
-    if (cfg.status) draw_stats(r, rb, tm, t);
+    draw_hiscore_plate(r, score_strip(w, h, g));
+    return;
   }
-  draw_scanlines(r, g, cfg.scanlines);
-  if (active) draw_crt_frame(r, g);
+  const SDL_FRect lb = left_band(g, h), rb = right_band(w, h, g);
+  const SDL_FRect lg = left_ground(g, h), rg = right_ground(w, h, g);
+  if (lg.w > 0) fill_backdrop(r, lg.x, lg.w, fh);
+  if (rg.w > 0) fill_backdrop(r, rg.x, rg.w, fh);
+  if (left_panel) SDL_RenderTexture(r, left_panel, nullptr, &lb);
+  if (right_panel) SDL_RenderTexture(r, right_panel, nullptr, &rb);
+  draw_hiscore_plate(r, lb);
+  if (cfg.controls) draw_controls_plate(r, lb);
+  if (cfg.status) draw_stats_plate(r, rb);
+}
+
+void BezelRenderer::copy_static(SDL_Renderer *r, int w, int h, const SDL_FRect &g,
+                                const BezelConfig &cfg, bool rotated) {
+  const StaticKey key{w,          h,          g.x,     g.y,         g.w, g.h,
+                      cfg.controls, cfg.status, rotated, panels_built};
+  if (!backdrop || !(key == backdrop_key)) {
+    if (!backdrop || w != backdrop_key.w || h != backdrop_key.h) {
+      destroy(backdrop);
+      backdrop = SDL_CreateTexture(r, opaque_format(r), SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!backdrop) {
+        cache = false;  // no drawing into textures: straight onto the output from now on
+        draw_static(r, w, h, g, cfg, rotated);
+        return;
+      }
+      SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(backdrop, SDL_SCALEMODE_NEAREST);
+    }
+    draw_into(r, backdrop, [&] { draw_static(r, w, h, g, cfg, rotated); });
+    backdrop_key = key;
+  }
+  // Copied on whole pixels, one for one.
+  if (rotated) {
+    const SDL_FRect all{0, 0, float(w), float(h)};
+    SDL_RenderTexture(r, backdrop, &all, &all);
+    return;
+  }
+  for (const SDL_FRect &ground : {left_ground(g, h), right_ground(w, h, g)})
+    if (ground.w > 0) SDL_RenderTexture(r, backdrop, &ground, &ground);
+}
+
+void BezelRenderer::copy_scanlines(SDL_Renderer *r, const SDL_FRect &rect, int level) {
+  const ScanlineStyle style = scanline_style(rect, level);
+  if (!style.alpha) return;
+  // The row texture starts on the pixel where the row does, so that its
+  // pixels are the ones a fill of the row would cover.
+  const float x0 = std::floor(rect.x);
+  const float width = std::ceil(rect.x + rect.w) - x0;
+  const RowKey key{rect.x - x0, rect.w, style.alpha};
+  if (!scanline_row || !(key == row_key)) {
+    destroy(scanline_row);
+    if (width >= 1)
+      scanline_row =
+          SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(width), 1);
+    if (!scanline_row) {  // wider than a texture may be, say: the rows filled
+      draw_scanlines(r, rect, level);
+      return;
+    }
+    draw_into(r, scanline_row, [&] {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+      SDL_RenderClear(r);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, Uint8(style.alpha));
+      fill_rect(r, key.x, 0, rect.w, 1);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    });
+    SDL_SetTextureBlendMode(scanline_row, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(scanline_row, SDL_SCALEMODE_NEAREST);
+    row_key = key;
+  }
+  each_scanline(rect, style.step, [&](float y) {
+    const SDL_FRect dst{x0, y, width, 1};
+    SDL_RenderTexture(r, scanline_row, nullptr, &dst);
+  });
 }
 
 void BezelRenderer::release() {
   destroy(left_panel);
   destroy(right_panel);
   destroy(cabinet);
+  destroy(backdrop);
+  destroy(scanline_row);
   panel_w = panel_h = 0;
   side_art_tried = false;
   cabinet_tried = false;
@@ -159,6 +303,7 @@ void BezelRenderer::ensure_panels(SDL_Renderer *r, int pw, int ph, bool controls
   destroy(right_panel);
   left_panel = make_panel(r, left_art, art_w, art_h, pw, ph, true, controls);
   right_panel = make_panel(r, right_art, right_w, right_h, pw, ph, false, status);
+  panels_built++;
 }
 
 SDL_Texture *BezelRenderer::make_panel(SDL_Renderer *r, const std::vector<uint32_t> &art, int aw,
@@ -177,19 +322,14 @@ SDL_Texture *BezelRenderer::make_panel(SDL_Renderer *r, const std::vector<uint32
 }
 
 void BezelRenderer::draw_scanlines(SDL_Renderer *r, const SDL_FRect &rect, int level) {
-  if (level <= 0) return;
-  const int alpha = level == 2 ? 84 : 38;
-  const float step = level == 2 || rect.h <= 480 ? 2.0f : 3.0f;
-  const float end = rect.y + rect.h;
-  if (!(rect.h > 0) || !std::isfinite(end)) return;
+  const ScanlineStyle style = scanline_style(rect, level);
+  if (!style.alpha) return;
   // One batch of one-pixel rows: the same pixels as filling them one by one.
-  // Rows are counted rather than accumulated, so a far-off rectangle ends.
   std::vector<SDL_FRect> rows;
-  rows.reserve(size_t(rect.h / step) + 1);
-  for (int i = 0; rect.y + i * step < end; ++i)
-    rows.push_back({rect.x, rect.y + i * step, rect.w, 1});
+  rows.reserve(size_t(rect.h / style.step) + 1);
+  each_scanline(rect, style.step, [&](float y) { rows.push_back({rect.x, y, rect.w, 1}); });
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, Uint8(alpha));
+  SDL_SetRenderDrawColor(r, 0, 0, 0, Uint8(style.alpha));
   SDL_RenderFillRects(r, rows.data(), int(rows.size()));
 }
 

@@ -65,7 +65,12 @@ class BezelRenderer {
   // Procedural side art of w x h: chassis, glow, bubbles, bevels.
   void bake_side_art(std::vector<uint32_t> &pixels, int w, int h, bool left) const;
 
-  // HUD pieces, drawn fresh every frame into the panel rectangle p.
+  // The plates of the HUD without what changes from frame to frame, in the
+  // panel rectangle p: drawn once into the backdrop.
+  void draw_hiscore_plate(SDL_Renderer *renderer, const SDL_FRect &p) const;
+  void draw_stats_plate(SDL_Renderer *renderer, const SDL_FRect &p) const;
+  void draw_controls_plate(SDL_Renderer *renderer, const SDL_FRect &p) const;
+  // What changes: drawn every frame over the plates.
   void draw_hiscore(SDL_Renderer *renderer, const SDL_FRect &p, const GameTelemetry &tm) const;
   void draw_stats(SDL_Renderer *renderer, const SDL_FRect &p, const GameTelemetry &tm,
                   float t) const;
@@ -74,6 +79,17 @@ class BezelRenderer {
 
  private:
   friend struct BezelRendererProbe;  // tests look at the panel cache
+
+  // What does not change from frame to frame: the backdrop, the side panels
+  // or the cabinet, and the plates without their live parts.
+  void draw_static(SDL_Renderer *renderer, int w, int h, const SDL_FRect &g,
+                   const BezelConfig &cfg, bool rotated) const;
+  // The same from the backdrop texture, drawn into it first when what it
+  // shows changed.
+  void copy_static(SDL_Renderer *renderer, int w, int h, const SDL_FRect &g,
+                   const BezelConfig &cfg, bool rotated);
+  // The scanlines as copies of one cached row.
+  void copy_scanlines(SDL_Renderer *renderer, const SDL_FRect &rect, int level);
 
   void ensure_panels(SDL_Renderer *renderer, int pw, int ph, bool controls, bool status);
   SDL_Texture *make_panel(SDL_Renderer *renderer, const std::vector<uint32_t> &art, int aw, int ah,
@@ -95,4 +111,25 @@ class BezelRenderer {
   // The right file's own size: the two side files may differ, and each side
   // is read only within its own image.
   int right_w = 0, right_h = 0;
+
+  // Off when the renderer cannot draw into textures: every layer is then
+  // drawn straight onto the output each frame.
+  bool cache = true;
+  int panels_built = 0;  // counts panel rebuilds, so the backdrop follows them
+  struct StaticKey {
+    int w, h;
+    float gx, gy, gw, gh;
+    bool controls, status, rotated;
+    int panels_built;
+    bool operator==(const StaticKey &) const = default;
+  };
+  SDL_Texture *backdrop = nullptr;  // output-sized
+  StaticKey backdrop_key{};
+  struct RowKey {
+    float x, w;  // the row's place within its texture, which starts on a whole pixel
+    int alpha;
+    bool operator==(const RowKey &) const = default;
+  };
+  SDL_Texture *scanline_row = nullptr;
+  RowKey row_key{};
 };

@@ -29,14 +29,30 @@ using namespace tvn_bezel;
 
 namespace {
 
-void draw_joystick(SDL_Renderer *r, float jx, float jy, float radius, const GameTelemetry &tm) {
+// Where the plate and its joystick sit in the left band p.
+struct ControlsLayout {
+  PlateGeom g;
+  float jx, jy, radius;  // joystick
+};
+
+ControlsLayout controls_layout(const SDL_FRect &p) {
+  // Six pixels below the score plate.
+  const float py = p.y + 0.012f * p.h + BezelRenderer::hiscore_plate_height(p.w, p.h) + 6;
+  const PlateGeom g = plate_geom(p, true, BezelRenderer::hud_plate_height(p.w, p.h), py);
+  return {g, g.x + 0.5f * g.w, g.y + 0.37f * g.h, std::min(0.145f * g.h, 0.19f * g.w)};
+}
+
+void draw_joystick_base(SDL_Renderer *r, float jx, float jy, float radius) {
   if (radius + 2.5f > 0.25f) fill_disc(r, jx, jy, radius + 2.5f, {4, 8, 12}, 215);
   draw_ring(r, jx, jy, radius + 2, 24, {38, 82, 62}, 175);
   draw_ring(r, jx, jy, radius, 24, {62, 175, 118}, 215);
   SDL_SetRenderDrawColor(r, 40, 105, 76, 110);
   SDL_RenderLine(r, jx - radius + 2, jy, jx + radius - 2, jy);
   SDL_RenderLine(r, jx, jy - radius + 2, jx, jy + radius - 2);
+}
 
+// The arrows and the stick over the base.
+void draw_joystick(SDL_Renderer *r, float jx, float jy, float radius, const GameTelemetry &tm) {
   const float dist = radius + std::max(7.5f, 0.34f * radius);
   const float size = std::max(3.5f, 0.21f * radius);
   const struct {
@@ -138,19 +154,24 @@ void draw_start_coin(SDL_Renderer *r, const Box &b, float right, float s1, int g
 
 }  // namespace
 
-void BezelRenderer::draw_controls(SDL_Renderer *r, const SDL_FRect &p, const GameTelemetry &tm,
-                                  float t) const {
-  const float py =
-      p.y + 0.012f * p.h + hiscore_plate_height(p.w, p.h) + 6;  // below the score plate
-  const PlateGeom g = plate_geom(p, true, hud_plate_height(p.w, p.h), py);
+void BezelRenderer::draw_controls_plate(SDL_Renderer *r, const SDL_FRect &p) const {
+  const ControlsLayout l = controls_layout(p);
+  const PlateGeom &g = l.g;
   draw_hud_plate(r, g.x, g.y, g.w, g.h, {68, 232, 140});
   draw_text_shadow(r, g.tx, g.y + 2 + 0.5f * (g.hb - 8 * g.s1), g.s1, {185, 255, 210},
                    fit_text("P1 CONTROLS", lamp_left(g) - g.tx, g.s1).c_str());
+  draw_joystick_base(r, l.jx, l.jy, l.radius);
+}
+
+void BezelRenderer::draw_controls(SDL_Renderer *r, const SDL_FRect &p, const GameTelemetry &tm,
+                                  float t) const {
+  const ControlsLayout l = controls_layout(p);
+  const PlateGeom &g = l.g;
   const bool any = tm.up || tm.down || tm.left || tm.right || tm.button1 || tm.button2 ||
                    tm.button3 || tm.button4 || tm.start || tm.coin;
   draw_status_lamp(r, g, any, {{70, 255, 150}, 70, {110, 255, 170}, {35, 95, 65}});
 
-  draw_joystick(r, g.x + 0.5f * g.w, g.y + 0.37f * g.h, std::min(0.145f * g.h, 0.19f * g.w), tm);
+  draw_joystick(r, l.jx, l.jy, l.radius, tm);
 
   const float m = std::min(0.075f * g.h, 0.095f * g.w);
   const struct {

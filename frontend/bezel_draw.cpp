@@ -2,6 +2,7 @@
 // inside a side panel. Everything goes through the SDL 2D renderer.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "frontend/bezel.h"
 #include "frontend/bezel_parts.h"
@@ -81,11 +82,15 @@ std::string fit_text(const std::string &text, float room, float scale) {
 }
 
 void fill_disc(SDL_Renderer *r, float cx, float cy, float radius) {
+  // The rows in one batch: the pixels of filling them one by one.
   const int k = int(std::ceil(radius));
+  std::vector<SDL_FRect> rows;
+  rows.reserve(size_t(2 * std::max(k, 0) + 1));
   for (int j = -k; j <= k; ++j) {
     const float half = std::sqrt(std::max(0.0f, radius * radius - float(j * j)));
-    if (half > 0.1f) fill_rect(r, cx - half, cy + j, 2 * half, 1);
+    if (half > 0.1f) rows.push_back({cx - half, cy + float(j), 2 * half, 1});
   }
+  if (!rows.empty()) SDL_RenderFillRects(r, rows.data(), int(rows.size()));
 }
 
 void fill_disc(SDL_Renderer *r, float cx, float cy, float radius, Rgb c, int a) {

@@ -123,75 +123,130 @@ std::string extra_lives_text(int lives) { return lives > 5 ? format("+%d", lives
 
 using namespace tvn_bezel;
 
+namespace {
+
+constexpr Rgb kScoreAccent{255, 120, 200}, kScoreText{255, 215, 238};
+
+// The score plate: a label over one digit box, the digits shrunk to the room
+// left under the label.
+struct ScoreLayout {
+  PlateGeom g;
+  float lh, ls;  // label band and scale
+  float bt, m;   // digit box top and height
+  float ds;      // digit scale
+};
+
+ScoreLayout score_layout(const SDL_FRect &p) {
+  ScoreLayout l;
+  const PlateGeom &g = l.g = plate_geom(p, true, BezelRenderer::hiscore_plate_height(p.w, p.h),
+                                        p.y + 0.012f * p.h);
+  l.lh = std::max(14.0f, std::min(g.h - 2 * g.pad - 8, 0.3f * g.h));
+  l.ls = std::max(1.0f, std::min(std::floor(l.lh / 8), std::max(1.0f, std::floor(g.iw / 84))));
+  l.bt = g.y + l.lh + 4;
+  l.ds = g.s2;
+  const float room = std::max(8.0f, g.y + g.h - g.pad - l.bt);
+  if (8 * l.ds + 4 > room) l.ds = std::max(1.0f, std::trunc((room - 4) / 8));
+  l.m = std::max(room, 8 * l.ds + 4);
+  if (l.m > g.y + g.h - 2 - l.bt) l.m = std::max(g.y + g.h - 2 - l.bt, 8 * l.ds + 4);
+  return l;
+}
+
+constexpr Rgb kStatsAccent{72, 188, 255};
+
+// The status strip: score and high score, each a label over a digit box,
+// then lives and area, over two foot lines. Rows that would run into the
+// foot lines (a plate too short for all of them) are left out.
+struct StatsRow {
+  const char *label;
+  float y, box_y;
+  Rgb color, digits;
+  bool shown;
+};
+
+struct StatsLayout {
+  PlateGeom g;
+  float foot, foot_top;
+  float bh;  // digit box height
+  StatsRow rows[2];
+  float lt, rh;   // lives row
+  float at, bh2;  // area row and its box
+  bool lives_shown, area_shown;
+};
+
+StatsLayout stats_layout(const SDL_FRect &p) {
+  StatsLayout l;
+  const PlateGeom &g = l.g = plate_geom(p, false, BezelRenderer::hud_plate_height(p.w, p.h),
+                                        p.y + 0.012f * p.h);
+  const float s1 = g.s1, s2 = g.s2;
+  const float top = g.y + 2 + g.hb + 4;
+  l.foot = g.y + g.h - std::max(22.0f, 0.145f * g.h) - 3;
+  l.foot_top = l.foot + 4;
+  const float sec = 0.31f * std::max(40.0f, l.foot - top - 3);
+  l.bh = std::min(9 + 8 * s2, std::max(4 + 8 * s2, sec - (8 * s1 + 6)));
+  l.rows[0] = {"1UP", top + 1, 0, {95, 245, 155}, {215, 255, 228}, false};
+  l.rows[1] = {"HIGH", top + sec + 5, 0, {255, 120, 200}, {255, 215, 238}, false};
+  for (StatsRow &row : l.rows) {
+    row.box_y = row.y + 8 * s1 + 3;
+    row.shown = row.box_y + l.bh <= l.foot_top;
+  }
+  l.lt = top + 1 + 2 * (sec + 5);
+  l.rh = std::max(14.0f, 0.5f * (l.foot - l.lt - 4));
+  l.lives_shown = l.lt + l.rh <= l.foot_top;
+  l.at = l.lt + l.rh + 1;
+  l.bh2 = std::max(l.rh - 2, 8 * s1 + 4);
+  l.area_shown = l.at + 0.5f * (l.rh + l.bh2) <= l.foot_top;
+  return l;
+}
+
+}  // namespace
+
+void BezelRenderer::draw_hiscore_plate(SDL_Renderer *r, const SDL_FRect &p) const {
+  const ScoreLayout l = score_layout(p);
+  const PlateGeom &g = l.g;
+  draw_hud_plate(r, g.x, g.y, g.w, g.h, kScoreAccent);
+  draw_text_shadow(r, g.tx, g.y + 2 + 0.5f * (l.lh - 8 * l.ls), l.ls, kScoreText,
+                   fit_text("1UP SCORE", g.iw, l.ls).c_str());
+  digit_box(r, g.tx, l.bt, g.iw, l.m, kScoreAccent);
+}
+
 void BezelRenderer::draw_hiscore(SDL_Renderer *r, const SDL_FRect &p,
                                  const GameTelemetry &tm) const {
-  const Rgb accent{255, 120, 200}, text{255, 215, 238};
-  const PlateGeom g = plate_geom(p, true, hiscore_plate_height(p.w, p.h), p.y + 0.012f * p.h);
-  draw_hud_plate(r, g.x, g.y, g.w, g.h, accent);
+  const ScoreLayout l = score_layout(p);
+  right_digits(r, l.g, l.bt, l.m, l.ds, score_text(tm.score), kScoreText);
+}
 
-  const float lh = std::max(14.0f, std::min(g.h - 2 * g.pad - 8, 0.3f * g.h));
-  const float ls =
-      std::max(1.0f, std::min(std::floor(lh / 8), std::max(1.0f, std::floor(g.iw / 84))));
-  draw_text_shadow(r, g.tx, g.y + 2 + 0.5f * (lh - 8 * ls), ls, text,
-                   fit_text("1UP SCORE", g.iw, ls).c_str());
-
-  // The digits shrink to the room left under the label.
-  const float bt = g.y + lh + 4;
-  float ds = g.s2;
-  const float room = std::max(8.0f, g.y + g.h - g.pad - bt);
-  if (8 * ds + 4 > room) ds = std::max(1.0f, std::trunc((room - 4) / 8));
-  float m = std::max(room, 8 * ds + 4);
-  if (m > g.y + g.h - 2 - bt) m = std::max(g.y + g.h - 2 - bt, 8 * ds + 4);
-  digit_box(r, g.tx, bt, g.iw, m, accent);
-  right_digits(r, g, bt, m, ds, score_text(tm.score), text);
+void BezelRenderer::draw_stats_plate(SDL_Renderer *r, const SDL_FRect &p) const {
+  const StatsLayout l = stats_layout(p);
+  const PlateGeom &g = l.g;
+  draw_hud_plate(r, g.x, g.y, g.w, g.h, kStatsAccent);
+  draw_label(r, g, lamp_left(g), g.y + 2 + 0.5f * (g.hb - 8 * g.s1), {185, 232, 255},
+             "ARCADE HUD");
+  for (const StatsRow &row : l.rows) {
+    if (!row.shown) continue;
+    draw_label(r, g, g.rx, row.y, row.color, row.label);
+    digit_box(r, g.tx, row.box_y, g.iw, l.bh, row.color);
+  }
+  if (g.iw > 0) {
+    set_color(r, kStatsAccent, 70);
+    fill_rect(r, g.tx, l.foot, g.iw, 1);
+  }
 }
 
 void BezelRenderer::draw_stats(SDL_Renderer *r, const SDL_FRect &p, const GameTelemetry &tm,
                                float t) const {
-  const Rgb accent{72, 188, 255};
-  const PlateGeom g = plate_geom(p, false, hud_plate_height(p.w, p.h), p.y + 0.012f * p.h);
-  const float s1 = g.s1, s2 = g.s2;
-  draw_hud_plate(r, g.x, g.y, g.w, g.h, accent);
-  draw_label(r, g, lamp_left(g), g.y + 2 + 0.5f * (g.hb - 8 * s1), {185, 232, 255}, "ARCADE HUD");
+  const StatsLayout l = stats_layout(p);
+  const PlateGeom &g = l.g;
   const int halo = int((0.65f + 0.35f * std::sin(3.5f * t)) * 85);
-  draw_status_lamp(r, g, tm.in_game, {accent, halo, {120, 225, 255}, {40, 85, 115}});
-
-  // Score and high score, each a label over a digit box, then lives and
-  // area. Rows that would run into the foot lines (a plate too short for all
-  // of them) are left out.
-  const float top = g.y + 2 + g.hb + 4;
-  const float foot = g.y + g.h - std::max(22.0f, 0.145f * g.h) - 3;
-  const float foot_top = foot + 4;
-  const float sec = 0.31f * std::max(40.0f, foot - top - 3);
-  const float bh = std::min(9 + 8 * s2, std::max(4 + 8 * s2, sec - (8 * s1 + 6)));
-  struct Row {
-    const char *label;
-    float y;
-    Rgb color, digits;
-    uint64_t value;
-  };
-  const Row rows[2] = {{"1UP", top + 1, {95, 245, 155}, {215, 255, 228}, tm.score},
-                       {"HIGH", top + sec + 5, {255, 120, 200}, {255, 215, 238}, tm.hiscore}};
-  for (const Row &row : rows) {
-    const float by = row.y + 8 * s1 + 3;
-    if (by + bh > foot_top) continue;
-    draw_label(r, g, g.rx, row.y, row.color, row.label);
-    digit_box(r, g.tx, by, g.iw, bh, row.color);
-    right_digits(r, g, by, bh, s2, score_text(row.value), row.digits);
-  }
-
-  const float lt = top + 1 + 2 * (sec + 5);
-  const float rh = std::max(14.0f, 0.5f * (foot - lt - 4));
-  if (lt + rh <= foot_top) draw_lives(r, g, lt, rh, tm);
-  const float at = lt + rh + 1;
-  const float bh2 = std::max(rh - 2, 8 * s1 + 4);
-  if (at + 0.5f * (rh + bh2) <= foot_top) draw_area(r, g, at, rh, bh2, tm);
+  draw_status_lamp(r, g, tm.in_game, {kStatsAccent, halo, {120, 225, 255}, {40, 85, 115}});
+  const uint64_t values[2] = {tm.score, tm.hiscore};
+  for (int i = 0; i < 2; i++)
+    if (l.rows[i].shown)
+      right_digits(r, g, l.rows[i].box_y, l.bh, g.s2, score_text(values[i]), l.rows[i].digits);
+  if (l.lives_shown) draw_lives(r, g, l.lt, l.rh, tm);
+  if (l.area_shown) draw_area(r, g, l.at, l.rh, l.bh2, tm);
 
   // Foot: frame rate, render scale, native or interpreted, frame number.
-  if (g.iw > 0) {
-    set_color(r, accent, 70);
-    fill_rect(r, g.tx, foot, g.iw, 1);
-  }
+  const float foot = l.foot, foot_top = l.foot_top;
   foot_line(r, g, foot_top, fps_text(tm.fps), {155, 195, 215},
             scale_text(tm.render_scale, tm.hd), tm.hd ? Rgb{130, 245, 255} : Rgb{135, 165, 185});
   foot_line(r, g, foot + 14, mode_text(tm.native),

@@ -1,7 +1,6 @@
 #include "frontend/hd_upscale.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
@@ -92,9 +91,65 @@ void work_loop(hd_job_t &job) {
   }
 }
 
-void hd_worker(hd_job_t *job) { work_loop(*job); }
+// The pool of tvn_hd_upscale, joined when the process ends.
+HdPool &shared_pool() {
+  static HdPool pool;
+  return pool;
+}
 
 }  // namespace
+
+HdPool::~HdPool() {
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stop = true;
+  }
+  wake.notify_all();
+  for (std::thread &t : threads) t.join();
+}
+
+int HdPool::workers() {
+  std::lock_guard<std::mutex> lock(mutex);
+  return int(threads.size());
+}
+
+void HdPool::run(hd_job_t &work, int helpers) {
+  std::lock_guard<std::mutex> one_call(call);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    // A worker that cannot start is left out; the others still take every row.
+    try {
+      while (int(threads.size()) < helpers) {
+        const int index = int(threads.size());
+        threads.emplace_back([this, index] { serve(index); });
+      }
+    } catch (const std::system_error &) {
+    }
+    job = &work;
+    wanted = busy = std::min(helpers, int(threads.size()));
+    generation++;
+  }
+  wake.notify_all();
+  work_loop(work);
+  std::unique_lock<std::mutex> lock(mutex);
+  done.wait(lock, [this] { return busy == 0; });
+  job = nullptr;
+}
+
+void HdPool::serve(int index) {
+  uint64_t seen = 0;
+  std::unique_lock<std::mutex> lock(mutex);
+  for (;;) {
+    wake.wait(lock, [&] { return stop || (generation != seen && index < wanted); });
+    if (stop) return;
+    seen = generation;
+    hd_job_t &work = *job;
+    lock.unlock();
+    work_loop(work);
+    lock.lock();
+    if (--busy == 0) done.notify_one();
+  }
+}
 
 uint32_t color_dist(uint32_t a, uint32_t b) {
   if (a == b) return 0;
@@ -212,20 +267,7 @@ void hd_upscale_on(const uint32_t *src, int32_t w, int32_t h, uint32_t *dst, int
     upscale_rows(job, 0, h);
     return;
   }
-
-  // A worker that cannot start is left out; the others still take every row.
-  std::array<std::thread, kMaxThreads - 1> workers;
-  const int count = std::min(threads, kMaxThreads) - 1;
-  for (int t = 0; t < count; ++t) {
-    try {
-      workers[t] = std::thread(hd_worker, &job);
-    } catch (const std::system_error &) {
-    }
-  }
-  work_loop(job);
-  for (std::thread &t : workers) {
-    if (t.joinable()) t.join();
-  }
+  shared_pool().run(job, std::min(threads, kMaxThreads) - 1);
 }
 
 }  // namespace tvn_hd

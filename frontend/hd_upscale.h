@@ -7,12 +7,17 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 // Reads w x h words from src and writes (w*s) x (h*s) words to dst, where s is
 // scale clamped to 2..4. Does nothing for null pointers or an empty frame.
-// Runs on up to the processor count of threads (at most 8), joined before it
-// returns.
+// Runs on up to the processor count of threads (at most 8): the caller and
+// the workers of a pool that lives as long as the process, started at the
+// first call that needs them.
 void tvn_hd_upscale(const uint32_t *src, int32_t w, int32_t h, uint32_t *dst, int32_t scale);
 
 // The pieces below are the upscaler's own; they are declared here for its tests
@@ -48,6 +53,36 @@ corner_t eval_corner(const corner_roles &r);
 
 // Writes the output of source rows y0 up to y1 and no other destination row.
 void upscale_rows(const hd_job_t &job, int32_t y0, int32_t y1);
+
+// Worker threads that wait between calls instead of being started for each.
+// Calls are taken one at a time.
+class HdPool {
+ public:
+  HdPool() = default;
+  // Stops and joins the workers.
+  ~HdPool();
+  HdPool(const HdPool &) = delete;
+  HdPool &operator=(const HdPool &) = delete;
+
+  // Writes every row of `job` with the calling thread and up to `helpers`
+  // workers, starting those not yet running; returns when all are done.
+  void run(hd_job_t &job, int helpers);
+  // Workers started so far.
+  int workers();
+
+ private:
+  void serve(int index);
+
+  std::mutex call;  // one call at a time
+  std::mutex mutex;  // guards everything below
+  std::condition_variable wake, done;
+  std::vector<std::thread> threads;
+  hd_job_t *job = nullptr;
+  uint64_t generation = 0;  // counts the calls that handed out work
+  int wanted = 0;           // workers 0 .. wanted-1 take part in this call
+  int busy = 0;             // of them, those not yet finished
+  bool stop = false;
+};
 
 // tvn_hd_upscale with the given thread count in place of the processor count.
 void hd_upscale_on(const uint32_t *src, int32_t w, int32_t h, uint32_t *dst, int32_t scale,

@@ -116,7 +116,8 @@ int run_windowed(int argc, char **argv, Settings &settings, const PressList &pre
   shared.remaster = settings.audio_remaster;
   shared.hd = settings.hd_textures;
   SharedTelemetry telemetry;
-  auto render = std::make_unique<AsyncRender>(&M);
+  const GameTextureFormat texture_format = game_texture_format(renderer);
+  auto render = std::make_unique<AsyncRender>(&M, texture_format.order);
   EmuContext emu;
   emu.machine = &M;
   emu.shared = &shared;
@@ -128,8 +129,8 @@ int run_windowed(int argc, char **argv, Settings &settings, const PressList &pre
   emu.stats = &stats;
   std::thread emu_thread([&emu] { emu_thread_main(emu); });
 
-  auto presenter = std::make_unique<Presenter>(window, renderer, *render, shared, telemetry, stats,
-                                               diagnostics);
+  auto presenter = std::make_unique<Presenter>(window, renderer, texture_format, *render, shared,
+                                               telemetry, stats, diagnostics);
   MainLoop(window, settings, shared, stats, *presenter, presses, start_ns).run();
 
   // The EEPROM is saved only once the board has stopped for good.

@@ -5,6 +5,7 @@
 #include "frontend/async_render.h"
 #include "frontend/emu_thread.h"
 #include "frontend/settings.h"
+#include "frontend/texture_format.h"
 #include "frontend/version.h"
 
 namespace {
@@ -17,6 +18,19 @@ void add_time(double ms, double &sum, double &max) {
 }
 
 }  // namespace
+
+GameTextureFormat game_texture_format(SDL_Renderer *renderer) {
+  static constexpr GameTextureFormat kOrders[] = {
+      {SDL_PIXELFORMAT_RGBA8888, FrameOrder::rgba}, {SDL_PIXELFORMAT_RGBX8888, FrameOrder::rgba},
+      {SDL_PIXELFORMAT_ARGB8888, FrameOrder::argb}, {SDL_PIXELFORMAT_XRGB8888, FrameOrder::argb},
+      {SDL_PIXELFORMAT_ABGR8888, FrameOrder::abgr}, {SDL_PIXELFORMAT_XBGR8888, FrameOrder::abgr},
+      {SDL_PIXELFORMAT_BGRA8888, FrameOrder::bgra}, {SDL_PIXELFORMAT_BGRX8888, FrameOrder::bgra},
+  };
+  for (const SDL_PixelFormat listed : texture_formats(renderer))
+    for (const GameTextureFormat &f : kOrders)
+      if (f.format == listed) return f;
+  return kOrders[0];  // the renderer converts
+}
 
 SDL_FRect fit_game_rect(int w, int h, int aspect, bool rotated) {
   const float fw = float(w), fh = float(h);
@@ -48,11 +62,12 @@ std::array<SDL_FPoint, 4> rotated_corners(const SDL_FRect &r, int rotation) {
           ring[(quarter + 3) % 4]};
 }
 
-Presenter::Presenter(SDL_Window *window, SDL_Renderer *renderer, AsyncRender &render,
-                     EmuShared &shared, SharedTelemetry &telemetry, EmuStats &stats,
-                     const Diagnostics &diagnostics)
+Presenter::Presenter(SDL_Window *window, SDL_Renderer *renderer, GameTextureFormat format,
+                     AsyncRender &render, EmuShared &shared, SharedTelemetry &telemetry,
+                     EmuStats &stats, const Diagnostics &diagnostics)
     : window_(window),
       renderer_(renderer),
+      format_(format),
       render_(render),
       shared_(shared),
       telemetry_(telemetry),
@@ -67,9 +82,13 @@ void Presenter::update_texture(const Settings &s) {
   const int e = effective_scale(s.render_scale, s.hd_textures);
   if (e != texture_scale_) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STREAMING,
-                                 320 * e, 224 * e);
-    const std::vector<uint32_t> black(size_t(320 * e) * size_t(224 * e), 0);
+    texture_ = SDL_CreateTexture(renderer_, format_.format, SDL_TEXTUREACCESS_STREAMING, 320 * e,
+                                 224 * e);
+    // The picture is opaque: copied, not blended, which the software
+    // renderer does several times faster.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    std::vector<uint32_t> black(size_t(320 * e) * size_t(224 * e), 0x000000FFu);
+    reorder_frame(black.data(), black.size(), format_.order);
     SDL_UpdateTexture(texture_, nullptr, black.data(), 1280 * e);
     texture_scale_ = e;
   } else if (s.hd_textures == texture_hd_) {

@@ -11,6 +11,7 @@
 
 #include "frontend/bezel.h"
 #include "frontend/diagnostics.h"
+#include "frontend/frame_order.h"
 #include "frontend/menu.h"
 
 class AsyncRender;
@@ -26,6 +27,16 @@ SDL_FRect fit_game_rect(int w, int h, int aspect, bool rotated);
 // Where the texture's corners (0,0), (1,0), (1,1), (0,1) go in `r` for a
 // clockwise rotation of 0, 90, 180 or 270 degrees (any multiple of 90).
 std::array<SDL_FPoint, 4> rotated_corners(const SDL_FRect &r, int rotation);
+
+// The game texture's pixel format and the byte order the render worker hands
+// its frames over in to fill it.
+struct GameTextureFormat {
+  SDL_PixelFormat format;
+  FrameOrder order;
+};
+// The first 32-bit colour format the renderer lists, so that neither the
+// upload nor the draw converts the picture.
+GameTextureFormat game_texture_format(SDL_Renderer *renderer);
 
 // The menu as the main loop keeps it.
 struct MenuState {
@@ -57,8 +68,10 @@ struct PresentPass {
 
 class Presenter {
  public:
-  Presenter(SDL_Window *window, SDL_Renderer *renderer, AsyncRender &render, EmuShared &shared,
-            SharedTelemetry &telemetry, EmuStats &stats, const Diagnostics &diagnostics);
+  // `format`: the one the render worker's frames come in.
+  Presenter(SDL_Window *window, SDL_Renderer *renderer, GameTextureFormat format,
+            AsyncRender &render, EmuShared &shared, SharedTelemetry &telemetry, EmuStats &stats,
+            const Diagnostics &diagnostics);
   ~Presenter();
   Presenter(const Presenter &) = delete;
   Presenter &operator=(const Presenter &) = delete;
@@ -82,6 +95,7 @@ class Presenter {
 
   SDL_Window *window_;
   SDL_Renderer *renderer_;
+  const GameTextureFormat format_;
   AsyncRender &render_;
   EmuShared &shared_;
   SharedTelemetry &telemetry_;

@@ -100,6 +100,12 @@ SDL_Renderer *open_renderer(SDL_Window *window, const std::string &list) {
       list,
       [&](const char *driver) {
         SDL_ClearError();  // a failure reports its own error, not an older one
+        // The software renderer draws into the window's framebuffer, which SDL
+        // would otherwise carry to the screen through a second, GPU renderer:
+        // an upload and a draw of the whole window every frame, slow where
+        // that GPU is itself emulated in software.
+        if (driver && SDL_strcasecmp(driver, SDL_SOFTWARE_RENDERER) == 0)
+          SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return (renderer = SDL_CreateRenderer(window, driver)) != nullptr;
       },
       [] { return SDL_GetError(); });

@@ -38,7 +38,8 @@ SDL_Window *open_window(const Settings &s);
 bool create_first_renderer(const std::string &list, const std::function<bool(const char *)> &create,
                            const std::function<const char *()> &error);
 
-// The walk above with SDL's renderers; null when every one failed.
+// The walk above with SDL's renderers; null when every one failed. The
+// software renderer presents straight from the window's own framebuffer.
 SDL_Renderer *open_renderer(SDL_Window *window, const std::string &list);
 
 // Prints the drivers and sizes that start-up ended with.

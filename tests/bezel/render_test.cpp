@@ -17,6 +17,8 @@ struct BezelRendererProbe {
     auto id = [](SDL_Texture *t) { return t ? SDL_GetTextureProperties(t) : 0; };
     return {id(b.left_panel), id(b.right_panel)};
   }
+  // Every layer drawn straight onto the output each frame, as without caches.
+  static void draw_directly(BezelRenderer &b) { b.cache = false; }
 };
 
 namespace {
@@ -306,6 +308,67 @@ TEST(BezelRender, ArrowStrips) {
   EXPECT_LE(lit, 9);
   EXPECT_EQ(canvas.at(16, lowest).r, 255);  // pointing down: the tip is lowest
   EXPECT_LT(canvas.at(14, lowest).r, 128);
+}
+
+// The cached backdrop and scanline row give the frames that drawing every
+// layer each frame gives, frame after frame while the size, the plate flags,
+// the scanlines and the layout change under them: equal within a channel
+// unit, or else a pixel that an edge moved by one.
+TEST(BezelRender, CachedFramesMatchDrawingDirectly) {
+  struct Step {
+    int w, h;
+    BezelConfig cfg;
+    bool rotated;
+  } const steps[] = {
+      {1920, 1080, {true, true, true, 1}, false},
+      {1920, 1080, {true, true, true, 1}, false},  // from the caches
+      {1930, 1079, {true, true, true, 2}, false},  // bands and picture off whole pixels
+      {1930, 1079, {true, false, true, 2}, false},
+      {1930, 1079, {true, false, false, 1}, false},
+      {1280, 720, {true, true, false, 1}, false},
+      {1920, 1080, {true, true, true, 1}, true},
+      {1600, 1200, {true, true, true, 2}, false},  // scanlines only
+      {1920, 1080, {true, true, true, 1}, false},
+  };
+  BezelRenderer cached, direct;
+  BezelRendererProbe::draw_directly(direct);
+  constexpr int kW = 1930, kH = 1200;
+  Canvas a(kW, kH), b(kW, kH);
+  GameTelemetry tm = bezel_demo_telemetry();
+  int frame = 0;
+  for (const Step &s : steps) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame << ": " << s.w << "x" << s.h
+                                    << (s.rotated ? " rotated" : "") << " controls "
+                                    << s.cfg.controls << " status " << s.cfg.status);
+    const SDL_FRect g = BezelRenderer::compute_game_rect(s.w, s.h, s.cfg, s.rotated);
+    tm.frame += 7;
+    tm.score += 130;
+    tm.up = frame % 2;
+    for (auto [canvas, bezel] : {std::pair{&a, &cached}, {&b, &direct}}) {
+      canvas->clear({0, 0, 0});
+      canvas->fill(g, kPicture);
+      bezel->render(canvas->renderer(), s.w, s.h, g, tm, s.cfg, 0.3f * float(frame), s.rotated);
+    }
+    const std::vector<uint32_t> got = a.words(), want = b.words();
+    const auto at = [&](const std::vector<uint32_t> &px, int x, int y) {
+      return tvn_bezel::rgb_of(px[size_t(std::clamp(y, 0, s.h - 1)) * kW +
+                                  size_t(std::clamp(x, 0, s.w - 1))]);
+    };
+    int moved = 0;
+    for (int y = 0; y < s.h; y++)
+      for (int x = 0; x < s.w; x++) {
+        const Rgb p = at(got, x, y);
+        if (near(p, at(want, x, y), 1)) continue;
+        bool beside = false;
+        for (int d = 0; d < 9 && !beside; d++)
+          beside = near(p, at(want, x + d % 3 - 1, y + d / 3 - 1), 1);
+        ASSERT_TRUE(beside) << "pixel " << x << "," << y << ": " << str(p) << ", drawn directly "
+                            << str(at(want, x, y));
+        moved++;
+      }
+    EXPECT_LT(moved, s.w * s.h / 1000) << "pixels an edge moved";
+    frame++;
+  }
 }
 
 }  // namespace

@@ -317,3 +317,42 @@ TEST(HdUpscale, SameOutputForAnyThreadCount) {
     EXPECT_EQ(dst, upscale(src, 4, 4, 1).px) << w << "x" << h << " on the processor count";
   }
 }
+
+namespace {
+
+// A pool keeps its workers from call to call and gives the same words however
+// many of them take part, growing and shrinking between calls.
+TEST(HdPool, SameOutputForAnyNumberOfWorkers) {
+  const Image src = game_like(320, 224, 11);
+  HdPool pool;
+  int most = 0;
+  for (int s = 2; s <= 4; ++s) {
+    const Image one = upscale(src, s, s, 1);
+    for (int helpers : {0, 1, 3, 7, 2, 7, 5}) {
+      Frame dst(one.px.size(), kUnwritten);
+      hd_job_t job{src.px.data(), dst.data(), src.w, src.h, s};
+      pool.run(job, helpers);
+      ASSERT_EQ(dst, one.px) << "scale " << s << ", " << helpers << " workers";
+      most = std::max(most, helpers);
+      EXPECT_EQ(pool.workers(), most) << "workers are kept, not started again";
+    }
+  }
+}
+
+// Pools stop whether their workers never ran, have just been started or
+// wait between calls.
+TEST(HdPool, StopsCleanly) {
+  const Image src = game_like(64, 64, 5);
+  const Image one = upscale(src, 2, 2, 1);
+  for (int round = 0; round < 40; ++round) {
+    HdPool pool;
+    for (int call = 0; call < round % 3; ++call) {
+      Frame dst(one.px.size(), kUnwritten);
+      hd_job_t job{src.px.data(), dst.data(), src.w, src.h, 2};
+      pool.run(job, 1 + round % 7);
+      ASSERT_EQ(dst, one.px) << "round " << round;
+    }
+  }
+}
+
+}  // namespace

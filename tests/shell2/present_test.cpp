@@ -1,5 +1,6 @@
 // Where the picture goes: the game rectangle for every aspect and rotation,
-// the corner table of the rotated draw, and which frames are captured.
+// the corner table of the rotated draw, the texture format of the picture,
+// and which frames are captured.
 
 #include "frontend/present.h"
 
@@ -54,6 +55,43 @@ TEST(RotatedCorners, PictureCornersGoClockwise) {
       EXPECT_EQ(got[k].x, c.v[k].x) << c.rotation << " vertex " << k;
       EXPECT_EQ(got[k].y, c.v[k].y) << c.rotation << " vertex " << k;
     }
+  }
+}
+
+// A software renderer lists its surface's format first: the picture's texture
+// takes it, and the frame's words reordered for it show the rendered colours.
+TEST(GameTexture, RenderedColoursReachTheScreenInTheRenderersFormat) {
+  const uint32_t rendered[4] = {0x11223344, 0xFF0000FF, 0x00FF00FF, 0x0000FFFF};
+  for (const SDL_PixelFormat surface_format :
+       {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ABGR8888,
+        SDL_PIXELFORMAT_XBGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_RGBX8888,
+        SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_BGRX8888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(surface_format));
+    SDL_Surface *surface = SDL_CreateSurface(4, 1, surface_format);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer *renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const GameTextureFormat format = game_texture_format(renderer);
+    EXPECT_EQ(format.format, surface_format) << SDL_GetPixelFormatName(format.format);
+
+    std::vector<uint32_t> words(std::begin(rendered), std::end(rendered));
+    reorder_frame(words.data(), words.size(), format.order);
+    SDL_Texture *texture =
+        SDL_CreateTexture(renderer, format.format, SDL_TEXTUREACCESS_STREAMING, 4, 1);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_UpdateTexture(texture, nullptr, words.data(), 16);
+    SDL_RenderTexture(renderer, texture, nullptr, nullptr);
+    SDL_FlushRenderer(renderer);
+    for (int x = 0; x < 4; x++) {
+      Uint8 r = 0, g = 0, b = 0, a = 0;
+      ASSERT_TRUE(SDL_ReadSurfacePixel(surface, x, 0, &r, &g, &b, &a)) << SDL_GetError();
+      EXPECT_EQ(uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8, rendered[x] & ~0xFFu)
+          << "pixel " << x;
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroySurface(surface);
   }
 }
 
