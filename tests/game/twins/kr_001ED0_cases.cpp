@@ -10,7 +10,7 @@ constexpr uint32_t NUMBERS[] = {0, 0x00012345, 0x10000005, 0x99999999, 0xFFFFFFF
 TWIN_CASES(001ED0, 300) {
   switch (rng.below(4)) {
     case 0: c.d[0] = rng.pick(NUMBERS); break;
-    case 1: c.d[0] = rng.next() >> 4 * rng.below(9) % 32; break;
+    case 1: c.d[0] = rng.next() >> 4 * rng.below(8); break;
     default: {
       uint32_t digits = rng.range(0, 8), v = 0;
       for (uint32_t i = 0; i < digits; i++) v = v << 4 | rng.below(10);
