@@ -79,7 +79,7 @@ std::string TwinBoard::prepare(const TwinCase &c, uint64_t seed) {
     old_rom_.push_back({a, mm->regions[0].data[a]});
     mm->regions[0].data[a] = v;
   }
-  poke32(mm, c.sp, TW_RETURN);
+  poke32(mm, c.sp, c.ret);
   return "";
 }
 

@@ -43,7 +43,9 @@ std::string describe(const TwinCase &c) {
   for (int i = 0; i < 8; i++) s += " D" + std::to_string(i) + "=" + hex(c.d[i], 8);
   s += "\n ";
   for (int i = 0; i < 7; i++) s += " A" + std::to_string(i) + "=" + hex(c.a[i], 8);
-  s += " A7=" + hex(c.sp, 8) + " SR=" + hex(c.sr, 4) + "\n";
+  s += " A7=" + hex(c.sp, 8) + " SR=" + hex(c.sr, 4);
+  if (c.ret != TW_RETURN) s += " return=" + hex(c.ret, 6);
+  s += "\n";
   return s + describe_bytes("ram", c.ram) + describe_bytes("rom", c.rom);
 }
 

@@ -47,6 +47,10 @@ struct TwinCase {
   // A7 at entry. The harness stores the return address TW_RETURN there; the
   // routine's stack arguments go above it (ram16(sp + 4, ...)).
   uint32_t sp = TW_STACK;
+  // The return address stored at sp. A routine that reads what follows its
+  // call (an inline string) and goes on past it gets it in ROM here, and a
+  // jump to TW_RETURN where it goes on.
+  uint32_t ret = TW_RETURN;
   // SR at entry: the condition codes and the interrupt mask (bits 8-10).
   // The routine runs in supervisor mode whatever the other bits say.
   uint16_t sr = 0x2700;
