@@ -170,28 +170,6 @@ TEST(Text, LargeCharacterAndItsSet) {
   }
 }
 
-TEST(Text, LargeHexDigit) {
-  RoutineBoard b;
-  place_fonts(b);
-  for (uint32_t d0 : {0x1234567Bu, 0xFFFFFFF0u, 0x0000000Fu}) {
-    SCOPED_TRACE(testing::Message() << std::hex << d0);
-    tvn_ctx_t c = b.context(0x0024E6);
-    c.d[0] = d0;
-    c.d[1] = 0x99882600;
-    c.a[0] = LARGE_CELL;
-    char ch = HEX_CHARACTERS[d0 & 15];
-    uint32_t s = c.a[7];
-    Want w;
-    put16(w.writes, s - 2, uint16_t(c.d[2]));
-    put16(w.writes, s - 4, 0);
-    put32(w.writes, s - 8, 0x002510);
-    put16(w.writes, s - 10, uint16_t(d0 & 15));  // the character routine's save of D2.w
-    put_large(w.writes, LARGE_CELL, 0x2600, ch);
-    w.regs = {{1, low_byte(c.d[1], glyph(unsigned(glyph_index(ch)), 3))}, {8, LARGE_CELL + 2 * ROW}};
-    expect_call(b, Kr_0024E6, c, w);
-  }
-}
-
 // ---- Inline strings --------------------------------------------------------------
 
 constexpr uint32_t INLINE_TEXT = 0x012340;
@@ -241,23 +219,38 @@ TEST(Text, InlineStringsReturnPastTheirNul) {
   }
 }
 
-// ---- One small digit and option strings ----------------------------------------
+// ---- One digit and option strings ------------------------------------------------
 
-TEST(Text, SmallHexDigit) {
+// Both keep D2.w and a count word below the stack: the large printer through
+// the character routine (its return address and save of D2.w, the digit,
+// below those), the small one ending the count at 0xFFFF.
+TEST(Text, OneHexDigitLargeAndSmall) {
   RoutineBoard b;
   place_fonts(b);
-  for (uint32_t d0 : {0xABCD0127u, 0x0000000Fu, 0xFFFFFFF0u}) {
-    SCOPED_TRACE(testing::Message() << std::hex << d0);
-    tvn_ctx_t c = b.context(0);
-    c.d[0] = d0;
-    c.d[1] = 0x55440600;
-    c.a[0] = 0x61C1BA;
-    Want w;
-    put16(w.writes, c.a[7] - 2, uint16_t(c.d[2]));
-    put16(w.writes, c.a[7] - 4, 0xFFFF);
-    put16(w.writes, 0x61C1BA, uint16_t(0x0600 | small_digit(d0 & 15)));
-    w.regs = {{1, low_byte(c.d[1], small_digit(d0 & 15))}, {8, 0x61C1BA + ROW}};
-    expect_call(b, kr::text::draw_hex_nibble, c, w);
+  for (bool large : {true, false}) {
+    for (uint32_t d0 : {0x1234567Bu, 0xFFFFFFF0u, 0x0000000Fu}) {
+      SCOPED_TRACE(testing::Message() << (large ? "large " : "small ") << std::hex << d0);
+      tvn_ctx_t c = b.context(large ? 0x0024E6 : 0);
+      c.d[0] = d0;
+      c.d[1] = 0x99882600;
+      c.a[0] = LARGE_CELL;
+      uint32_t s = c.a[7], d = d0 & 15;
+      Want w;
+      put16(w.writes, s - 2, uint16_t(c.d[2]));
+      put16(w.writes, s - 4, large ? 0 : 0xFFFF);
+      uint8_t tile = small_digit(d);
+      if (large) {
+        char ch = HEX_CHARACTERS[d];
+        put32(w.writes, s - 8, 0x002510);
+        put16(w.writes, s - 10, uint16_t(d));
+        put_large(w.writes, LARGE_CELL, 0x2600, ch);
+        tile = glyph(unsigned(glyph_index(ch)), 3);
+      } else {
+        put16(w.writes, LARGE_CELL, uint16_t(0x2600 | tile));
+      }
+      w.regs = {{1, low_byte(c.d[1], tile)}, {8, LARGE_CELL + (large ? 2 : 1) * ROW}};
+      expect_call(b, large ? Kr_0024E6 : kr::text::draw_hex_nibble, c, w);
+    }
   }
 }
 
