@@ -111,32 +111,22 @@ enum Access : unsigned { ACC_DATA = 1, ACC_PROGRAM = 2 };
 
 constexpr uint32_t bus_mask = 0xFFFFFF;
 
-// Big-endian host bytes.
+// Big-endian bytes in host memory, whatever the host's own order (the
+// compiler turns these into single loads and stores with a byte swap).
 template <int S>
 M68K_HOT uint32_t load_be(const uint8_t *p) {
-  if constexpr (S == 1) {
-    return *p;
-  } else if constexpr (S == 2) {
-    uint16_t v;
-    __builtin_memcpy(&v, p, 2);
-    return __builtin_bswap16(v);
-  } else {
-    uint32_t v;
-    __builtin_memcpy(&v, p, 4);
-    return __builtin_bswap32(v);
-  }
+  if constexpr (S == 1) return p[0];
+  else if constexpr (S == 2) return uint32_t(p[0]) << 8 | p[1];
+  else return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 template <int S>
 M68K_HOT void store_be(uint8_t *p, uint32_t v) {
-  if constexpr (S == 1) {
-    *p = uint8_t(v);
-  } else if constexpr (S == 2) {
-    const uint16_t be = __builtin_bswap16(uint16_t(v));
-    __builtin_memcpy(p, &be, 2);
-  } else {
-    const uint32_t be = __builtin_bswap32(v);
-    __builtin_memcpy(p, &be, 4);
+  if constexpr (S == 4) {
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
   }
+  if constexpr (S >= 2) p[S - 2] = uint8_t(v >> 8);
+  p[S - 1] = uint8_t(v);
 }
 
 // Raw bus access of S bytes without the alignment check: through the
