@@ -5,6 +5,7 @@
 #define TVN_TWIN_COINS_H
 
 #include "tests/game/twins/serial.h"
+#include "tests/game/twins/sound.h"
 
 #define CREDITS 0x00402264 /* word, then three more counters */
 #define COINAGE_1 0x0040226C /* words: coins per group, credits per group */
@@ -134,6 +135,19 @@ inline void idle_step(TwinCase &c, TwinRng &rng) {
   c.ram16(REGION_COIN_WORD, uint16_t(rng.one_in(2) ? rng.pick({0, 1, 3}) : rng.next() | 4));
   c.ram16(COUNTER_PULSES, 0);
   c.ram8(COIN_OUTPUTS, uint8_t(rng.next()));
+}
+
+// The coin sound: none pending, or the timer at each step of its count
+// (out of range now and then), the game started up or not, the sound
+// board restarting or not, sound code 3 a voice start.
+inline void coin_sound(TwinCase &c, TwinRng &rng) {
+  c.ram8(COIN_SOUND_COUNT, uint8_t(rng.one_in(6) ? 0 : rng.one_in(4) ? rng.next() : 1 + rng.below(2)));
+  c.ram8(COIN_SOUND_TIMER, uint8_t(rng.one_in(8) ? rng.next() : rng.one_in(3) ? 1 : rng.below(5)));
+  c.ram8(STARTUP_DONE, uint8_t(rng.one_in(4) ? rng.below(0x80) : 0x80 | rng.next()));
+  c.ram8(SOUND_RESTART, uint8_t(rng.one_in(4) ? 0x80 | rng.next() : rng.below(0x80)));
+  sound::ring_index(c, rng);
+  sound::play_path(c, rng, 3);
+  sound::voice_entry(c, rng, 3);
 }
 
 }  // namespace coin

@@ -62,6 +62,31 @@ inline void registers_case(TwinCase &c, TwinRng &rng) {
   for (uint32_t i = 0; i < 20; i++) c.rom16(VIDEO_BASES + 2 * i, uint16_t(rng.next()));
 }
 
+inline uint8_t switch_byte(TwinRng &rng) { return rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)); }
+
+// Flags and previous flags of one line flag group: unchanged, one bit or
+// all changed, within the low four bits or not.
+inline void flag_group(TwinCase &c, TwinRng &rng, uint32_t at) {
+  uint8_t f = uint8_t(rng.one_in(2) ? rng.below(16) : rng.next());
+  uint8_t previous = rng.one_in(2) ? f : uint8_t(rng.one_in(2) ? f ^ 1u << rng.below(8) : rng.next());
+  c.ram8(at, f);
+  c.ram8(at + 1, previous);
+}
+
+// The line refresh: disabled now and then, flipped or not, the fade word
+// held, forced or plain, the three flag groups, the fill double-buffered
+// or not, either raster table switch or both.
+inline void line_ram_case(TwinCase &c, TwinRng &rng) {
+  c.ram8(VIDEO_UPDATE_ENABLE, rng.one_in(8) ? 0 : switch_byte(rng) | 1);
+  c.ram8(SCREEN_FLIP, switch_byte(rng));
+  c.ram8(SCREEN_FADE_FORCE, uint8_t(rng.next()));
+  c.ram8(SCREEN_FADE_HOLD, uint8_t(rng.next()));
+  for (uint32_t g = 0; g < 3; g++) flag_group(c, rng, LINE_FLAGS + 2 * g);
+  c.ram8(FILL_PLAIN, switch_byte(rng));
+  c.ram8(TABLE_COPY, switch_byte(rng));
+  c.ram8(TABLE_COPY + 1, switch_byte(rng));
+}
+
 }  // namespace video
 
 #endif
