@@ -100,9 +100,7 @@ transition:
 4:	move.w	%d2,-(%a0)		| lines 223..1
 	dbf	%d1,4b
 	move.w	%d0,-(%a0)		| line 0
-6:	moveq	#-1,%d1			| as the fill leaves it
-
-	link	%a6,#-32
+6:	link	%a6,#-32
 	move.l	#0xFFD08000,TOP		| -47.5
 	move.l	#0x01108000,BOTTOM	| 272.5
 	lea	FADE_BAND,%a4
