@@ -39,28 +39,25 @@ service:
 	illegal				| no case goes into the service path
 
 | The output word onto the low nibble of each coin port, the high nibble
-| kept: bits 0-1 and 4-5 to port 1, bits 2-3 and 6-7 to port 2.
-coin_outputs:
-	move.w	COIN_OUTPUT_WORD,%d2
-	move.w	%d2,%d1
-	andi.w	#3,%d1
-	lsr.w	#4,%d2
-	andi.w	#3,%d2
-	lsl.w	#2,%d2
-	move.b	COIN_PORT_1,%d0
-	andi.b	#0xF0,%d0
-	or.b	%d1,%d0
-	or.b	%d2,%d0
-	move.b	%d0,COIN_PORT_1
+| kept: bits 0-1 and 4-5 to port 1, bits 2-3 and 6-7 to port 2. Leaves
+| d1 and d2 the port's two bit pairs as they were put in place.
+.macro	COIN_PORT port, low, high
 	move.w	COIN_OUTPUT_WORD,%d1
 	move.w	%d1,%d2
-	lsr.w	#2,%d1
+	.if \low
+	lsr.w	#\low,%d1
+	.endif
 	andi.w	#3,%d1
-	lsr.w	#4,%d2
+	lsr.w	#\high - 2,%d2
 	andi.w	#0xC,%d2
-	move.b	COIN_PORT_2,%d0
+	move.b	\port,%d0
 	andi.b	#0xF0,%d0
 	or.b	%d1,%d0
 	or.b	%d2,%d0
-	move.b	%d0,COIN_PORT_2
+	move.b	%d0,\port
+.endm
+
+coin_outputs:
+	COIN_PORT COIN_PORT_1,0,4
+	COIN_PORT COIN_PORT_2,2,6
 	rts

@@ -7,6 +7,16 @@
 #define PLAYER_2 0x0040009A
 #define PRESSES 0x0040009C /* player 1, player 2 */
 
+| Bit \bit of 0x4A0002 as bit 7 of the player byte in d1, which goes to
+| the player's current byte.
+.macro	PLAYER_BYTE bit, player
+	btst	#\bit,INPUT_BUTTONS
+	beq	.Lup\@
+	bset	#7,%d1
+.Lup\@:
+	move.b	%d1,\player + 1
+.endm
+
 | The new presses of one player into d0 and to \to.
 .macro	PRESSES_OF player, to
 	move.b	\player,%d0
@@ -29,19 +39,13 @@ input_latch:
 	andi.b	#0x07,%d0
 	lsl.b	#4,%d0
 	or.b	%d0,%d1
-	btst	#4,INPUT_BUTTONS
-	beq	1f
-	bset	#7,%d1
-1:	move.b	%d1,PLAYER_1 + 1
+	PLAYER_BYTE 4,PLAYER_1
 	lsr.b	#4,%d7
 	move.b	%d7,%d1
 	move.b	INPUT_BUTTONS + 1,%d0
 	andi.b	#0x70,%d0
 	or.b	%d0,%d1
-	btst	#5,INPUT_BUTTONS
-	beq	2f
-	bset	#7,%d1
-2:	move.b	%d1,PLAYER_2 + 1
+	PLAYER_BYTE 5,PLAYER_2
 	PRESSES_OF PLAYER_1,PRESSES
 	PRESSES_OF PLAYER_2,PRESSES + 1
 	rts

@@ -5,12 +5,4 @@
 
 	.section .far,"ax"
 message:
-	link	%a6,#0
-	QUEUE_HEADER 0xA8
-	QUEUE_NUMBER 10,2
-	QUEUE	#0xFF
-	unlk	%a6
-	rts
-
-	QUEUE_PUSH_ROUTINE
-	NUMBER_ROUTINES
+	NUMBER_MESSAGE 0xA8
