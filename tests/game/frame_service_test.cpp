@@ -445,25 +445,30 @@ TEST_F(SoundStartUpStep, LevelBytesThenTheStartUpSounds) {
       {-64, 16, 0xC0, 0xA0},  // v x p = -1024: the second byte lowered
       {100, 100, 0x2C, 100},  // q = 312: the byte wraps
   };
-  for (const Case &k : cases) {
-    SCOPED_TRACE(testing::Message() << int(k.v) << " " << int(k.p));
-    b.poke8(0x4022BA, uint8_t(k.v));
-    b.poke8(0x4022BB, uint8_t(k.p));
-    b.shared16(0xC00480, 2 * 0x3FE);
-    CallResult r = step(180);
-    ASSERT_EQ(r.rc, 0);
-    // The 4-byte packet wraps from offset 0x3FE; the empty entry stores the
-    // index unchanged.
-    Mmio want = {{0xC007FA, k.left}, {0xC007FB, k.right},
-                 {0xC003FE, 4},      {0xC003FF, 0x86},
-                 {0xC00000, 5},      {0xC00001, 9},
-                 {0xC00480, 0},      {0xC00481, 4},
-                 {0xC00480, 0},      {0xC00481, 4},
-                 {0xC00002, 3},      {0xC00003, 0x81},
-                 {0xC00004, 7},      {0xC00480, 0},
-                 {0xC00481, 10}};
-    EXPECT_EQ(r.mmio, want);
-    EXPECT_EQ(b.peek8(SOUND_RESTART), 0xFF);
+  for (bool held_back : {false, true}) {
+    for (const Case &k : cases) {
+      SCOPED_TRACE(testing::Message() << int(k.v) << " " << int(k.p) << (held_back ? " held back" : ""));
+      // Under verification the board holds shared-RAM writes back: each
+      // request must start where the last one ended all the same.
+      b.m()->dpram_write = held_back ? +[](void *, uint32_t, uint8_t) {} : nullptr;
+      b.poke8(0x4022BA, uint8_t(k.v));
+      b.poke8(0x4022BB, uint8_t(k.p));
+      b.shared16(0xC00480, 2 * 0x3FE);
+      CallResult r = step(180);
+      ASSERT_EQ(r.rc, 0);
+      // The 4-byte packet wraps from offset 0x3FE; the empty entry stores the
+      // index unchanged.
+      Mmio want = {{0xC007FA, k.left}, {0xC007FB, k.right},
+                   {0xC003FE, 4},      {0xC003FF, 0x86},
+                   {0xC00000, 5},      {0xC00001, 9},
+                   {0xC00480, 0},      {0xC00481, 4},
+                   {0xC00480, 0},      {0xC00481, 4},
+                   {0xC00002, 3},      {0xC00003, 0x81},
+                   {0xC00004, 7},      {0xC00480, 0},
+                   {0xC00481, 10}};
+      EXPECT_EQ(r.mmio, want);
+      EXPECT_EQ(b.peek8(SOUND_RESTART), 0xFF);
+    }
   }
 }
 
