@@ -314,11 +314,14 @@ struct Pass {
   int32_t dol_count;
   uint32_t pc;
   uint8_t alu_pending, mac_pending;
-  uint32_t alu_a, alu_b, mac_c, mac_d;
+  uint32_t alu_a, alu_b;
+  int64_t product;  // of the MAC operands, before the scale
   uint32_t ram_addr, ram_addr2;
   const es5510_op_t *prev, *prev2;  // the last two instructions issued
   // The configuration: delay-RAM addressing, MAC scale and condition mask.
-  uint32_t dbase, abase, bbase, delay_length, mem_mask, mem_shift, mac_shift;
+  uint32_t offset[4];  // added to an address, by its base
+  uint32_t wrap[4];    // the length an address wraps at: the delay line's, none for the others
+  uint32_t mem_mask, mem_shift, mac_shift;
   uint8_t cmr;
   bool holds;  // the condition of conditional instructions, on the current flags
 
@@ -326,7 +329,7 @@ struct Pass {
       : d(chip), file(registers), dram(chip->dram), acc(chip->acc), mac_overflow(chip->mac_overflow),
         ccr(chip->ccr), dil(chip->dil), dol0(chip->dol[0]), dol1(chip->dol[1]), dol_count(chip->dol_count),
         pc(chip->pipe.pc), alu_pending(chip->pipe.alu_pending), mac_pending(chip->pipe.mac_pending),
-        alu_a(chip->pipe.alu_a), alu_b(chip->pipe.alu_b), mac_c(chip->pipe.mac_c), mac_d(chip->pipe.mac_d),
+        alu_a(chip->pipe.alu_a), alu_b(chip->pipe.alu_b), product(chip->pipe.mac_product),
         ram_addr(chip->pipe.ram_addr), ram_addr2(chip->pipe.ram_addr2), prev(&chip->pipe.issued[0]),
         prev2(&chip->pipe.issued[1]) {
     std::copy(std::begin(d->gpr), std::end(d->gpr), file);
@@ -338,7 +341,7 @@ struct Pass {
   void finish() {
     std::copy(file, file + 192, d->gpr);
     const es5510_op_t last = *prev, before = *prev2;  // copied: the program may change before the next pass
-    d->pipe = {pc, {last, before}, alu_pending, mac_pending, alu_a, alu_b, mac_c, mac_d, ram_addr, ram_addr2};
+    d->pipe = {pc, {last, before}, alu_pending, mac_pending, alu_a, alu_b, product, ram_addr, ram_addr2};
     d->acc = acc;
     d->mac_overflow = mac_overflow;
     d->ccr = ccr;
@@ -349,10 +352,12 @@ struct Pass {
   }
 
   void load_config() {
-    dbase = d->dbase;
-    abase = d->abase;
-    bbase = d->bbase;
-    delay_length = d->mem_inc + d->dlength;
+    offset[BASE_DELAY] = d->dbase;
+    offset[BASE_A] = d->abase;
+    offset[BASE_B] = d->bbase;
+    offset[BASE_IO] = 0;
+    wrap[BASE_DELAY] = d->mem_inc + d->dlength;
+    wrap[BASE_A] = wrap[BASE_B] = wrap[BASE_IO] = UINT32_MAX;
     mem_mask = d->mem_mask;
     mem_shift = d->mem_shift;
     mac_shift = d->mac_shift;
@@ -385,10 +390,9 @@ struct Pass {
   }
 
   uint32_t delay_address(unsigned i, uint8_t base) const {
-    const uint32_t offset = base == BASE_DELAY ? dbase : base == BASE_A ? abase : base == BASE_B ? bbase : 0;
-    uint32_t o = file[i] + offset;
-    if (base == BASE_DELAY && o >= delay_length) {
-      const uint32_t len = delay_length;
+    uint32_t o = file[i] + offset[base];
+    if (o >= wrap[base]) {
+      const uint32_t len = wrap[base];
       o = o - len < len ? o - len : o % len;  // mostly one length over
     }
     return ((o & mem_mask) >> mem_shift) & 0xFFFFF;
@@ -396,10 +400,10 @@ struct Pass {
 
   // The MAC work of instruction o, issued one step earlier.
   void mac_stage(const es5510_op_t &o) {
-    const int64_t product = int64_t{sext24(mac_c)} * sext24(mac_d) * (int64_t{1} << mac_shift);
+    const int64_t scaled = product * (int64_t{1} << mac_shift);
     // The accumulator holds the unclamped sum; it wraps in 64 bits rather than overflow.
     const uint64_t carried = o.flags & ES5510_OP_ACCUMULATE ? static_cast<uint64_t>(acc) : 0;
-    acc = static_cast<int64_t>(static_cast<uint64_t>(product) + carried);
+    acc = static_cast<int64_t>(static_cast<uint64_t>(scaled) + carried);
     mac_overflow = static_cast<uint64_t>(acc) + (uint64_t{1} << 47) > static_cast<uint64_t>(2 * kMax48 + 1);
     const uint32_t high = mac_high(acc, mac_overflow);
     file[242] = mac_low(acc, mac_overflow);
@@ -446,8 +450,7 @@ struct Pass {
     // The previous instruction's MAC and ALU results land before this one's operands are read.
     if (mac_pending) mac_stage(last);
     mac_pending = ok;
-    mac_c = file[o.src_c];
-    mac_d = file[o.src_d];
+    product = int64_t{sext24(file[o.src_c])} * sext24(file[o.src_d]);
 
     if (alu_pending && !(last.flags & ES5510_OP_ALU_IDLE)) alu_stage(last);
     alu_pending = ok || o.op == OP_CMP;

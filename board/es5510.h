@@ -57,7 +57,8 @@ struct es5510_pipe_t {
   uint32_t pc;  // next instruction of the pass
   es5510_op_t issued[2];  // [0] the previous instruction, [1] the one before it
   uint8_t alu_pending, mac_pending;
-  uint32_t alu_a, alu_b, mac_c, mac_d;
+  uint32_t alu_a, alu_b;
+  int64_t mac_product;  // of the MAC operands, scaled when the MAC works
   uint32_t ram_addr, ram_addr2;
 };
 
