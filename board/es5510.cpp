@@ -1,6 +1,7 @@
 #include "board/es5510.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -35,7 +36,7 @@ uint32_t bit(uint32_t x, int n) { return (x >> n) & 1; }
 unsigned serial_index(unsigned r) { return (r - 234) ^ 1; }
 
 // Registers whose value never changes: 192-233 and 252-255.
-uint32_t fixed_value(unsigned r) {
+constexpr uint32_t fixed_value(unsigned r) {
   switch (r) {
     case 252: return 0xFFFFFF;
     case 253: return 0x800000;
@@ -43,6 +44,13 @@ uint32_t fixed_value(unsigned r) {
     default: return 0;  // 192-233 and 255
   }
 }
+
+// Registers 192-255 as a pass's file starts them (those with side effects are read after).
+constexpr auto kUpperRegisters = [] {
+  std::array<uint32_t, 64> v{};
+  for (unsigned r = 192; r < 256; r++) v[r - 192] = fixed_value(r);
+  return v;
+}();
 
 // The MAC registers as they read: clamped while the last result overflowed.
 uint32_t mac_low(int64_t acc, bool overflow) {
@@ -333,7 +341,7 @@ struct Pass {
         ram_addr(chip->pipe.ram_addr), ram_addr2(chip->pipe.ram_addr2), prev(&chip->pipe.issued[0]),
         prev2(&chip->pipe.issued[1]) {
     std::copy(std::begin(d->gpr), std::end(d->gpr), file);
-    for (unsigned r = 192; r < 256; r++) file[r] = fixed_value(r);
+    std::copy(kUpperRegisters.begin(), kUpperRegisters.end(), file + 192);
     refresh_file(d, {acc, mac_overflow, ccr, dil}, file);
     load_config();
   }
