@@ -446,10 +446,11 @@ struct Pass {
   bool step(unsigned i, const es5510_op_t &o) {
     const bool ok = holds || !(o.flags & ES5510_OP_CONDITIONAL);
 
-    // Delay-RAM reads land two instructions late.
-    const uint16_t word = prev2->flags & ES5510_OP_RAM_IO ? 0 : dram[ram_addr2];
-    dil = prev2->flags & ES5510_OP_RAM_LOADS ? word : dil;
-    file[kDinReg] = uint32_t{dil} << 8;
+    // Delay-RAM reads land two instructions late; register 244 shows the latch.
+    if (prev2->flags & ES5510_OP_RAM_LOADS) {
+      dil = prev2->flags & ES5510_OP_RAM_IO ? 0 : dram[ram_addr2];
+      file[kDinReg] = uint32_t{dil} << 8;
+    }
     const es5510_op_t &last = *prev;
     const uint32_t last_addr = ram_addr;
     ram_addr2 = last_addr;
