@@ -296,8 +296,9 @@ void refresh_file(const es5510_t *d, const Hot &h, uint32_t *file) {
 }
 
 // A register with side effects changes the chip's configuration or the
-// values of other registers: they are all read again. Takes and returns the
-// pass's fields by value, so that the pass keeps them in registers.
+// values of other registers, which are read again (a serial register changes
+// only itself). Takes and returns the pass's fields by value, so that the
+// pass keeps them in registers.
 Hot write_special(es5510_t *d, uint32_t *file, Hot h, unsigned r, uint32_t v) {
   reg_write_slow(d, h, r, v);
   if (r <= 241)
