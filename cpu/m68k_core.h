@@ -21,8 +21,10 @@ struct Cpu {
   uint32_t ppc;    // address of the current instruction's first word
   uint16_t ir;     // current opcode
 
-  // Condition codes, each 0 or 1.
-  uint32_t flag_x, flag_n, flag_z, flag_v, flag_c;
+  // Condition codes. X and C are 0 or 1. N and V are bit 31 of n_top and
+  // v_top, and Z is set while nonzero is 0, so that a result shifted to the
+  // top of a word gives N and Z with no tests (see flag_n() and put_n()).
+  uint32_t flag_x, n_top, nonzero, v_top, flag_c;
   // The rest of SR: S and M (0 or 1), trace bits T1 and T0 (0 or 1),
   // interrupt mask (0-7).
   uint32_t flag_s, flag_m, flag_t1, flag_t0, int_mask;
@@ -52,40 +54,51 @@ M68K_HOT void use_cycles(int n) { cycles_left -= n; }
 // ---------------------------------------------------------------------------
 // Status register
 
+M68K_HOT uint32_t flag_n() { return cpu.n_top >> 31; }
+M68K_HOT uint32_t flag_z() { return cpu.nonzero == 0; }
+M68K_HOT uint32_t flag_v() { return cpu.v_top >> 31; }
+M68K_HOT void put_n(bool n) { cpu.n_top = uint32_t(n) << 31; }
+M68K_HOT void put_z(bool z) { cpu.nonzero = !z; }
+M68K_HOT void put_v(bool v) { cpu.v_top = uint32_t(v) << 31; }
+
+// The condition code byte of context c.
+M68K_HOT uint8_t ccr_of(const Cpu &c) {
+  return uint8_t(c.flag_x << 4 | (c.n_top >> 31) << 3 | (c.nonzero == 0) << 2 | (c.v_top >> 31) << 1 | c.flag_c);
+}
+
 uint16_t get_sr();
 // Handles S and M changes (swapping r[15] with usp/isp/msp), drops the bits
 // the CPU type does not have.
 void set_sr(uint16_t sr);
-M68K_HOT uint8_t get_ccr() {
-  return uint8_t(cpu.flag_x << 4 | cpu.flag_n << 3 | cpu.flag_z << 2 | cpu.flag_v << 1 | cpu.flag_c);
-}
+M68K_HOT uint8_t get_ccr() { return ccr_of(cpu); }
 M68K_HOT void set_ccr(uint8_t ccr) {
   cpu.flag_x = ccr >> 4 & 1;
-  cpu.flag_n = ccr >> 3 & 1;
-  cpu.flag_z = ccr >> 2 & 1;
-  cpu.flag_v = ccr >> 1 & 1;
+  put_n(ccr & 8);
+  put_z(ccr & 4);
+  put_v(ccr & 2);
   cpu.flag_c = ccr & 1;
 }
 
 // Condition cc (0-15) of Bcc, Scc, DBcc and TRAPcc on the current flags.
 M68K_HOT bool test_cond(unsigned cc) {
+  const bool n_eq_v = int32_t(cpu.n_top ^ cpu.v_top) >= 0;
   switch (cc & 15) {
     case 0: return true;
     case 1: return false;
-    case 2: return !cpu.flag_c && !cpu.flag_z;  // HI
-    case 3: return cpu.flag_c || cpu.flag_z;    // LS
-    case 4: return !cpu.flag_c;                 // CC
-    case 5: return cpu.flag_c;                  // CS
-    case 6: return !cpu.flag_z;                 // NE
-    case 7: return cpu.flag_z;                  // EQ
-    case 8: return !cpu.flag_v;                 // VC
-    case 9: return cpu.flag_v;                  // VS
-    case 10: return !cpu.flag_n;                // PL
-    case 11: return cpu.flag_n;                 // MI
-    case 12: return cpu.flag_n == cpu.flag_v;   // GE
-    case 13: return cpu.flag_n != cpu.flag_v;   // LT
-    case 14: return !cpu.flag_z && cpu.flag_n == cpu.flag_v;  // GT
-    default: return cpu.flag_z || cpu.flag_n != cpu.flag_v;   // LE
+    case 2: return !cpu.flag_c && cpu.nonzero;   // HI
+    case 3: return cpu.flag_c || !cpu.nonzero;   // LS
+    case 4: return !cpu.flag_c;                  // CC
+    case 5: return cpu.flag_c;                   // CS
+    case 6: return cpu.nonzero;                  // NE
+    case 7: return !cpu.nonzero;                 // EQ
+    case 8: return int32_t(cpu.v_top) >= 0;      // VC
+    case 9: return int32_t(cpu.v_top) < 0;       // VS
+    case 10: return int32_t(cpu.n_top) >= 0;     // PL
+    case 11: return int32_t(cpu.n_top) < 0;      // MI
+    case 12: return n_eq_v;                      // GE
+    case 13: return !n_eq_v;                     // LT
+    case 14: return cpu.nonzero && n_eq_v;       // GT
+    default: return !cpu.nonzero || !n_eq_v;     // LE
   }
 }
 
@@ -181,7 +194,11 @@ inline void write_sized(uint32_t a, uint32_t v, int size) {
 uint32_t read_fc(unsigned fc, uint32_t a, int size);
 void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
 
-// Instruction stream. An odd pc raises the address error on either CPU.
+// Instruction stream. An odd pc raises the address error on either CPU
+// when the opcode is fetched there. Only a pc from outside the handlers
+// (the hook, m68k_set_reg, a loaded context) can be odd, since jump faults
+// on an odd target, so the execute loop checks it (check_fetch_pc) and the
+// fetches themselves need not.
 // Words come straight from the mapped page of the pc as long as it stays
 // in that page: fetch_host holds the bytes of the page at pc fetch_base
 // (a value no 32-bit pc reaches while there is none).
@@ -193,9 +210,11 @@ M68K_HOT void drop_fetch_page() { fetch_base = kNoFetchPage; }
 // A word outside the page: takes the pc's page when it is mapped.
 uint16_t fetch_other_page(uint32_t pc);
 
+M68K_HOT void check_fetch_pc() {
+  if (cpu.pc & 1) address_error(cpu.pc, false, ACC_PROGRAM);
+}
 M68K_HOT uint16_t fetch16() {
   uint32_t pc = cpu.pc;
-  if (pc & 1) address_error(pc, false, ACC_PROGRAM);
   cpu.pc = pc + 2;  // stored first: the callback cannot change it
   const uint64_t offset = pc - fetch_base;
   if (offset <= M68K_PAGE_MASK) return uint16_t(load_be<2>(fetch_host + offset));

@@ -120,6 +120,7 @@ M68K_HOT void continue_chain() {
   if (cycles_left <= 0) return;
   if constexpr (Hooked) call_instr_hook();
   cpu.ppc = cpu.pc;
+  if constexpr (Hooked) check_fetch_pc();
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= chain_table->cycles[op];
@@ -308,16 +309,21 @@ template <int S>
 constexpr uint32_t msb_of(uint32_t v) {
   return v >> (S * 8 - 1) & 1;
 }
+// The low S bytes of v at the top of a word, as n_top, v_top and nonzero
+// take them.
+template <int S>
+constexpr uint32_t to_top(uint32_t v) {
+  return v << (32 - S * 8);
+}
 
 template <int S>
 M68K_HOT void set_nz(uint32_t r) {
-  cpu.flag_n = msb_of<S>(r);
-  cpu.flag_z = (r & size_mask(S)) == 0;
+  cpu.n_top = cpu.nonzero = to_top<S>(r);
 }
 template <int S>
 M68K_HOT void set_logic(uint32_t r) {
   set_nz<S>(r);
-  cpu.flag_v = 0;
+  cpu.v_top = 0;
   cpu.flag_c = 0;
 }
 
@@ -326,8 +332,8 @@ template <int S>
 M68K_HOT uint32_t add_core(uint32_t s, uint32_t d, uint32_t x) {
   uint64_t t = uint64_t(d & size_mask(S)) + (s & size_mask(S)) + x;
   uint32_t r = uint32_t(t) & size_mask(S);
-  cpu.flag_n = msb_of<S>(r);
-  cpu.flag_v = msb_of<S>((s ^ r) & (d ^ r));
+  cpu.n_top = to_top<S>(r);
+  cpu.v_top = to_top<S>((s ^ r) & (d ^ r));
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
@@ -336,21 +342,21 @@ template <int S>
 M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
   uint64_t t = uint64_t(d & size_mask(S)) - (s & size_mask(S)) - x;
   uint32_t r = uint32_t(t) & size_mask(S);
-  cpu.flag_n = msb_of<S>(r);
-  cpu.flag_v = msb_of<S>((s ^ d) & (r ^ d));
+  cpu.n_top = to_top<S>(r);
+  cpu.v_top = to_top<S>((s ^ d) & (r ^ d));
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
 template <int S>
 M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
   uint32_t r = add_core<S>(s, d, 0);
-  cpu.flag_z = r == 0;
+  cpu.nonzero = r;
   return r;
 }
 template <int S>
 M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
   uint32_t r = sub_core<S>(s, d, 0);
-  cpu.flag_z = r == 0;
+  cpu.nonzero = r;
   return r;
 }
 // CMP: as SUB without storing and without touching X.

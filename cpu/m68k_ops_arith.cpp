@@ -97,7 +97,7 @@ struct Quick {
 template <Op O, int S>
 M68K_HOT uint32_t extended(uint32_t s, uint32_t d) {
   uint32_t r = O == Op::add ? add_core<S>(s, d, cpu.flag_x) : sub_core<S>(s, d, cpu.flag_x);
-  if (r) cpu.flag_z = 0;
+  cpu.nonzero |= r;  // Z only ever cleared
   return r;
 }
 
