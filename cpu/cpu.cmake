@@ -19,5 +19,7 @@ add_library(tvn_cpu STATIC
 tvn_target_defaults(tvn_cpu)
 # Each handler ends in its own dispatch jump (threaded dispatch); keep the
 # compiler from merging those tails back into one shared, poorly predicted
-# jump.
-target_compile_options(tvn_cpu PRIVATE -fno-partial-inlining -fno-ipa-icf)
+# jump. The handlers store a few neighbouring words of the context (pc and
+# ppc, the flags); packing them into vector registers first costs more
+# instructions than it saves.
+target_compile_options(tvn_cpu PRIVATE -fno-partial-inlining -fno-ipa-icf -fno-tree-slp-vectorize)

@@ -64,8 +64,9 @@ void op_bsr(uint16_t op) {
   jump(target);
 }
 
+// Inlined into its threaded forms, as it closes most loops.
 template <unsigned CC>
-void op_dbcc(uint16_t op) {
+M68K_HOT void op_dbcc(uint16_t op) {
   uint32_t base = cpu.pc;
   uint32_t disp = sext(fetch16(), 2);
   if (test_cond(CC)) {

@@ -64,8 +64,10 @@ inline void move_to_memory(unsigned reg, uint32_t v) {
   if constexpr (DM == M_PD && S == 4) areg(reg) = a;
 }
 
+// Inlined into both forms of every MOVE, the instruction met most often:
+// the compiler would leave a call in most of them.
 template <int S, int SM, int DM>
-void op_move(uint16_t op) {
+M68K_HOT void op_move(uint16_t op) {
   uint32_t v = get<SM, S>(op);
   unsigned reg = op >> 9 & 7;
   if constexpr (DM == M_D) {
