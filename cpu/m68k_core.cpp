@@ -39,7 +39,6 @@ unsigned trace_pending;
 // Non-zero while anything beyond plain instructions needs the loop's
 // attention: an interrupt above the mask, STOP, a halt or tracing.
 static unsigned events;
-const OpTable *chain_table;
 
 // The running execute call's slice (moved by m68k_modify_timeslice).
 static int slice_cycles;
@@ -199,8 +198,7 @@ int m68k_execute(int cycles) {
   cycles_held = 0;
   drop_fetch_page();  // the map may have changed in place
   in_execute = true;
-  chain_table = &op_tables[is_020()];
-  run_slice(*chain_table);
+  run_slice(op_tables[is_020()]);
   in_execute = false;
   return slice_cycles - cycles_left - cycles_held;
 }

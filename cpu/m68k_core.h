@@ -13,6 +13,18 @@ namespace m68k {
 // heuristics would otherwise leave some of them as calls.
 #define M68K_HOT inline __attribute__((always_inline))
 
+// The handler files are built once for each CPU type, with
+// M68K_HANDLERS_FOR_020 set to 0 or 1: is_020() is a constant there, and
+// every helper that asks it lives in a namespace of that build, so the
+// builds never share a copy. The rest of the interpreter asks the context.
+#if !defined(M68K_HANDLERS_FOR_020)
+#define M68K_VARIANT any_cpu
+#elif M68K_HANDLERS_FOR_020
+#define M68K_VARIANT for_020
+#else
+#define M68K_VARIANT for_000
+#endif
+
 // The whole state of one CPU. Plain data, so contexts can be swapped with
 // a byte copy.
 struct Cpu {
@@ -44,7 +56,13 @@ struct Cpu {
 
 extern Cpu cpu;
 
+inline namespace M68K_VARIANT {
+#if defined(M68K_HANDLERS_FOR_020)
+constexpr bool is_020() { return M68K_HANDLERS_FOR_020; }
+#else
 M68K_HOT bool is_020() { return cpu.cpu_type == M68K_CPU_TYPE_68EC020; }
+#endif
+}  // inline namespace M68K_VARIANT
 
 // Cycles left in the running m68k_execute call. Handlers charge what their
 // table entry does not already cover with use_cycles.
@@ -164,6 +182,7 @@ M68K_HOT void bus_write(uint32_t a, uint32_t v) {
 }
 
 M68K_HOT uint32_t read8(uint32_t a) { return bus_read<1>(a); }
+inline namespace M68K_VARIANT {
 M68K_HOT uint32_t read16(uint32_t a) {
   if ((a & 1) && !is_020()) address_error(a, false, ACC_DATA);
   return bus_read<2>(a);
@@ -189,6 +208,7 @@ inline void write_sized(uint32_t a, uint32_t v, int size) {
   else if (size == 2) write16(a, v);
   else write32(a, v);
 }
+}  // inline namespace M68K_VARIANT
 // MOVES: an access in address space fc. The board decodes one address space
 // for all function codes, so fc selects nothing here.
 uint32_t read_fc(unsigned fc, uint32_t a, int size);
@@ -241,10 +261,12 @@ M68K_HOT void jump(uint32_t target) {
 }
 
 // Stack of the active mode.
+inline namespace M68K_VARIANT {
 inline void push16(uint32_t v) { cpu.r[15] -= 2; write16(cpu.r[15], v); }
 inline void push32(uint32_t v) { cpu.r[15] -= 4; write32(cpu.r[15], v); }
 inline uint32_t pop16() { uint32_t v = read16(cpu.r[15]); cpu.r[15] += 2; return v; }
 inline uint32_t pop32() { uint32_t v = read32(cpu.r[15]); cpu.r[15] += 4; return v; }
+}  // inline namespace M68K_VARIANT
 
 // ---------------------------------------------------------------------------
 // Effective addresses. mode (0-7) and reg (0-7) are the fields of the opcode;
@@ -273,6 +295,7 @@ uint32_t ea_full_index(uint32_t base, uint16_t ext, bool base_is_pc);
 // base plus the index of extension word ext: the brief format (with the
 // 68020's scale), or on the 68020 the full format through ea_full_index.
 // base_is_pc: base is the address of the extension word.
+inline namespace M68K_VARIANT {
 M68K_HOT uint32_t ea_index(uint32_t base, uint16_t ext, bool base_is_pc) {
   uint32_t x = cpu.r[ext >> 12];
   if (!(ext & 0x800)) x = uint32_t(int32_t(int16_t(x)));
@@ -282,6 +305,7 @@ M68K_HOT uint32_t ea_index(uint32_t base, uint16_t ext, bool base_is_pc) {
   }
   return base + uint32_t(int32_t(int8_t(ext))) + x;
 }
+}  // inline namespace M68K_VARIANT
 
 // ---------------------------------------------------------------------------
 // Exceptions. Vectors are taken through VBR on the 68020.
@@ -329,10 +353,6 @@ enum Vector : int {
 
 using OpHandler = void (*)(uint16_t op);
 struct OpTable;
-
-// Fills in every 68020-only opcode of the 68020 table; called after the
-// instructions both CPUs share are installed.
-void install_020_ops(OpTable &table);
 
 // Test support: runs exactly one instruction (or takes a pending
 // interrupt) with no hook and no trace processing after it; returns the

@@ -6,7 +6,7 @@
 
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 
 namespace {
 
@@ -568,4 +568,4 @@ void install_020_ops(OpTable &table) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 enum class Op { add, sub };
@@ -284,4 +284,4 @@ void install_arith(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

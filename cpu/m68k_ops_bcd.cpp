@@ -5,7 +5,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 uint32_t bcd_add(uint32_t s, uint32_t d) {
@@ -76,4 +76,4 @@ void install_bcd(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -4,7 +4,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 enum class Op { tst, chg, clr, set };
@@ -75,4 +75,4 @@ void install_bit(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -4,7 +4,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 // Branch displacement of a Bcc/BSR: the 8-bit field, or a 16-bit word, or
@@ -154,4 +154,4 @@ void install_flow(OpTable &t) {
   put(t, 0x4E77, chained<op_rtr>, 20);
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

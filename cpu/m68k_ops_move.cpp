@@ -5,7 +5,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 // How far the 68000 has set the flags of a MOVE.L when its write faults:
@@ -311,4 +311,4 @@ void install_move(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 struct Mulu {
@@ -138,4 +138,4 @@ void install_muldiv(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 enum class Kind { as, ls, rox, ro };
@@ -104,4 +104,4 @@ void install_shift(OpTable &t) {
   install_kind<Kind::ro>(t, 3);
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 // Runs the rest of a privileged instruction only in supervisor mode.
@@ -147,4 +147,4 @@ void install_system(OpTable &t) {
   put(t, 0x4E76, chained<op_trapv>, 4);
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT
