@@ -1,10 +1,7 @@
 #include "tests/game/routine_board.h"
 
-#include <gtest/gtest.h>
-
 #include <iterator>
 
-#include "native/kr_helpers.h"
 #include "native/q7_native.h"
 #include "native/q7mem_shim.h"
 
@@ -108,23 +105,4 @@ CallResult RoutineBoard::call(tvn_native_fn fn, tvn_ctx_t &ctx) {
       if (now != before[i][k]) out.changed[RAM[i].base + k] = now;
     }
   return out;
-}
-
-void expect_call(RoutineBoard &b, tvn_native_fn fn, tvn_ctx_t c, Want w) {
-  const tvn_ctx_t in = c;
-  if (!w.regs.count(15)) w.regs[15] = in.a[7] + 4;
-  Bytes changed = b.changes(w.writes);
-  CallResult r = b.call(fn, c);
-  ASSERT_EQ(r.rc, 0);
-  for (int n = 0; n < 16; n++) {
-    if (w.unchecked >> n & 1) continue;
-    tvn_ctx_t copy = in;
-    uint32_t want = w.regs.count(n) ? w.regs.at(n) : kr::reg(&copy, n);
-    EXPECT_EQ(kr::reg(&c, n), want) << (n < 8 ? "D" : "A") << n % 8 << std::hex << " want " << want;
-  }
-  EXPECT_EQ(c.pc, w.pc ? w.pc : in.pc);
-  EXPECT_EQ(c.sr & w.cc_mask, w.cc);
-  EXPECT_EQ(c.sr & 0xFFE0u, in.sr & 0xFFE0u) << "only the flags change";
-  EXPECT_EQ(r.changed, changed);
-  EXPECT_EQ(r.mmio, w.mmio);
 }

@@ -69,23 +69,3 @@ class RoutineBoard {
   std::unique_ptr<q7_machine_t> m_;
   std::vector<uint8_t> rom_;
 };
-
-// What a call leaves: the RAM bytes it writes (stack included), the
-// registers that change (0-7 D0-D7, 8-15 A0-A7; A7 popped by 4 unless
-// given), pc (0: the entry address), the flags under cc_mask and the MMIO
-// byte writes in order. Registers whose bit is set in unchecked (bit n for
-// register n) are not compared.
-struct Want {
-  Bytes writes;
-  std::map<int, uint32_t> regs;
-  uint32_t pc = 0;
-  uint16_t cc_mask = 0, cc = 0;
-  std::vector<std::pair<uint32_t, uint8_t>> mmio;
-  uint16_t unchecked = 0;
-};
-
-// Calls fn on ctx and checks that it completes leaving exactly w.
-void expect_call(RoutineBoard &b, tvn_native_fn fn, tvn_ctx_t ctx, Want w);
-
-inline uint32_t low_byte(uint32_t r, uint8_t v) { return (r & ~0xFFu) | v; }
-inline uint32_t low_word(uint32_t r, uint16_t v) { return (r & ~0xFFFFu) | v; }

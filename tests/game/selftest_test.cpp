@@ -8,6 +8,7 @@
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
+#include "tests/game/routine_expect.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ Mmio kicks(uint32_t n) {
   }
   return out;
 }
-
-constexpr uint16_t D7_BIT = 1u << 7;
 
 // ---- ROM checksum -------------------------------------------------------------
 
@@ -45,7 +44,7 @@ TEST(SelfTest, RomChecksumLeavesOutTheLastWord) {
     Want w;
     put16(w.writes, 0x400000, k.sum);
     w.regs = {{0, low_word(c.d[0], k.sum)}, {8, 0x0FFFFE}};
-    w.unchecked = D7_BIT;  // the running sum
+    w.scratch_regs = {7};  // the running sum
     w.mmio = kicks(CHECKED_WORDS);
     if (k.sum) {
       w.pc = 0x0018EC;  // the failure report, the return address left

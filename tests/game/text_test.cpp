@@ -10,6 +10,7 @@
 #include "game/system/kr_text.h"
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
+#include "tests/game/routine_expect.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
+#include "tests/game/routine_expect.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ TEST(VideoInit, SpriteBankHeaders) {
     w.writes[0x40000C] = 0;
     w.writes[0x40000D] = 1;
     w.regs = {{8, 0x608000}};
-    w.unchecked = 1u << 0 | 1u << 1 | 1u << 6 | 1u << 7;  // scratch the flip chose
+    w.scratch_regs = {0, 1, 6, 7};  // scratch the flip chose
     expect_call(b, Kr_00083E, c, w);
   }
 }
