@@ -61,6 +61,10 @@ void RoutineBoard::poke32(uint32_t addr, uint32_t v) {
 void RoutineBoard::fill(uint32_t addr, uint32_t size, uint8_t v) {
   for (uint32_t i = 0; i < size; i++) poke8(addr + i, v);
 }
+void RoutineBoard::shared16(uint32_t addr, uint16_t v) {
+  m_->dpram[(addr - 0xC00000) & 0x7FF] = uint8_t(v >> 8);
+  m_->dpram[(addr + 1 - 0xC00000) & 0x7FF] = uint8_t(v);
+}
 uint8_t RoutineBoard::peek8(uint32_t addr) { return q7_bus_rd8(m(), addr); }
 uint16_t RoutineBoard::peek16(uint32_t addr) { return uint16_t(peek8(addr) << 8 | peek8(addr + 1)); }
 uint32_t RoutineBoard::peek32(uint32_t addr) { return uint32_t(peek16(addr)) << 16 | peek16(addr + 2); }

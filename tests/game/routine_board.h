@@ -47,6 +47,9 @@ class RoutineBoard {
   void poke16(uint32_t addr, uint16_t v);
   void poke32(uint32_t addr, uint32_t v);
   void fill(uint32_t addr, uint32_t size, uint8_t v);
+  // Shared RAM (0xC00000-0xC007FF), which the board keeps itself while no
+  // sound board is attached.
+  void shared16(uint32_t addr, uint16_t v);
   uint8_t peek8(uint32_t addr);
   uint16_t peek16(uint32_t addr);
   uint32_t peek32(uint32_t addr);
