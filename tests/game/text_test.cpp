@@ -10,6 +10,7 @@
 #include "game/system/kr_text.h"
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
+#include "tests/game/routine_expect.h"
 
 namespace {
 
@@ -49,34 +50,6 @@ void put_large(Bytes &w, uint32_t a, uint16_t attr, char ch) {
 
 void put_small(Bytes &w, uint32_t a, uint16_t attr, const std::string &s) {
   for (size_t i = 0; i < s.size(); i++) put16(w, a + ROW * uint32_t(i), uint16_t(attr | uint8_t(s[i])));
-}
-
-// What a call leaves: the RAM bytes it writes (stack included), the
-// registers that change (0-7 D0-D7, 8-15 A0-A7; A7 popped by 4 unless
-// given), pc (0: the entry address) and the flags under cc_mask.
-struct Want {
-  Bytes writes;
-  std::map<int, uint32_t> regs;
-  uint32_t pc = 0;
-  uint16_t cc_mask = 0, cc = 0;
-};
-
-void expect_call(RoutineBoard &b, tvn_native_fn fn, tvn_ctx_t c, Want w) {
-  const tvn_ctx_t in = c;
-  if (!w.regs.count(15)) w.regs[15] = in.a[7] + 4;
-  Bytes changed = b.changes(w.writes);
-  CallResult r = b.call(fn, c);
-  ASSERT_EQ(r.rc, 0);
-  for (int n = 0; n < 16; n++) {
-    tvn_ctx_t copy = in;
-    uint32_t want = w.regs.count(n) ? w.regs.at(n) : kr::reg(&copy, n);
-    EXPECT_EQ(kr::reg(&c, n), want) << (n < 8 ? "D" : "A") << n % 8 << std::hex << " want " << want;
-  }
-  EXPECT_EQ(c.pc, w.pc ? w.pc : in.pc);
-  EXPECT_EQ(c.sr & w.cc_mask, w.cc);
-  EXPECT_EQ(c.sr & 0xFFE0u, in.sr & 0xFFE0u) << "only the flags change";
-  EXPECT_EQ(r.changed, changed);
-  EXPECT_TRUE(r.mmio.empty());
 }
 
 uint32_t low_byte(uint32_t r, uint8_t v) { return (r & ~0xFFu) | v; }

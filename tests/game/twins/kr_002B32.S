@@ -38,6 +38,19 @@
 .Lkept\@:	add.l	%d6,%d7
 .endm
 
+| The step word at (a0)+ as the three component steps: a2 blue, a3 green
+| (s * 256 in 16 bits), a4 red (s << 16).
+.macro	STEPS
+	moveq	#0,%d2
+	move.w	(%a0)+,%d2
+	movea.l	%d2,%a2
+	lsl.w	#8,%d2
+	movea.l	%d2,%a3
+	move.w	%a2,%d2
+	swap	%d2
+	movea.l	%d2,%a4
+.endm
+
 | a1 = the palette entry at the offset word at (a0)+.
 .macro	PALETTE_AT
 	movea.w	(%a0)+,%a1
@@ -71,19 +84,11 @@ apply:	tst.b	PALETTE_QUEUE_BUSY
 	dbf	%d1,1b
 	bra.s	.Lentry
 
-| Steps: a2 blue, a3 green (in 16 bits), a4 red; the colours left on the
-| stack.
+| The colours left on the stack.
 .Ltoward:
 	move.w	(%a0)+,-(%sp)
 	PALETTE_AT
-	moveq	#0,%d1
-	move.w	(%a0)+,%d1
-	movea.l	%d1,%a2
-	lsl.w	#8,%d1
-	movea.l	%d1,%a3
-	move.w	%a2,%d1
-	swap	%d1
-	movea.l	%d1,%a4
+	STEPS
 1:	move.l	(%a1),%d5
 	move.l	(%a0)+,%d6
 	moveq	#0,%d7
@@ -96,21 +101,15 @@ apply:	tst.b	PALETTE_QUEUE_BUSY
 	addq.l	#2,%sp
 	bra	.Lentry
 
-| Steps: d2 blue, d3 green (in 16 bits), d4 red.
 .Ldarken:
 	move.w	(%a0)+,%d1
 	PALETTE_AT
-	moveq	#0,%d2
-	move.w	(%a0)+,%d2
-	move.l	%d2,%d3
-	lsl.w	#8,%d3
-	move.l	%d2,%d4
-	swap	%d4
+	STEPS
 1:	move.l	(%a1),%d5
 	moveq	#0,%d7
-	DARKEN	0x00FF0000,%d4
-	DARKEN	0x0000FF00,%d3
-	DARKEN	0x000000FF,%d2
+	DARKEN	0x00FF0000,%a4
+	DARKEN	0x0000FF00,%a3
+	DARKEN	0x000000FF,%a2
 	move.l	%d7,(%a1)+
 	dbf	%d1,1b
 	bra	.Lentry

@@ -9,10 +9,13 @@
 #define BOTTOM -28(%a6)
 #define LEVELS -24			/* words: the fade word raised by 1 to 8 */
 #define MIDDLE 112
+#define LEVEL_RETURN 0x005770
 
 	jmp	transition
 	.org	TRANSITION_RESUME - 0x0056AA	| where the yield goes on
 	jmp	.Lwaited
+	.org	LEVEL_RETURN - 0x0056AA		| where each level comes back
+	jmp	.Lraised
 
 | One edge of the band, from line \start on toward \dir: 8 levels from the
 | highest down, 6 lines each, written only on lines \ok accepts.
@@ -133,7 +136,9 @@ transition:
 	move.w	#0xFFFF,2 * (FADE_BAND_LINES - 1)(%a4)
 
 	moveq	#1,%d2
-5:	jsr	FADE_RAISE
+5:	pea	LEVEL_RETURN		| a resumed task's stack is compared
+	jmp	FADE_RAISE
+.Lraised:
 	move.w	%d0,(LEVELS - 2,%a6,%d2.w*2)
 	addq.w	#1,%d2
 	cmpi.w	#8,%d2

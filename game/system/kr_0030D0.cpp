@@ -1,0 +1,5 @@
+// Converts four colour words at A0 into palette entries at A1.
+#include "game/system/kr_palette.h"
+#include "native/kr_routines.h"
+
+int Kr_0030D0(q7mem_t *board, tvn_ctx_t *ctx) { return kr::pal::pal_convert_n<4>(board, ctx); }
