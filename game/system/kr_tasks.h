@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "native/kr_helpers.h"
+#include "native/kr_routines.h"
 
 namespace kr::task {
 
@@ -171,5 +172,20 @@ int each_type(q7mem_t *m, tvn_ctx_t *c, const uint16_t (&types)[N], uint32_t fir
 
 // The task group that the game suspends and resumes as one, in this order.
 inline constexpr uint16_t GROUP[] = {6, 9, 10, 19, 8, 4, 7, 1, 11, 17, 12};
+
+// ---- Waiting in a task ----------------------------------------------------------
+
+// A task routine's wait: pushes the pass count word and calls the yield with
+// the return address `resume`. The context is then whatever the pass goes on
+// with. `here` tells whether that is a task waiting at `resume`, this one or
+// another in the same routine: its count word is then dropped and the
+// routine goes on as that task. Otherwise the interpreter goes on at pc.
+inline int wait(q7mem_t *m, tvn_ctx_t *c, uint16_t passes, uint32_t resume, bool &here) {
+  push16(m, c, passes);
+  KR_TRY(call(m, c, resume, Kr_0014F2));
+  here = c->pc == resume;
+  if (here) c->a[7] += 2;
+  return 0;
+}
 
 }  // namespace kr::task
