@@ -27,10 +27,12 @@ set(_tw_gen ${PROJECT_BINARY_DIR}/generated/twins)
 string(REPLACE ";" "\n" _tw_rows "${TVN_TWIN_ADDRESSES}")
 file(CONFIGURE OUTPUT ${_tw_gen}/twin_rows.txt CONTENT "${_tw_rows}\n")
 string(REPLACE ";" ", " _tw_list "${TVN_TWIN_ADDRESSES}")
+string(REPLACE ";" ", " _tw_waiting "${TVN_TWINS_WAITING}")
 file(CONFIGURE OUTPUT ${_tw_gen}/twin_list.cpp CONTENT
   "// Generated from the twins in tests/game/twins: do not edit.\n#include \"tests/game/twin_cases.h\"\n\n\
 const uint32_t tvn_twin_addresses[] = {${_tw_list}};\n\
-const uint32_t tvn_twin_count = sizeof tvn_twin_addresses / sizeof tvn_twin_addresses[0];\n")
+const uint32_t tvn_twin_count = sizeof tvn_twin_addresses / sizeof tvn_twin_addresses[0];\n\
+const std::vector<uint32_t> tvn_twins_waiting = {${_tw_waiting}};\n")
 add_custom_command(
   OUTPUT ${_tw_gen}/twin_table.cpp
   COMMAND tvn_gen_native_table rows ${TVN_NATIVE_MANIFEST} ${_tw_gen}/twin_rows.txt ${_tw_gen}/twin_table.cpp

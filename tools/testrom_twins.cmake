@@ -2,7 +2,9 @@
 # their file names: each is assembled on its own, and twins.ld, which the
 # main program's linker script includes, places its code at the routine's
 # address and checks that it ends before the next routine of the manifest.
-# TVN_TWIN_OBJECTS: the objects to link; TVN_TWIN_ADDRESSES: the addresses.
+# TVN_TWIN_OBJECTS: the objects to link; TVN_TWIN_ADDRESSES: the addresses
+# of the twins whose native routine exists, TVN_TWINS_WAITING of the others
+# (assembled all the same, so that twins calling them can run).
 set(_tw_src ${PROJECT_SOURCE_DIR}/tests/game/twins)
 file(GLOB _tw_files CONFIGURE_DEPENDS ${_tw_src}/kr_*.S)
 list(SORT _tw_files)
@@ -13,14 +15,20 @@ set(_tw_manifest ${PROJECT_SOURCE_DIR}/native/routines.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_tw_manifest})
 file(STRINGS ${_tw_manifest} _tw_rows REGEX "^[0-9A-F]")
 set(_tw_known "")
+set(_tw_native "")
 foreach(_row IN LISTS _tw_rows)
   string(SUBSTRING "${_row}" 0 6 _addr)
   list(APPEND _tw_known ${_addr})
+  string(REGEX MATCH "^[0-9A-F]+\t[^\t]*\t[^\t]*\t([^\t]+)" _m "${_row}")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1})
+    list(APPEND _tw_native ${_addr})
+  endif()
 endforeach()
 list(SORT _tw_known)
 
 set(TVN_TWIN_OBJECTS "")
 set(TVN_TWIN_ADDRESSES "")
+set(TVN_TWINS_WAITING "")
 set(_tw_ld "/* Generated from tests/game/twins and native/routines.tsv: do not edit. */\n")
 foreach(_file IN LISTS _tw_files)
   get_filename_component(_stem ${_file} NAME_WE)
@@ -56,8 +64,13 @@ foreach(_file IN LISTS _tw_files)
     COMMENT "Assembling the twin ${_stem}.S"
     VERBATIM)
   list(APPEND TVN_TWIN_OBJECTS ${_stem}.o)
-  list(APPEND TVN_TWIN_ADDRESSES 0x${_addr})
+  if(_addr IN_LIST _tw_native)
+    list(APPEND TVN_TWIN_ADDRESSES 0x${_addr})
+  else()
+    list(APPEND TVN_TWINS_WAITING 0x${_addr})
+  endif()
 endforeach()
 set(TVN_TWIN_LINKER_SCRIPT ${_tr_out}/twins.ld)
 file(CONFIGURE OUTPUT ${TVN_TWIN_LINKER_SCRIPT} CONTENT "${_tw_ld}")
 set(TVN_TWIN_ADDRESSES ${TVN_TWIN_ADDRESSES} CACHE INTERNAL "Addresses of the routines with a 68k twin")
+set(TVN_TWINS_WAITING ${TVN_TWINS_WAITING} CACHE INTERNAL "Addresses of the twins whose native routine is not written yet")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "board/zelkan_en.h"
 #include "cpu/m68k.h"
 #include "native/q7_native.h"
 #include "tools/testrom/testrom.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr uint32_t WRAM = 0x400000;
+constexpr uint32_t SHARED = 0xC00000;
+constexpr uint32_t SHARED_SIZE = 0x800;
 constexpr int SLICE = 1024;
 
 std::string hex6(uint32_t v) {
@@ -29,6 +32,15 @@ uint64_t splitmix64(uint64_t &x) {
 bool on_request(uint32_t addr, const TwinCase &c) {
   uint32_t a = addr & 0xFFFFFF;
   return (a >= TW_REQUEST && a < TW_REQUEST_END) || (a >= c.sp && a < c.sp + 4);
+}
+
+// A byte of the RAM shared with the sound board, as the sound CPU would
+// leave it: no bus access, so no MMIO write is seen.
+void shared_wr(q7_machine_t *m, uint32_t index, uint8_t v) {
+  if (m->sound)
+    en_dpram_write8(m->sound, index, v);
+  else
+    m->dpram[index] = v;
 }
 
 void poke32(q7_machine_t *m, uint32_t at, uint32_t v) {
@@ -67,12 +79,26 @@ std::string TwinBoard::prepare(const TwinCase &c, uint64_t seed) {
     uint64_t v = splitmix64(x);
     std::copy_n(reinterpret_cast<const uint8_t *>(&v), 8, mm->wram + i);
   }
+  for (uint32_t i = 0; i < SHARED_SIZE; i += 8) {
+    uint64_t v = splitmix64(x);
+    for (uint32_t k = 0; k < 8; k++) shared_wr(mm, i + k, uint8_t(v >> (8 * k)));
+  }
   for (auto [a, v] : c.ram) {
+    uint32_t at = a & 0xFFFFFF;
+    if (at >= SHARED && at < SHARED + SHARED_SIZE) {
+      shared_wr(mm, at - SHARED, v);
+      continue;
+    }
     uint8_t *p = q7_ram_ptr(mm, a);
-    if (!p || (a & 0xFFFFFF) < WRAM) return "fixture byte outside RAM at " + hex6(a);
+    if (!p || at < WRAM) return "fixture byte outside RAM at " + hex6(a);
     if (on_request(a, c)) return "fixture byte on the request record or the return address at " + hex6(a);
     *p = v;
   }
+  mm->in_system = c.in_system;
+  mm->in_buttons = c.in_buttons;
+  mm->in_dirs = c.in_dirs;
+  mm->port_latch04 = c.latch04;
+  mm->port_latch14 = c.latch14;
   old_rom_.clear();
   for (auto [a, v] : c.rom) {
     if (a >= mm->regions[0].size) return "fixture byte outside ROM at " + hex6(a);

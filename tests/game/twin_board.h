@@ -18,9 +18,9 @@ class TwinBoard {
   const std::string &error() const { return error_; }
   q7_machine_t *m() { return b_.m(); }
 
-  // Work RAM as random as the seed makes it, then the case's RAM and ROM
-  // bytes and its return address at its A7. "" when the case's
-  // bytes are all where they may be, else why not.
+  // Work and shared RAM as random as the seed makes it, then the case's RAM
+  // and ROM bytes, its inputs and its return address at its A7. "" when the
+  // case's bytes are all where they may be, else why not.
   std::string prepare(const TwinCase &c, uint64_t seed);
   // Puts back the ROM bytes the last prepare replaced.
   void restore_rom();

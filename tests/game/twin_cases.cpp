@@ -32,6 +32,14 @@ TwinCase twin_case(const TwinEntry &twin, int i) {
   for (uint32_t &d : c.d) d = rng.next();
   for (uint32_t &a : c.a) a = rng.next();
   c.a[5] = GAME_A5;
+  // The inputs from a randomness of their own, so that the generators'
+  // draws stay what they were before the inputs were part of a case.
+  TwinRng inputs(~twin_seed(twin.addr, i));
+  c.in_system = uint8_t(inputs.next());
+  c.in_buttons = uint16_t(inputs.next());
+  c.in_dirs = uint16_t(inputs.next());
+  c.latch04 = uint16_t(inputs.next());
+  c.latch14 = uint16_t(inputs.next());
   twin.gen(c, rng);
   return c;
 }

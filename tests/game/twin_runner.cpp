@@ -45,7 +45,8 @@ std::string describe(const TwinCase &c) {
   for (int i = 0; i < 7; i++) s += " A" + std::to_string(i) + "=" + hex(c.a[i], 8);
   s += " A7=" + hex(c.sp, 8) + " SR=" + hex(c.sr, 4);
   if (c.ret != TW_RETURN) s += " return=" + hex(c.ret, 6);
-  s += "\n";
+  s += "\n  inputs: system=" + hex(c.in_system, 2) + " buttons=" + hex(c.in_buttons, 4) + " dirs=" + hex(c.in_dirs, 4) +
+       " latch04=" + hex(c.latch04, 4) + " latch14=" + hex(c.latch14, 4) + "\n";
   return s + describe_bytes("ram", c.ram) + describe_bytes("rom", c.rom);
 }
 

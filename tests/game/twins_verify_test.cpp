@@ -1,11 +1,14 @@
 // Each native routine that has a 68k twin (tests/game/twins) against that
 // twin under verify mode, on the real board and interpreter, on its case
 // generator's cases: every case verifies clean.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "board/q7.h"
+#include "tests/game/twin_board.h"
 #include "tests/game/twin_runner.h"
 
 namespace {
@@ -42,10 +45,21 @@ INSTANTIATE_TEST_SUITE_P(Twins, TwinVerify, testing::ValuesIn(tvn_twin_addresses
 
 TEST(Twins, EachCaseGeneratorHasItsTwin) {
   for (const TwinEntry &t : twin_entries()) {
-    bool found = false;
+    bool found = std::find(tvn_twins_waiting.begin(), tvn_twins_waiting.end(), t.addr) != tvn_twins_waiting.end();
     for (uint32_t i = 0; i < tvn_twin_count; i++) found |= tvn_twin_addresses[i] == t.addr;
     EXPECT_TRUE(found) << std::hex << "cases for 0x" << t.addr << " but no twin";
   }
+}
+
+TEST(Twins, WaitingForTheirNativeRoutines) {
+  if (tvn_twins_waiting.empty()) return;
+  std::string list;
+  for (uint32_t addr : tvn_twins_waiting) {
+    char name[16];
+    std::snprintf(name, sizeof name, " kr_%06X", addr);
+    list += name;
+  }
+  GTEST_SKIP() << "twins without a native routine yet:" << list;
 }
 
 // The harness itself: a twin whose first instruction a case turns into RTS
@@ -67,3 +81,28 @@ TEST(Twins, ReportsACaseWhereTheTwinDisagrees) {
 }
 
 }  // namespace
+
+// What a routine reads from the ports and the shared RAM is what the case
+// set, byte for byte as the bus decodes it.
+TEST(Twins, PreparesTheInputsAndTheSharedRam) {
+  TwinBoard b(1);
+  ASSERT_TRUE(b.ok()) << b.error();
+  TwinCase c;
+  c.in_system = 0x5A;
+  c.in_buttons = 0x1234;
+  c.in_dirs = 0xAB56;
+  c.latch04 = 0x789A;
+  c.latch14 = 0xBCDE;
+  c.ram8(0xC00000, 0x11);
+  c.ram16(0xC007FE, 0x2233);
+  ASSERT_EQ(b.prepare(c, 7), "");
+  q7_machine_t *m = b.m();
+  uint8_t sys = uint8_t((0x5A & 0xF2) | 0x0C | (q7_bus_rd8(m, 0x4A0000) & 1));
+  const std::pair<uint32_t, uint8_t> reads[] = {
+      {0x4A0000, sys},  {0x4A0001, sys},  {0x4A0002, 0x12}, {0x4A0003, 0x34}, {0x4A0004, 0x78},
+      {0x4A0005, 0x9A}, {0x4A0006, 0xFF}, {0x4A0007, 0x56}, {0x4A0014, 0xBC}, {0x4A0015, 0xDE},
+      {0xC00000, 0x11}, {0xC007FE, 0x22}, {0xC007FF, 0x33},
+  };
+  for (auto [addr, want] : reads) EXPECT_EQ(q7_bus_rd8(m, addr), want) << std::hex << addr;
+  b.restore_rom();
+}

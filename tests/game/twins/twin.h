@@ -54,10 +54,21 @@ struct TwinCase {
   // SR at entry: the condition codes and the interrupt mask (bits 8-10).
   // The routine runs in supervisor mode whatever the other bits say.
   uint16_t sr = 0x2700;
-  // Memory set before the call. Work RAM starts as random bytes every case,
-  // so a case sets every byte the routine reads. ROM bytes are put back
-  // after the case; they must not fall on any twin's code.
+  // Memory set before the call: work, palette, video and sound shared RAM
+  // (0xC00000-0xC007FF). Work and shared RAM start as random bytes every
+  // case, so a case sets every byte the routine reads. ROM bytes are put
+  // back after the case; they must not fall on any twin's code.
   TwinBytes ram, rom;
+  // The board's inputs, active low, random unless the generator sets them:
+  //   in_system   the bytes at 0x4A0000 and 0x4A0001 read (in_system & 0xF2)
+  //               | 0x0C | the EEPROM's data-out bit (bit 0)
+  //   in_buttons  0x4A0002 reads its high byte, 0x4A0003 its low byte
+  //   in_dirs     0x4A0007 reads its low byte (0x4A0006 reads 0xFF)
+  // and the output latches, which read back at 0x4A0004-0x4A0005 and
+  // 0x4A0014-0x4A0015 and keep what the routine writes there.
+  uint8_t in_system = 0xFE;
+  uint16_t in_buttons = 0xFFFF, in_dirs = 0xFFFF;
+  uint16_t latch04 = 0, latch14 = 0;
 
   void ram8(uint32_t addr, uint8_t v) { ram.push_back({addr, v}); }
   void ram16(uint32_t addr, uint16_t v) { put(ram, addr, v, 2); }

@@ -1,0 +1,5 @@
+| Converts 2 colour words at a0 into palette entries at a1.
+
+#include "palette.inc"
+
+	CONVERTER 2

@@ -1,0 +1,40 @@
+// Nine-step fade: a first call, which waits once, over any fade words and
+// frame counts; or a task waiting in the fade that the wait hands over to,
+// at its very end (it returns to its caller) or anywhere before (it waits
+// again). Its frames left stand in every register the count may live in.
+#include "tests/game/twins/fade_tasks.h"
+
+namespace {
+constexpr uint32_t RESUME = 0x005888;
+constexpr uint32_t PUSHED = 86;       // saved registers, count, return, yield frame
+constexpr uint32_t SAVED = 20;        // D1, D4-D7 above a resumed frame
+}  // namespace
+
+TWIN_CASES(005840, 300) {
+  bool resume = rng.one_in(2);
+  int a = fade::caller(c, rng, resume);
+  c.ram16(FADE_BASE, uint16_t(rng.next()));
+  c.ram16(SCREEN_FADE, uint16_t(rng.next()));
+  c.ram8(SCREEN_FADE_FORCE, uint8_t(rng.next()));
+  c.d[0] = (c.d[0] & 0xFFFF0000) | (rng.one_in(6) ? rng.next() & 0xFFFF : rng.below(5));
+  c.sr = task::sr(rng);
+  if (!resume) return fade::pass_on(c, rng, a + 1);
+
+  int b = rng.range(a + 1, TASK_COUNT - 1);
+  bool to_the_end = rng.one_in(2);
+  uint32_t regs[15];
+  fade::registers(rng, regs);
+  uint16_t frames = uint16_t(rng.below(4));
+  uint16_t level = uint16_t(to_the_end ? 9 : rng.range(1, 9));
+  uint16_t left = uint16_t(to_the_end ? 0 : rng.range(0, frames));
+  if (!to_the_end && level == 9 && left == 0) level = 8;
+  regs[0] = (regs[0] & 0xFFFF0000) | frames;
+  uint32_t count = (rng.next() & 0xFFFF0000) | left;
+  for (int r : {1, 4, 5, 6}) regs[r] = count;
+  regs[7] = level;
+  uint32_t sp = fade::resumed_sp(c, rng, b, to_the_end, FRAME_SIZE + SAVED + 4, PUSHED);
+  fade::resumed(c, rng, a, b, sp, regs, RESUME);
+  for (uint32_t i = 0; i < SAVED; i += 4) c.ram32(sp + FRAME_SIZE + i, rng.next());
+  c.ram32(sp + FRAME_SIZE + SAVED, TW_RETURN);
+  if (!to_the_end) fade::pass_on(c, rng, b + 1);
+}
