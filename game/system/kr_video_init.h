@@ -5,21 +5,18 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/system/kr_lines.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::video {
 
-inline constexpr uint32_t SCREEN_FLIP = 0x4022AF;
-inline bool flipped(q7mem_t *m) { return rd8(m, SCREEN_FLIP) != 0; }
+using lines::flipped;
 
 // ---- Line RAM -------------------------------------------------------------------
 
-// A column is 256 line words; the 224 visible lines start at line 31, or at
-// line 1 on a flipped screen. Many columns have a copy 0x800 higher.
-inline constexpr uint32_t COLUMN_BYTES = 512;
-inline constexpr uint32_t LINES = 256;
-inline constexpr uint32_t VISIBLE_LINES = 224;
+// Many columns have a copy 0x800 higher.
+inline constexpr uint32_t COLUMN_BYTES = 2 * lines::COLUMN_LINES;
 inline constexpr uint32_t COLUMN_COPY = 0x800;
 inline constexpr uint32_t first_visible(bool flip) { return flip ? 1 : 31; }
 
@@ -30,10 +27,10 @@ inline void fill_lines(q7mem_t *m, uint32_t column, uint32_t from, uint32_t to, 
 
 // The visible lines of a column set to v, the others to outside.
 inline void fill_band(q7mem_t *m, uint32_t column, uint16_t v, uint16_t outside, bool flip) {
-  uint32_t first = first_visible(flip), end = first + VISIBLE_LINES;
+  uint32_t first = first_visible(flip), end = first + lines::VISIBLE_LINES;
   fill_lines(m, column, 0, first, outside);
   fill_lines(m, column, first, end, v);
-  fill_lines(m, column, end, LINES, outside);
+  fill_lines(m, column, end, lines::COLUMN_LINES, outside);
 }
 
 // ---- Playfields -------------------------------------------------------------------
@@ -109,8 +106,8 @@ inline void reset_layer_depth(q7mem_t *m) {
 // The line-effect variables as at power-on, then a tail jump to the line
 // pointer selection, which pops the caller's return address.
 inline int line_effect_reset(q7mem_t *m, tvn_ctx_t *c) {
-  for (uint32_t a = 0x402330; a < 0x402334; a++) wr8(m, a, 0);  // copy switches, double buffer
-  for (uint32_t a = 0x402334; a <= 0x402338; a += 2) wr16(m, a, 0x0F00);  // flag bytes
+  for (uint32_t a = lines::RASTER_TABLES_ON; a <= lines::DOUBLE_BUFFER_HOLD; a++) wr8(m, a, 0);
+  for (uint32_t a : {lines::FLAGS_4, lines::FLAGS_6, lines::FLAGS_8}) wr16(m, a, 0x0F00);  // and their previous values
   wr16(m, 0x402364, 0);
   wr16(m, 0x402366, 0);
   for (uint32_t a = 0x402368; a <= 0x40236E; a += 2) wr16(m, a, 0x003F);

@@ -288,4 +288,189 @@ TEST(VideoInit, SpriteBankHeaders) {
   }
 }
 
+// ---- Line RAM set-up and the whole video set-up ------------------------------------
+
+// The line-effect variables after their reset, and the line pointers that
+// the selection then makes: the double-buffer byte toggled to 0xFF, no
+// alternate columns, no raster tables.
+void reset_line_effects(Bytes &w, bool flip) {
+  for (uint32_t a = 0x402330; a < 0x402334; a++) w[a] = 0;
+  w[0x402332] = 0xFF;
+  for (uint32_t a = 0x402334; a <= 0x402338; a += 2) put16(w, a, 0x0F00);
+  put16(w, 0x402364, 0);
+  put16(w, 0x402366, 0);
+  for (uint32_t a = 0x402368; a <= 0x40236E; a += 2) put16(w, a, 0x003F);
+  for (uint32_t a = 0x4000CC; a <= 0x4000D2; a += 2) put16(w, a, 0x0080);
+  uint32_t first = flip ? 0x02 : 0x3E;
+  const uint32_t pointers[] = {0x624400, 0x624600, 0x62A000, 0x62A200, 0x62A400,
+                               0x62A600, 0x628000, 0x628200, 0x628400, 0x628600};
+  for (uint32_t n = 0; n < 10; n++) put32(w, 0x40233C + 4 * n, pointers[n] + first);
+}
+
+// The registers the pointer selection leaves: D5 the first visible line's
+// offset, D6.b the third flag byte, A0-A3 the last four pointers.
+void selected_pointers(Want &w, const tvn_ctx_t &c, bool flip) {
+  uint32_t first = flip ? 0x02 : 0x3E;
+  w.regs[5] = first;
+  w.regs[6] = low_byte(c.d[6], 0x0F);
+  for (uint32_t n = 0; n < 4; n++) w.regs[8 + int(n)] = 0x628000 + 0x200 * n + first;
+}
+
+struct LineSetup {
+  uint8_t bytes[8];   // ROM 0x000A34..
+  uint16_t words[32];  // ROM 0x000A3C..
+};
+
+LineSetup line_setup(bool small) {
+  LineSetup s{};
+  for (uint32_t k = 0; k < 8; k++) s.bytes[k] = uint8_t(small ? 2 * k + 1 : 0x10 * k + 0x35);
+  for (uint32_t n = 0; n < 32; n++) s.words[n] = uint16_t(0x1100 * (n % 7) + n);
+  return s;
+}
+
+void place_line_setup(RoutineBoard &b, const LineSetup &s) {
+  for (uint32_t k = 0; k < 8; k++) b.rom8(0x000A34 + k, s.bytes[k]);
+  for (uint32_t n = 0; n < 32; n++) b.rom16(0x000A3C + 2 * n, s.words[n]);
+}
+
+// Line RAM and the control shadows as the line RAM set-up leaves them.
+void line_ram_set_up(Bytes &w, const LineSetup &s, bool flip) {
+  uint16_t start = 0x100F, base = 0x1000;
+  for (uint32_t k = 0; k < 8; k++) {
+    uint32_t column = 0x620000 + 0x200 * k;
+    uint16_t band = uint16_t(base | s.bytes[k]), end = uint16_t(band | 0x0F);
+    if (flip) {
+      put_lines(w, column, 0, 0, start);
+      put_lines(w, column, 1, 223, band);
+      put_lines(w, column, 224, 255, end);
+    } else {
+      put_lines(w, column, 0, 31, start);
+      put_lines(w, column, 32, 254, band);
+      put_lines(w, column, 255, 255, end);
+    }
+    start = uint16_t(end + 0x400);
+    base = uint16_t(start & 0xFFF0);
+  }
+  for (uint32_t g = 0; g < 8; g++)
+    for (uint32_t k = 0; k < 4; k++)
+      for (uint32_t copy : {0u, COPY})
+        put_lines(w, 0x624000 + 0x1000 * g + 0x200 * k + copy, flip ? 1 : 31, flip ? 224 : 254, s.words[4 * g + k]);
+  w[0x4000EC] = 0;
+  w[0x4000ED] = 0;
+  const std::pair<uint32_t, uint32_t> controls[] = {
+      {0x4000D4, 0x000A4C}, {0x4000D6, 0x000A4E}, {0x4000EA, 0x000A4E}, {0x4000D8, 0x000A50},
+      {0x4000DA, 0x000A52}, {0x4000DC, 0x000A56}, {0x4000DE, 0x000A58}, {0x4000E0, 0x000A5A},
+      {0x4000E2, 0x000A74}, {0x4000E4, 0x000A76}, {0x4000E6, 0x000A78}, {0x4000E8, 0x000A7A}};
+  for (const auto &[shadow, rom] : controls) put16(w, shadow, s.words[(rom - 0x000A3C) / 2]);
+  reset_line_effects(w, flip);
+  put16(w, flip ? 0x6261FE : 0x626000, 0x0800);
+}
+
+TEST(VideoInit, LineRamSetUp) {
+  for (bool flip : {false, true})
+    for (bool small : {true, false}) {
+      SCOPED_TRACE(testing::Message() << (flip ? "flipped" : "upright") << (small ? ", set-up bytes below 0x10" : ""));
+      RoutineBoard b;
+      LineSetup s = line_setup(small);
+      place_line_setup(b, s);
+      b.poke8(SCREEN_FLIP, flip ? 1 : 0);
+      b.poke8(0x402333, 0x00);
+      tvn_ctx_t c = b.context(0x0008D6);
+      Want w;
+      line_ram_set_up(w.writes, s, flip);
+      put32(w.writes, c.a[7] - 4, 0x000A18);
+      selected_pointers(w, c, flip);
+      w.regs[12] = SENTINEL_RETURN;  // A4: the return address it went back through
+      expect_call(b, Kr_0008D6, c, w);
+      if (small && !flip)  // the priority columns as the bytes below 0x10 give them
+        for (uint32_t k = 0; k < 8; k++) {
+          uint32_t column = 0x620000 + 0x200 * k;
+          EXPECT_EQ(b.peek16(line(column, 0)), 0x100F + 0x400 * k);
+          EXPECT_EQ(b.peek16(line(column, 31)), 0x100F + 0x400 * k);
+          EXPECT_EQ(b.peek16(line(column, 32)), 0x1000 + 0x400 * k + s.bytes[k]);
+          EXPECT_EQ(b.peek16(line(column, 254)), 0x1000 + 0x400 * k + s.bytes[k]);
+        }
+    }
+}
+
+// The whole set-up, upright and flipped, from RAM that holds leftovers
+// everywhere: every byte it leaves, in the order its steps write them.
+TEST(VideoInit, WholeVideoSetUp) {
+  for (bool flip : {false, true}) {
+    SCOPED_TRACE(flip ? "flipped" : "upright");
+    RoutineBoard b;
+    LineSetup s = line_setup(false);
+    place_line_setup(b, s);
+    for (uint32_t n = 0; n < 20; n++) b.rom16(0x000D76 + 2 * n, uint16_t(0x0101 * n + 0x0200));  // register bases
+    for (uint32_t n = 0; n < 15; n++) b.rom32(0x000D3A + 4 * n, 0x00AA0000u + n);
+    for (uint32_t n = 0; n < 2048; n++) b.rom32(0x0D857C + 4 * n, 0xF0000000u + n);
+    b.poke8(SCREEN_FLIP, flip ? 1 : 0);
+    tvn_ctx_t c = b.context(0x000D06);
+    const uint32_t sp = c.a[7];
+    Want w;
+    Bytes &x = w.writes;
+    // Screen clear: playfields with their columns, text, line effects, scroll.
+    const std::pair<uint32_t, uint32_t> shown[] = {{0x610000, 0x62A000}, {0x612000, 0x62A200}, {0x614000, 0x62A400}, {0x616000, 0x62A600}};
+    for (const auto &[playfield, column] : shown) {
+      for (uint32_t a = playfield; a < playfield + 0x2000; a++) x[a] = 0;
+      filled_column(x, column, 0x3F, flip);
+    }
+    filled_column(x, 0x624400, 0, flip);
+    filled_column(x, 0x624600, 0, flip);
+    for (uint32_t a = 0x61C000; a < 0x61E000; a++) x[a] = 0;
+    reset_line_effects(x, flip);
+    for (uint32_t a = 0x4000A8; a < 0x4000CC; a++) x[a] = 0;
+    // Sprite banks: the first half of each, then the headers.
+    for (uint32_t bank : {0x600000u, 0x608000u}) {
+      for (uint32_t a = bank; a < bank + 0x4000; a++) x[a] = 0;
+      put16(x, bank + 0x02, 0xFFFF);
+      put16(x, bank + 0x04, 0x07FF);
+      put16(x, bank + 0x06, 0x8000);
+      put16(x, bank + 0x0A, uint16_t((flip ? 0x2100 : 0x0100) | (bank == 0x608000 ? 1 : 0)));
+      put16(x, bank + 0x14, flip ? 0xA132 : 0xA0CE);
+      put16(x, bank + 0x16, flip ? 0x0071 : 0x008F);
+      put16(x, bank + 0x24, 0x5000);
+      put16(x, bank + 0x26, 0);
+    }
+    x[0x40000C] = 0;
+    x[0x40000D] = 1;
+    put32(x, 0x400008, 0x608000);
+    line_ram_set_up(x, s, flip);
+    // Video registers from their bases, the scroll and offsets being 0.
+    uint32_t bases = flip ? 0x000D8A : 0x000D76;
+    auto base = [&](uint32_t n) { return b.peek16(bases + 2 * n); };
+    auto reg = [&](uint32_t r, uint16_t v) {
+      w.mmio.push_back({0x660000 + r, uint8_t(v >> 8)});
+      w.mmio.push_back({0x660000 + r + 1, uint8_t(v)});
+    };
+    reg(0x18, base(0));
+    reg(0x1A, base(1));
+    for (uint32_t n = 0; n < 4; n++) {
+      reg(2 * n, uint16_t(base(2 + 2 * n) + 0x3F));
+      reg(8 + 2 * n, base(3 + 2 * n));
+    }
+    // Palette entry 0 cleared, the first colours, the font.
+    put32(x, 0x440000, 0);
+    for (uint32_t n = 0; n < 15; n++) put32(x, 0x440044 + 4 * n, 0x00AA0000u + n);
+    for (uint32_t n = 0; n < 2048; n++) put32(x, 0x61E000 + 4 * n, 0xF0000000u + n);
+    // The return addresses last pushed in each stack slot below the entry.
+    put32(x, sp - 4, 0x000D1E);
+    put32(x, sp - 8, 0x000A18);
+    put32(x, sp - 12, 0x00275A);
+    put32(x, sp - 16, 0x00272E);
+    selected_pointers(w, c, flip);
+    w.regs[0] = 0x0000FFFF;
+    w.regs[1] = 0x0000FFFF;
+    w.regs[4] = 10;
+    w.regs[5] = 9;
+    w.regs[8] = SENTINEL_RETURN;
+    w.regs[9] = 0x620000;
+    w.regs[10] = 0x0DA57C;
+    w.regs[12] = 0x000D12;
+    w.scratch_regs = {6, 7};  // scratch the sprite headers leave
+    tvn_ctx_t out = c;
+    expect_call(b, Kr_000D06, out, w);
+  }
+}
+
 }  // namespace
