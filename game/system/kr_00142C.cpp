@@ -59,9 +59,11 @@ int startup_sounds(q7mem_t *m, tvn_ctx_t *c) {
   set_levels(m);
   c->a[7] += 4;
   c->a[7] -= 2;
+  uint16_t index = rd16(m, sound::RING_INDEX);
   for (const startup_sound &s : STARTUP_SOUNDS) {
     wr16(m, c->a[7], s.code);
-    KR_TRY(call(m, c, s.ret, sound::play<sound::RAW_BYTES>));
+    push32(m, c, s.ret);
+    KR_TRY(sound::play_from<sound::RAW_BYTES>(m, c, index));
   }
   c->a[7] += 2;
   return 0;
