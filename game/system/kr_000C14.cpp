@@ -3,7 +3,7 @@
 // the watchdog. The service switch outside service mode is the service
 // path, left to the interpreter; it is looked at before anything is
 // written, so a give-up has sent nothing to the board.
-#include "game/system/kr_serial.h"
+#include "game/system/kr_coins.h"
 #include "native/kr_routines.h"
 
 namespace {
@@ -11,8 +11,7 @@ namespace {
 using namespace kr;
 
 constexpr uint32_t COIN_INPUTS = 0x4A0001, SYSTEM_BUTTONS = 0x4A0002;
-constexpr uint32_t SWITCH_WORD = 0x402274, PREVIOUS_SWITCH_WORD = 0x402276;
-constexpr uint32_t GAME_FLAGS = 0x4022E4;
+using coins::GAME_FLAGS, coins::SWITCH_WORD, coins::PREVIOUS_SWITCH_WORD;
 constexpr uint32_t COIN_OUTPUTS = 0x402278;
 constexpr uint32_t OUTPUT_PORT_A = 0x4A0004, OUTPUT_PORT_B = 0x4A0014;
 constexpr uint32_t SERVICE_MODE = 0x402320;

@@ -20,6 +20,9 @@ inline constexpr uint32_t TABLE_PTR = 0x40F09C;
 inline constexpr uint32_t MUTE = 0x40F0A0;
 inline constexpr uint32_t PACKET = 0x40F122;
 inline constexpr uint32_t HIGHEST_CODE = 0x0B5EB4;
+// The sound board's start-up sequence: bit 7 while it runs, and its frames.
+inline constexpr uint32_t RESTART = 0x4000A4;
+inline constexpr uint32_t RESTART_TIMER = 0x4000A6;
 inline constexpr uint32_t PLAY_HANDLERS = 0x0B568E;
 
 // Play handlers, by their distance from the handler table.

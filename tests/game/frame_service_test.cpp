@@ -524,6 +524,7 @@ struct FirstHalfCase {
   bool serial_byte;
   int rc;
   uint16_t switch_word;
+  uint16_t credits = 0;
 };
 
 const FirstHalfCase FIRST_HALF[] = {
@@ -532,6 +533,8 @@ const FirstHalfCase FIRST_HALF[] = {
     {"no game: no outputs", 0xFF, 0xFF, 0x00, 0x00, true, 0, 0x00FF},
     {"service switch", 0xFF, 0xFE, 0x80, 0x00, true, -1, 0},
     {"service switch in service mode", 0xFF, 0xFE, 0x80, 0x80, false, 0, 0x007F},
+    // The coin logic gives up before the first port write.
+    {"credits out of range", 0xFF, 0xFF, 0x80, 0x00, true, -1, 0x00FF, 10},
 };
 
 TEST(FrameServiceFirstHalf, SwitchesOutputsSerialAndWatchdog) {
@@ -548,6 +551,7 @@ TEST(FrameServiceFirstHalf, SwitchesOutputsSerialAndWatchdog) {
     b.poke8(0x4022E4, k.game_flags);
     b.poke8(0x4022E5, 0);
     b.fill(0x402264, 8, 0);
+    b.poke16(0x402264, k.credits);
     b.fill(0x402288, 0x1A, 0);
     b.poke32(0x4022A6, 0x00349A);
     b.poke16(0x4022A4, 0);
@@ -564,8 +568,12 @@ TEST(FrameServiceFirstHalf, SwitchesOutputsSerialAndWatchdog) {
     CallResult r = b.call(Kr_000C14, c);
     ASSERT_EQ(r.rc, k.rc);
     if (k.rc < 0) {
+      // Nothing reaches the board; the service path is found before even
+      // the switch words are written.
       EXPECT_TRUE(r.mmio.empty());
-      EXPECT_TRUE(r.changed.empty());
+      if (!k.credits) {
+        EXPECT_TRUE(r.changed.empty());
+      }
       continue;
     }
     Mmio want;
