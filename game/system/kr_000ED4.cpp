@@ -1,22 +1,18 @@
 // Frame service: line RAM from its work-RAM shadows: the control words, the
 // fade word, three groups of flagged words whose columns are refilled when
 // their flags change, and the raster tables when the game asks for them.
-#include "native/kr_helpers.h"
+#include "game/system/kr_fade.h"
+#include "game/system/kr_lines.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 using namespace kr;
+using namespace kr::lines;
 
 constexpr uint32_t VIDEO_UPDATE_ENABLE = 0x4000A2;
-constexpr uint32_t SCREEN_FLIP = 0x4022AF;
 constexpr uint32_t BASE = 0x62443E, FLIPPED_BASE = 0x6245C0;
 constexpr uint32_t FADE_COLUMN = 0x1E00;  // from the base
-
-constexpr uint32_t FADE_WORD = 0x4000D6;
-constexpr uint32_t SCREEN_FADE = 0x4000EA;
-constexpr uint32_t SCREEN_FADE_FORCE = 0x4000EC;
-constexpr uint32_t SCREEN_FADE_HOLD = 0x4000ED;
 
 // The control words (a5_off) and their columns from the base (gfx_off).
 struct control {
@@ -64,45 +60,9 @@ constexpr group GROUPS[] = {
 };
 constexpr uint8_t ALWAYS_REFILL_ABOVE = 15;
 
-// Raster tables: 224 line words each, copied from the first visible line of
-// the column at 0x624400 and of columns at fixed distances from it.
-constexpr uint32_t T0 = 0x402374, T1 = 0x402538, T2 = 0x4026FC;
-constexpr uint32_t TABLE_LONGS = 112;
+// The raster tables are copied from the first visible line of the column at
+// 0x624400 and of columns at fixed distances from it.
 constexpr uint32_t RASTER_COLUMN = 0x624400;
-constexpr uint32_t FIRST_LINE = 0x3E, FLIPPED_FIRST_LINE = 0x02;
-constexpr uint32_t RASTER_COPY = 0x402330, RASTER_COPY_SHORT = 0x402331;
-
-// The column fill at 0x009D88: a column of the base word with the flags'
-// high nibble (unless the double-buffer byte is set) and its low nibble
-// inverted over the visible band, the plain word outside it.
-constexpr uint32_t DOUBLE_BUFFER = 0x402332;
-constexpr unsigned LINES = 256, TOP_LINES = 32;
-
-int sKr_009D88(q7mem_t *m, tvn_ctx_t *c, bool flipped) {
-  if (rd8(m, DOUBLE_BUFFER) == 0) {
-    b(c->d[1]) = uint8_t(c->d[6] & 0xF0);
-    b(c->d[0]) = uint8_t(c->d[0] + uint8_t(c->d[1]));
-  }
-  uint16_t e = uint16_t((c->d[0] & 0xFF00) | ((c->d[0] | 0x0F) & 0xFF));
-  uint16_t f = uint16_t((e & 0xFFF0) | (~c->d[6] & 0x0F));
-  const uint32_t column = c->a[0];
-  auto line = [&](unsigned n, uint16_t v) {
-    c->a[0] = column + 2 * n;
-    wr16(m, c->a[0], v);
-  };
-  if (!flipped) {
-    for (unsigned n = 0; n < TOP_LINES; n++) line(n, e);
-    for (unsigned n = TOP_LINES; n < LINES - 1; n++) line(n, f);
-    line(LINES - 1, e);
-  } else {
-    for (unsigned n = LINES - 1; n >= LINES - TOP_LINES; n--) line(n, e);
-    for (unsigned n = LINES - TOP_LINES - 1; n >= 1; n--) line(n, f);
-    line(0, e);
-  }
-  w(c->d[1]) = 0xFFFF;
-  w(c->d[0]) = e;
-  return rts(c);
-}
 
 void copy_table(q7mem_t *m, uint32_t table, uint32_t to) {
   for (uint32_t k = 0; k < TABLE_LONGS; k++) wr32(m, to + 4 * k, rd32(m, table + 4 * k));
@@ -112,14 +72,10 @@ void copy_table(q7mem_t *m, uint32_t table, uint32_t to) {
 
 int Kr_000ED4(q7mem_t *board, tvn_ctx_t *ctx) {
   if (rd8(board, VIDEO_UPDATE_ENABLE) == 0) return rts(ctx);
-  const bool flipped = rd8(board, SCREEN_FLIP) != 0;
-  const uint32_t base = flipped ? FLIPPED_BASE : BASE;
+  const uint32_t base = flipped(board) ? FLIPPED_BASE : BASE;
 
   for (const control &k : CONTROLS) wr16(board, base + k.column, rd16(board, k.word));
-  if (!(rd8(board, SCREEN_FADE_HOLD) & 0x80)) {
-    uint32_t fade = rd8(board, SCREEN_FADE_FORCE) & 0x80 ? SCREEN_FADE : FADE_WORD;
-    wr16(board, base + FADE_COLUMN, rd16(board, fade));
-  }
+  if (!(rd8(board, fade::FADE_HOLD) & 0x80)) wr16(board, base + FADE_COLUMN, fade::fade_word(board));
 
   for (const group &g : GROUPS) {
     uint8_t before = rd8(board, g.flags + 1), now = rd8(board, g.flags);
@@ -135,18 +91,17 @@ int Kr_000ED4(q7mem_t *board, tvn_ctx_t *ctx) {
       ctx->a[0] = g.fill_column;
       w(ctx->d[0]) = g.fill_base;
       b(ctx->d[6]) = now;
-      push32(board, ctx, g.fill_return);
-      sKr_009D88(board, ctx, flipped);
+      call(board, ctx, g.fill_return, sKr_009D88);
     }
   }
 
-  const uint32_t first = RASTER_COLUMN + (flipped ? FLIPPED_FIRST_LINE : FIRST_LINE);
-  if (rd8(board, RASTER_COPY) != 0) {
+  const uint32_t first = RASTER_COLUMN + first_line(board);
+  if (rd8(board, RASTER_TABLES_ON) != 0) {
     copy_table(board, T0, first);
     copy_table(board, T2, first + 0x4000);
     copy_table(board, T1, first + 0x6000);
   }
-  if (rd8(board, RASTER_COPY_SHORT) != 0) {
+  if (rd8(board, SECOND_SET_ON) != 0) {
     copy_table(board, T0, first);
     copy_table(board, T2, first + 0xC00);
   }

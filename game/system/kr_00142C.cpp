@@ -10,8 +10,6 @@ namespace {
 
 using namespace kr;
 
-constexpr uint32_t SOUND_RESTART = 0x4000A4;
-constexpr uint32_t SOUND_RESTART_TIMER = 0x4000A6;
 constexpr uint16_t LEVELS_FRAME = 180, LAST_FRAME = 240;
 
 constexpr uint32_t RESTART_BYTE = 0xC00488, SECOND_INDEX = 0xC00482;
@@ -59,9 +57,11 @@ int startup_sounds(q7mem_t *m, tvn_ctx_t *c) {
   set_levels(m);
   c->a[7] += 4;
   c->a[7] -= 2;
+  uint16_t index = rd16(m, sound::RING_INDEX);
   for (const startup_sound &s : STARTUP_SOUNDS) {
     wr16(m, c->a[7], s.code);
-    KR_TRY(call(m, c, s.ret, sound::play<sound::RAW_BYTES>));
+    push32(m, c, s.ret);
+    KR_TRY(sound::play_from<sound::RAW_BYTES>(m, c, index));
   }
   c->a[7] += 2;
   return 0;
@@ -70,15 +70,15 @@ int startup_sounds(q7mem_t *m, tvn_ctx_t *c) {
 }  // namespace
 
 int Kr_00142C(q7mem_t *board, tvn_ctx_t *ctx) {
-  if (!(rd8(board, SOUND_RESTART) & 0x80)) return rts(ctx);
-  uint16_t frame = rd16(board, SOUND_RESTART_TIMER);
-  wr16(board, SOUND_RESTART_TIMER, uint16_t(frame + 1));
+  if (!(rd8(board, sound::RESTART) & 0x80)) return rts(ctx);
+  uint16_t frame = rd16(board, sound::RESTART_TIMER);
+  wr16(board, sound::RESTART_TIMER, uint16_t(frame + 1));
   w(ctx->d[7]) = frame;
   if (frame == 0)
     clear_ring(board, ctx);
   else if (frame == LEVELS_FRAME)
     KR_TRY(startup_sounds(board, ctx));
   else if (frame >= LAST_FRAME)
-    wr8(board, SOUND_RESTART, 0);
+    wr8(board, sound::RESTART, 0);
   return rts(ctx);
 }

@@ -6,20 +6,15 @@
 namespace {
 
 constexpr uint8_t HEADER = 0xB8;
-constexpr unsigned RAW_BYTES = 4;
+constexpr uint32_t RAW_BYTES = 4;
 
 }  // namespace
 
 int Kr_0B5230(q7mem_t *board, tvn_ctx_t *ctx) {
-  using namespace kr;
   using namespace kr::serial;
-  link(board, ctx, 6, 0);
-  const uint32_t args = ctx->a[6] + FIRST_ARGUMENT;
-  push(board, ctx, uint8_t(HEADER | rd8(board, args)));
-  push(board, ctx, 0x00);
-  for (uint32_t k = 0; k < RAW_BYTES; k++) push(board, ctx, rd8(board, args + 2 + k));
-  send_pairs(board, ctx, sx16(rd16(board, args + 2 + RAW_BYTES)), 2);
-  push(board, ctx, END_OF_MESSAGE);
-  unlk(board, ctx, 6);
-  return rts(ctx);
+  return message(board, ctx, HEADER, [&](uint32_t args) {
+    push(board, ctx, 0x00);
+    for (uint32_t k = 0; k < RAW_BYTES; k++) push(board, ctx, rd8(board, args + 2 + k));
+    send_pairs(board, ctx, kr::sx16(rd16(board, args + 2 + RAW_BYTES)), 2);
+  });
 }

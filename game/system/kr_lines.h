@@ -20,6 +20,7 @@ inline uint32_t first_line(q7mem_t *m) { return flipped(m) ? FIRST_LINE_FLIPPED 
 
 // line_effect_params.
 inline constexpr uint32_t RASTER_TABLES_ON = 0x402330;
+inline constexpr uint32_t SECOND_SET_ON = 0x402331;  // T0 and T2 copied to the second set of columns too
 inline constexpr uint32_t DOUBLE_BUFFER = 0x402332;
 inline constexpr uint32_t DOUBLE_BUFFER_HOLD = 0x402333;  // bit 7: the byte is not toggled
 inline constexpr uint32_t FLAGS_4 = 0x402334, FLAGS_6 = 0x402336, FLAGS_8 = 0x402338;

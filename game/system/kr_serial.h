@@ -104,15 +104,23 @@ inline void send_pairs(q7mem_t *m, tvn_ctx_t *c, uint32_t n, unsigned pairs) {
 // byte, lies at A6 + 8, the next ones above it.
 inline constexpr uint32_t FIRST_ARGUMENT = 8;
 
-// {header OR t, the two packed pairs of the sign-extended word n, 0xFF}
-// with t and n the two arguments: the 0xA0, 0xA8 and 0xB0 messages.
-inline int number_message(q7mem_t *m, tvn_ctx_t *c, uint8_t header) {
+// A message: {header OR t, what body queues, 0xFF}, with t the caller's
+// first argument; body gets the address of that argument.
+template <typename Body>
+inline int message(q7mem_t *m, tvn_ctx_t *c, uint8_t header, Body body) {
   link(m, c, 6, 0);
-  push(m, c, uint8_t(header | rd8(m, c->a[6] + FIRST_ARGUMENT)));
-  send_pairs(m, c, sx16(rd16(m, c->a[6] + FIRST_ARGUMENT + 2)), 2);
+  const uint32_t args = c->a[6] + FIRST_ARGUMENT;
+  push(m, c, uint8_t(header | rd8(m, args)));
+  body(args);
   push(m, c, END_OF_MESSAGE);
   unlk(m, c, 6);
   return rts(c);
+}
+
+// The two packed pairs of the sign-extended word n after t: the 0xA0, 0xA8
+// and 0xB0 messages.
+inline int number_message(q7mem_t *m, tvn_ctx_t *c, uint8_t header) {
+  return message(m, c, header, [&](uint32_t args) { send_pairs(m, c, sx16(rd16(m, args + 2)), 2); });
 }
 
 }  // namespace kr::serial

@@ -20,6 +20,9 @@ inline constexpr uint32_t TABLE_PTR = 0x40F09C;
 inline constexpr uint32_t MUTE = 0x40F0A0;
 inline constexpr uint32_t PACKET = 0x40F122;
 inline constexpr uint32_t HIGHEST_CODE = 0x0B5EB4;
+// The sound board's start-up sequence: bit 7 while it runs, and its frames.
+inline constexpr uint32_t RESTART = 0x4000A4;
+inline constexpr uint32_t RESTART_TIMER = 0x4000A6;
 inline constexpr uint32_t PLAY_HANDLERS = 0x0B568E;
 
 // Play handlers, by their distance from the handler table.
@@ -105,26 +108,37 @@ inline bool play_covered(q7mem_t *m, uint16_t code) {
 
 // The play routine at 0x0B5644, entered with the code word above its return
 // address. Keeps every register; the ring index is stored once, after all
-// of the request's bytes.
+// of the request's bytes. index is the index word as the request finds it:
+// a caller making several requests passes on what the last one stored,
+// since under verification the board holds its writes back and reads the
+// word as it was before the call.
 template <uint16_t... Handlers>
-inline int play(q7mem_t *m, tvn_ctx_t *c) {
+inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
   static_assert(((Handlers == VOICE_START || Handlers == RAW_BYTES) && ...), "handler not carried");
   constexpr uint16_t SAVED = D(0) | D(1) | D(2) | A(0) | A(1) | A(2);
   play_target t = resolve(m, rd16(m, c->a[7] + 4));
   if (t.plays && !covers<Handlers...>(t.handler)) return -1;
   movem_push<4>(m, c, 7, SAVED);
   if (t.plays) {
-    w(c->d[1]) = uint16_t(rd16(m, RING_INDEX) >> 1);
+    w(c->d[1]) = uint16_t(index >> 1);
     c->a[1] = RING;
     c->a[0] = t.entry + 1;
     if (t.handler == VOICE_START)
       voice_start(m, c, t.entry);
     else
       raw_bytes(m, c, t.entry);
-    wr16(m, RING_INDEX, uint16_t(c->d[1] << 1));
+    index = uint16_t(c->d[1] << 1);
+    wr16(m, RING_INDEX, index);
   }
   movem_pop<4>(m, c, 7, SAVED);
   return rts(c);
+}
+
+// A single request.
+template <uint16_t... Handlers>
+inline int play(q7mem_t *m, tvn_ctx_t *c) {
+  uint16_t index = rd16(m, RING_INDEX);
+  return play_from<Handlers...>(m, c, index);
 }
 
 }  // namespace kr::sound

@@ -445,25 +445,30 @@ TEST_F(SoundStartUpStep, LevelBytesThenTheStartUpSounds) {
       {-64, 16, 0xC0, 0xA0},  // v x p = -1024: the second byte lowered
       {100, 100, 0x2C, 100},  // q = 312: the byte wraps
   };
-  for (const Case &k : cases) {
-    SCOPED_TRACE(testing::Message() << int(k.v) << " " << int(k.p));
-    b.poke8(0x4022BA, uint8_t(k.v));
-    b.poke8(0x4022BB, uint8_t(k.p));
-    b.shared16(0xC00480, 2 * 0x3FE);
-    CallResult r = step(180);
-    ASSERT_EQ(r.rc, 0);
-    // The 4-byte packet wraps from offset 0x3FE; the empty entry stores the
-    // index unchanged.
-    Mmio want = {{0xC007FA, k.left}, {0xC007FB, k.right},
-                 {0xC003FE, 4},      {0xC003FF, 0x86},
-                 {0xC00000, 5},      {0xC00001, 9},
-                 {0xC00480, 0},      {0xC00481, 4},
-                 {0xC00480, 0},      {0xC00481, 4},
-                 {0xC00002, 3},      {0xC00003, 0x81},
-                 {0xC00004, 7},      {0xC00480, 0},
-                 {0xC00481, 10}};
-    EXPECT_EQ(r.mmio, want);
-    EXPECT_EQ(b.peek8(SOUND_RESTART), 0xFF);
+  for (bool held_back : {false, true}) {
+    for (const Case &k : cases) {
+      SCOPED_TRACE(testing::Message() << int(k.v) << " " << int(k.p) << (held_back ? " held back" : ""));
+      // Under verification the board holds shared-RAM writes back: each
+      // request must start where the last one ended all the same.
+      b.m()->dpram_write = held_back ? +[](void *, uint32_t, uint8_t) {} : nullptr;
+      b.poke8(0x4022BA, uint8_t(k.v));
+      b.poke8(0x4022BB, uint8_t(k.p));
+      b.shared16(0xC00480, 2 * 0x3FE);
+      CallResult r = step(180);
+      ASSERT_EQ(r.rc, 0);
+      // The 4-byte packet wraps from offset 0x3FE; the empty entry stores the
+      // index unchanged.
+      Mmio want = {{0xC007FA, k.left}, {0xC007FB, k.right},
+                   {0xC003FE, 4},      {0xC003FF, 0x86},
+                   {0xC00000, 5},      {0xC00001, 9},
+                   {0xC00480, 0},      {0xC00481, 4},
+                   {0xC00480, 0},      {0xC00481, 4},
+                   {0xC00002, 3},      {0xC00003, 0x81},
+                   {0xC00004, 7},      {0xC00480, 0},
+                   {0xC00481, 10}};
+      EXPECT_EQ(r.mmio, want);
+      EXPECT_EQ(b.peek8(SOUND_RESTART), 0xFF);
+    }
   }
 }
 
@@ -507,6 +512,81 @@ TEST_F(SoundStartUpStep, NothingWhileNotRunning) {
   ASSERT_EQ(r.rc, 0);
   EXPECT_TRUE(r.mmio.empty());
   EXPECT_TRUE(r.changed.empty());
+}
+
+// ---- First half of the frame service ----------------------------------------------
+
+struct FirstHalfCase {
+  const char *name;
+  uint8_t coin_inputs;  // in_system, read back at 0x4A0001 with its fixed bits
+  uint8_t system_buttons;  // 0x4A0002
+  uint8_t game_flags, service_mode;
+  bool serial_byte;
+  int rc;
+  uint16_t switch_word;
+  uint16_t credits = 0;
+};
+
+const FirstHalfCase FIRST_HALF[] = {
+    {"idle game", 0xFF, 0xFF, 0x80, 0x00, true, 0, 0x00FF},
+    {"coin 1 down", 0xEE, 0xFF, 0x80, 0x00, false, 0, 0x00FE},
+    {"no game: no outputs", 0xFF, 0xFF, 0x00, 0x00, true, 0, 0x00FF},
+    {"service switch", 0xFF, 0xFE, 0x80, 0x00, true, -1, 0},
+    {"service switch in service mode", 0xFF, 0xFE, 0x80, 0x80, false, 0, 0x007F},
+    // The coin logic gives up before the first port write.
+    {"credits out of range", 0xFF, 0xFF, 0x80, 0x00, true, -1, 0x00FF, 10},
+};
+
+TEST(FrameServiceFirstHalf, SwitchesOutputsSerialAndWatchdog) {
+  for (const FirstHalfCase &k : FIRST_HALF) {
+    SCOPED_TRACE(k.name);
+    RoutineBoard b;
+    b.m()->in_system = k.coin_inputs;
+    b.m()->in_buttons = uint16_t(k.system_buttons << 8 | 0xFF);
+    b.m()->port_latch04 = 0xA5FF;
+    b.m()->port_latch14 = 0x5AFF;
+    // Coins idle: switches settled as the ports read them, standard
+    // coinage, nothing pending, no credits.
+    b.poke16(0x402274, k.switch_word);
+    b.poke8(0x4022E4, k.game_flags);
+    b.poke8(0x4022E5, 0);
+    b.fill(0x402264, 8, 0);
+    b.poke16(0x402264, k.credits);
+    b.fill(0x402288, 0x1A, 0);
+    b.poke32(0x4022A6, 0x00349A);
+    b.poke16(0x4022A4, 0);
+    b.poke16(0x402278, 0x00F1);  // the step sets the lockouts: 0x00F3
+    b.poke8(0x402320, k.service_mode);
+    // One byte on the serial link, or none.
+    b.poke16(0x400180, k.serial_byte ? 6 : 5);
+    b.poke16(0x400182, 5);
+    b.poke8(0x400103, 0x41);
+    b.poke8(0x40017E, 0x03);
+    b.poke8(VIDEO_UPDATE_ENABLE, 0);
+    b.poke8(0x401598, 0xFF);  // palette queue busy: left for the next frame
+    tvn_ctx_t c = b.context(0x000C14);
+    CallResult r = b.call(Kr_000C14, c);
+    ASSERT_EQ(r.rc, k.rc);
+    if (k.rc < 0) {
+      // Nothing reaches the board; the service path is found before even
+      // the switch words are written.
+      EXPECT_TRUE(r.mmio.empty());
+      if (!k.credits) {
+        EXPECT_TRUE(r.changed.empty());
+      }
+      continue;
+    }
+    Mmio want;
+    if (k.game_flags) want = {{0x4A0004, 0xAF}, {0x4A0014, 0x5C}};
+    if (k.serial_byte)
+      for (int bit : {0, 1, 0, 0, 0, 0, 0, 1, 0, 1})
+        for (uint8_t v : {uint8_t(bit | 2), uint8_t(bit), uint8_t(bit | 2)}) want.push_back({0x4A0013, v});
+    want.push_back({0x4A0000, 0});
+    EXPECT_EQ(r.mmio, want);
+    EXPECT_EQ(b.peek16(0x402274), k.switch_word);
+    EXPECT_EQ(b.peek16(0x402276), k.switch_word);
+    EXPECT_EQ(c.a[7], TEST_STACK);
+  }
 }
 
 // ---- Second half of the frame service ------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/system/kr_lines.h"
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
 #include "tests/game/routine_expect.h"
@@ -56,6 +57,35 @@ TEST(Lines, PointerSelection) {
     w.regs = {{5, k.flip ? 0x02u : 0x3Eu}, {6, low_byte(c.d[6], k.f8)}};
     for (int n = 0; n < 4; n++) w.regs[8 + n] = k.P[6 + n];
     expect_call(b, Kr_009A6C, c, w);
+  }
+}
+
+TEST(Lines, ColumnFill) {
+  struct Case {
+    uint8_t flip, buffer, flags;
+    uint16_t base, off_screen, visible;
+  } cases[] = {
+      {0, 0x00, 0x52, 0x1000, 0x105F, 0x105D},  // the flags' high bits join the base
+      {0, 0xFF, 0x52, 0x1000, 0x100F, 0x100D},  // not while the double buffer byte is set
+      {1, 0x00, 0x0D, 0x1800, 0x180F, 0x1802},
+  };
+  constexpr uint32_t COLUMN = 0x620800;
+  for (const Case &k : cases) {
+    SCOPED_TRACE(testing::Message() << "flip " << int(k.flip) << " buffer " << int(k.buffer));
+    RoutineBoard b;
+    b.poke8(FLIP, k.flip);
+    b.poke8(BUFFER, k.buffer);
+    tvn_ctx_t c = b.context(0);
+    c.d[0] = 0x12340000 | k.base;
+    c.d[6] = 0xABCDEF00 | k.flags;
+    c.a[0] = COLUMN;
+    Want w;
+    for (uint32_t n = 0; n < 256; n++) {
+      bool off = k.flip ? n >= 224 || n == 0 : n < 32 || n == 255;
+      put16(w.writes, COLUMN + 2 * n, off ? k.off_screen : k.visible);
+    }
+    w.regs = {{0, 0x12340000u | k.off_screen}, {1, (c.d[1] & 0xFFFF0000) | 0xFFFF}, {8, COLUMN + (k.flip ? 0 : 510)}};
+    expect_call(b, kr::lines::sKr_009D88, c, w);
   }
 }
 
@@ -307,6 +337,8 @@ const TransitionFrame TRANSITION_FRAMES[] = {
      0xFFD08000, 0x01108000, 0xFFD77C00, 0x01097C00, {0, 223}, {1, 0}, {1, 0}, false},
     {"opening: both edges graded, the upper cut after line 112",
      0x00500000, 0x00A00000, 0x00530000, 0x009C8000, {1, 0}, {80, 112}, {113, 160}, false},
+    {"edges meeting at line 112: the lower one written last",
+     0x00500000, 0x00780000, 0x00530000, 0x0075C000, {1, 0}, {80, 112}, {112, 120}, false},
     {"last frame: both bounds past the middle",
      0x00AF0000, 0x00310000, 0x00AF0800, 0x0030F800, {1, 0}, {1, 0}, {1, 0}, true},
 };

@@ -86,13 +86,26 @@ inline void slot(TwinCase &c, TwinRng &rng, uint32_t state_at, uint32_t jam_at, 
 // The credit group one coin slot counts towards: A2 the credits, A3 the
 // slot's count (up to its coinage, and past it now and then), A4 its
 // coinage pair.
+// Now and then the examples: 2 coins for 1 credit, the first coin and the
+// second; 1 coin for 3 credits from 8 credits, stopping at 9.
 inline void credit_group(TwinCase &c, TwinRng &rng, uint32_t count_at, uint32_t coinage_at) {
+  struct Example {
+    uint16_t credits, count, coins, per;
+  };
+  static constexpr Example EXAMPLES[] = {{3, 0, 2, 1}, {3, 1, 2, 1}, {8, 0, 1, 3}};
   c.a[2] = CREDITS;
   c.a[3] = count_at;
   c.a[4] = coinage_at;
   c.ram16(CREDITS, credits(rng));
   coinage(c, rng, coinage_at);
   c.ram16(count_at, uint16_t(rng.one_in(8) ? rng.next() : rng.below(4)));
+  if (rng.one_in(6)) {
+    Example e = rng.pick(EXAMPLES);
+    c.ram16(CREDITS, e.credits);
+    c.ram16(count_at, e.count);
+    c.ram16(coinage_at, e.coins);
+    c.ram16(coinage_at + 2, e.per);
+  }
 }
 
 // Counters that pulses, sounds and the coin message touch.

@@ -16,10 +16,10 @@ namespace fade {
 // stack window the comparison leaves out, stay clear of the caller's.
 constexpr uint32_t WINDOW = 256;
 
-// The running task that calls the routine, in a slot before the last when
-// another task may come after it; its stack deep enough in its slot.
-inline int caller(TwinCase &c, TwinRng &rng, bool room_after) {
-  int a = task::caller_slot(rng, room_after ? TASK_COUNT - 2 : TASK_COUNT - 1);
+// The running task that calls the routine, with room for `after` tasks in
+// the slots after it; its stack deep enough in its slot.
+inline int caller(TwinCase &c, TwinRng &rng, int after) {
+  int a = task::caller_slot(rng, TASK_COUNT - 1 - after);
   task::running(c, a, uint16_t(rng.next()));
   c.ram32(task::slot(a) + TASK_GUARD, TASK_GUARD_VALUE);
   c.sp = task::slot(a) + 280 + 2 * rng.below(112);

@@ -31,8 +31,8 @@ struct Queue {
 
 uint16_t step(TwinRng &rng) { return uint16_t(rng.one_in(4) ? rng.below(256) : rng.range(1, 16)); }
 
-uint16_t count(TwinRng &rng, uint32_t room) {
-  uint32_t most = (room - 12) / 4;
+// A count c (c + 1 colours) of at most `most`: mostly small.
+uint16_t count(TwinRng &rng, uint32_t most) {
   uint32_t n = rng.one_in(6) ? rng.below(200) : rng.below(16);
   return uint16_t(n < most ? n : most);
 }
@@ -86,7 +86,7 @@ TWIN_CASES(002B32, 300) {
       continue;
     }
     uint16_t type = uint16_t(q.room() < 12 ? QUEUE_DARKEN : rng.below(3));
-    uint16_t n = type == QUEUE_DARKEN ? count(rng, 12 + 4 * 200) : count(rng, q.room());
+    uint16_t n = count(rng, type == QUEUE_DARKEN ? 199 : (q.room() - 12) / 4);
     if (full && type != QUEUE_DARKEN && q.room() < 12 + 4 * 16) n = uint16_t((q.room() - 12) / 4);
     entry(q, rng, type, n);
   }

@@ -38,7 +38,7 @@ Bounds bounds(TwinRng &rng) {
 
 TWIN_CASES(0056AA, 300) {
   bool resume = rng.one_in(2);
-  int a = fade::caller(c, rng, resume);
+  int a = fade::caller(c, rng, resume ? 1 : 0);
   bool flipped = rng.one_in(2);
   c.ram8(SCREEN_FLIP, flipped ? uint8_t(1 + rng.below(255)) : 0);
   c.ram16(FADE_BASE, uint16_t(rng.next()));

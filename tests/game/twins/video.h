@@ -13,6 +13,9 @@
 #define LINE_COPY 0x800         /* each column has its copy this far up */
 #define COLUMN_FILL 0x0027DE
 #define LINE_EFFECTS 0x00402330
+#define SPRITE_RAM 0x00600000
+#define SPRITE_BANK_2 0x00608000 /* the second bank */
+#define SPRITE_BANK 0x00400008  /* long: the bank the game fills */
 #define POINTER_SELECTION 0x009A6C
 
 /* The layer shadows the frame service takes into the video registers. */
