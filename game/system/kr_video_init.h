@@ -1,5 +1,6 @@
 // The video set-up's shared steps, written once: the line-RAM column fills
-// of the start-up screen, the playfield clear and the line-effect reset.
+// of the start-up screen, the playfield clear, the layer enable bits and
+// the line-effect reset.
 #pragma once
 
 #include <cstdint>
