@@ -43,6 +43,12 @@ inline void port_state(TwinCase &c, TwinRng &rng) {
 // and give SR back as they found it.
 inline void any_sr(TwinCase &c, TwinRng &rng) { c.sr = uint16_t(rng.next() & 0x071F); }
 
+// Both of the above: all a command without arguments depends on.
+inline void any_state(TwinCase &c, TwinRng &rng) {
+  port_state(c, rng);
+  any_sr(c, rng);
+}
+
 // A word address 0..63 in D0.w, the ends first; the upper word is junk the
 // routines must not care about.
 inline uint32_t word_address(TwinRng &rng, int i) {

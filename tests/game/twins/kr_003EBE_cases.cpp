@@ -1,8 +1,5 @@
-// Read all: the board's chip is erased and stays so, and what is in the image
-// before is overwritten; any port shadow and registers.
+// Read all: the board's chip holds what the test ROM's boot left there (it is
+// write-disabled throughout); any port state, registers and SR.
 #include "tests/game/twins/eeprom.h"
 
-TWIN_CASES(003EBE, 100) {
-  eeprom::port_state(c, rng);
-  eeprom::any_sr(c, rng);
-}
+TWIN_CASES(003EBE, 100) { eeprom::any_state(c, rng); }

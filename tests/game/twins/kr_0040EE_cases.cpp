@@ -3,6 +3,5 @@
 
 TWIN_CASES(0040EE, 200) {
   c.d[0] = eeprom::word_address(rng, int(rng.below(4)));
-  eeprom::port_state(c, rng);
-  eeprom::any_sr(c, rng);
+  eeprom::any_state(c, rng);
 }

@@ -1,7 +1,4 @@
-// The command keeps every register and SR: any port state, registers and SR.
+// Disable: any port state, registers and SR, which it keeps.
 #include "tests/game/twins/eeprom.h"
 
-TWIN_CASES(00415E, 100) {
-  eeprom::port_state(c, rng);
-  eeprom::any_sr(c, rng);
-}
+TWIN_CASES(00415E, 100) { eeprom::any_state(c, rng); }

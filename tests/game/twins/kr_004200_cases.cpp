@@ -8,6 +8,5 @@ TWIN_CASES(004200, 200) {
   c.d[0] = eeprom::word_address(rng, i);
   uint16_t data = i < 6 ? patterns[i] : uint16_t(rng.next());
   c.d[1] = (rng.next() & 0xFFFF0000u) | data;
-  eeprom::port_state(c, rng);
-  eeprom::any_sr(c, rng);
+  eeprom::any_state(c, rng);
 }
