@@ -11,6 +11,7 @@
 #include "board/es5510.h"
 #include "board/mc68681.h"
 #include "board/zelkan_en.h"
+#include "cpu/m68k.h"
 
 struct en_board_t {
   const uint8_t *rom;       // ROM region 5; the CPU sees its 512 KB from offset 0x100000
@@ -46,4 +47,5 @@ struct en_board_t {
   std::atomic<uint8_t> quit;
   uint64_t worker_ns;
   dsp_event_t queue[EN_QUEUE_SIZE];
+  m68k_memory_map map;      // the sound CPU's direct pages: its RAM and ROM
 };

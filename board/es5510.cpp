@@ -1,6 +1,7 @@
 #include "board/es5510.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -22,7 +23,7 @@ enum : uint32_t { RAM_READ = 0, RAM_WRITE = 1, RAM_DUMP = 2 };
 constexpr uint32_t kRamOperations[8] = {RAM_READ, RAM_WRITE, RAM_READ, RAM_WRITE,
                                         RAM_READ, RAM_DUMP,  RAM_READ, RAM_WRITE};
 
-enum : unsigned { OP_CMP = 4, OP_END = 15 };
+enum : unsigned { OP_CMP = 4, OP_MOVE = 9, OP_END = 15 };
 
 constexpr uint32_t kMask24 = 0xFFFFFF;
 constexpr int64_t kMax48 = (int64_t{1} << 47) - 1;
@@ -35,7 +36,7 @@ uint32_t bit(uint32_t x, int n) { return (x >> n) & 1; }
 unsigned serial_index(unsigned r) { return (r - 234) ^ 1; }
 
 // Registers whose value never changes: 192-233 and 252-255.
-uint32_t fixed_value(unsigned r) {
+constexpr uint32_t fixed_value(unsigned r) {
   switch (r) {
     case 252: return 0xFFFFFF;
     case 253: return 0x800000;
@@ -43,6 +44,13 @@ uint32_t fixed_value(unsigned r) {
     default: return 0;  // 192-233 and 255
   }
 }
+
+// Registers 192-255 as a pass's file starts them (those with side effects are read after).
+constexpr auto kUpperRegisters = [] {
+  std::array<uint32_t, 64> v{};
+  for (unsigned r = 192; r < 256; r++) v[r - 192] = fixed_value(r);
+  return v;
+}();
 
 // The MAC registers as they read: clamped while the last result overflowed.
 uint32_t mac_low(int64_t acc, bool overflow) {
@@ -230,16 +238,17 @@ constexpr uint8_t kZeroReg = 255;
 bool has_side_effects(unsigned r) { return r >= 234 && r < 252; }
 uint16_t destination(unsigned r) { return r < 192 || has_side_effects(r) ? static_cast<uint16_t>(r) : kSink; }
 
+constexpr uint8_t kDinReg = 244;  // shows the delay-in latch
+
 es5510_op_t decode(uint64_t w) {
   es5510_op_t o{};
-  o.word = w;
   const unsigned a = (w >> 16) & 0xFF, b = (w >> 24) & 0xFF, c = (w >> 32) & 0xFF, d = (w >> 40) & 0xFF;
   const select_t s = kSelect[(w >> 8) & 15];
   o.op = (w >> 12) & 15;
   const bool end = o.op == OP_END, two_operands = o.op < 8;
-  o.src_a = two_operands ? static_cast<uint8_t>(a) : kZeroReg;
-  o.src_b = end ? kZeroReg : static_cast<uint8_t>(b);
-  o.src_c = static_cast<uint8_t>(c);
+  o.src_a = !two_operands ? kZeroReg : s.alu_from_dil ? kDinReg : static_cast<uint8_t>(a);
+  o.src_b = end ? kZeroReg : !two_operands && s.alu_from_dil ? kDinReg : static_cast<uint8_t>(b);
+  o.src_c = s.c_from_dil ? kDinReg : static_cast<uint8_t>(c);
   o.src_d = static_cast<uint8_t>(d);
   const unsigned ctl = (w >> 3) & 7;
   const bool alu_to_reg = o.op != OP_CMP && (s.alu_dest & 1), mac_to_reg = s.mac_dest & 1;
@@ -248,17 +257,30 @@ es5510_op_t decode(uint64_t w) {
   o.ram_base = kRamBase[ctl];
   const uint32_t ram_op = kRamOperations[ctl];
   const bool io = o.ram_base == BASE_IO, conditional = (w >> 7) & 1;
+  const bool ccr_write = !conditional || o.op == OP_CMP, alu_to_dol = o.op != OP_CMP && (s.alu_dest & 2);
+  // Moves and the END keep the flags; the others change them only when they write them.
+  const bool idle = o.dst_a == kSink && !alu_to_dol && (!ccr_write || o.op == OP_MOVE || end);
   auto flag = [](bool on, uint16_t f) { return on ? f : uint16_t{0}; };
   o.flags = flag(conditional, ES5510_OP_CONDITIONAL) | flag((w >> 6) & 1, ES5510_OP_ACCUMULATE) |
-            flag(s.c_from_dil, ES5510_OP_C_FROM_DIL) | flag(two_operands && s.alu_from_dil, ES5510_OP_A_FROM_DIL) |
-            flag(!two_operands && !end && s.alu_from_dil, ES5510_OP_B_FROM_DIL) |
-            flag(!conditional || o.op == OP_CMP, ES5510_OP_CCR_WRITE) |
-            flag(o.op != OP_CMP && (s.alu_dest & 2), ES5510_OP_ALU_TO_DOL) | flag(s.mac_dest & 2, ES5510_OP_MAC_TO_DOL) |
+            flag(idle, ES5510_OP_ALU_IDLE) | flag(ccr_write, ES5510_OP_CCR_WRITE) |
+            flag(alu_to_dol, ES5510_OP_ALU_TO_DOL) | flag(s.mac_dest & 2, ES5510_OP_MAC_TO_DOL) |
             flag(alu_to_reg && has_side_effects(a), ES5510_OP_SPECIAL_A) |
             flag(mac_to_reg && has_side_effects(c), ES5510_OP_SPECIAL_C) |
             flag(ram_op != RAM_WRITE, ES5510_OP_RAM_LOADS) | flag(io, ES5510_OP_RAM_IO) |
             flag(ram_op == RAM_WRITE && !io, ES5510_OP_RAM_STORES) | flag(ram_op != RAM_READ, ES5510_OP_RAM_POPS);
   return o;
+}
+
+void set_instruction(es5510_t *d, unsigned i, uint64_t w) {
+  d->prog[i] = decode(w);
+  d->prog_word[i] = w;
+}
+
+// Words stored in instr without the host are decoded before a pass runs them.
+void catch_up_program(es5510_t *d) {
+  if (std::memcmp(d->prog_word, d->instr, sizeof d->instr) == 0) return;
+  for (unsigned i = 0; i < 160; i++)
+    if (d->prog_word[i] != d->instr[i]) set_instruction(d, i, d->instr[i]);
 }
 
 // The fields the register table reads and writes besides the chip's own.
@@ -268,12 +290,32 @@ struct Hot {
   uint16_t dil;
 };
 
+// A pass's register file: the registers with side effects read again.
+void refresh_file(const es5510_t *d, const Hot &h, uint32_t *file) {
+  for (unsigned k = 234; k < 252; k++) file[k] = reg_read_slow(d, h, k);
+}
+
+// A register with side effects changes the chip's configuration or the
+// values of other registers, which are read again (a serial register changes
+// only itself). Takes and returns the pass's fields by value, so that the
+// pass keeps them in registers.
+Hot write_special(es5510_t *d, uint32_t *file, Hot h, unsigned r, uint32_t v) {
+  reg_write_slow(d, h, r, v);
+  if (r <= 241)
+    file[r] = reg_read_slow(d, h, r);  // a serial register changes only itself
+  else
+    refresh_file(d, h, file);
+  return h;
+}
+
 // One pass over the program. Every field an instruction touches is a local
 // of its own here, where no store to the chip's arrays can alias it; the
-// general registers and the values of the others are in the register file.
+// general registers and the values of the others are in the register file,
+// and the configuration the registers with side effects set is copied.
 struct Pass {
   es5510_t *d;
   uint32_t *file;
+  uint16_t *dram;
   int64_t acc;
   uint8_t mac_overflow, ccr;
   uint16_t dil;
@@ -281,25 +323,34 @@ struct Pass {
   int32_t dol_count;
   uint32_t pc;
   uint8_t alu_pending, mac_pending;
-  uint32_t alu_a, alu_b, mac_c, mac_d;
+  uint32_t alu_a, alu_b;
+  int64_t product;  // of the MAC operands, before the scale
   uint32_t ram_addr, ram_addr2;
   const es5510_op_t *prev, *prev2;  // the last two instructions issued
+  // The configuration: delay-RAM addressing, MAC scale and condition mask.
+  uint32_t offset[4];  // added to an address, by its base
+  uint32_t wrap[4];    // the length an address wraps at: the delay line's, none for the others
+  uint32_t mem_mask, mem_shift, mac_shift;
+  uint8_t cmr;
+  bool holds;  // the condition of conditional instructions, on the current flags
 
   Pass(es5510_t *chip, uint32_t *registers)
-      : d(chip), file(registers), acc(chip->acc), mac_overflow(chip->mac_overflow), ccr(chip->ccr),
-        dil(chip->dil), dol0(chip->dol[0]), dol1(chip->dol[1]), dol_count(chip->dol_count), pc(chip->pipe.pc),
-        alu_pending(chip->pipe.alu_pending), mac_pending(chip->pipe.mac_pending), alu_a(chip->pipe.alu_a),
-        alu_b(chip->pipe.alu_b), mac_c(chip->pipe.mac_c), mac_d(chip->pipe.mac_d), ram_addr(chip->pipe.ram_addr),
-        ram_addr2(chip->pipe.ram_addr2), prev(&chip->pipe.issued[0]), prev2(&chip->pipe.issued[1]) {
+      : d(chip), file(registers), dram(chip->dram), acc(chip->acc), mac_overflow(chip->mac_overflow),
+        ccr(chip->ccr), dil(chip->dil), dol0(chip->dol[0]), dol1(chip->dol[1]), dol_count(chip->dol_count),
+        pc(chip->pipe.pc), alu_pending(chip->pipe.alu_pending), mac_pending(chip->pipe.mac_pending),
+        alu_a(chip->pipe.alu_a), alu_b(chip->pipe.alu_b), product(chip->pipe.mac_product),
+        ram_addr(chip->pipe.ram_addr), ram_addr2(chip->pipe.ram_addr2), prev(&chip->pipe.issued[0]),
+        prev2(&chip->pipe.issued[1]) {
     std::copy(std::begin(d->gpr), std::end(d->gpr), file);
-    for (unsigned r = 192; r < 256; r++) file[r] = fixed_value(r);
-    refresh();
+    std::copy(kUpperRegisters.begin(), kUpperRegisters.end(), file + 192);
+    refresh_file(d, {acc, mac_overflow, ccr, dil}, file);
+    load_config();
   }
 
   void finish() {
     std::copy(file, file + 192, d->gpr);
     const es5510_op_t last = *prev, before = *prev2;  // copied: the program may change before the next pass
-    d->pipe = {pc, {last, before}, alu_pending, mac_pending, alu_a, alu_b, mac_c, mac_d, ram_addr, ram_addr2};
+    d->pipe = {pc, {last, before}, alu_pending, mac_pending, alu_a, alu_b, product, ram_addr, ram_addr2};
     d->acc = acc;
     d->mac_overflow = mac_overflow;
     d->ccr = ccr;
@@ -309,26 +360,28 @@ struct Pass {
     d->dol_count = dol_count;
   }
 
-  // The registers with side effects read again.
-  void refresh() {
-    const Hot h{acc, mac_overflow, ccr, dil};
-    for (unsigned k = 234; k < 252; k++) file[k] = reg_read_slow(d, h, k);
+  void load_config() {
+    offset[BASE_DELAY] = d->dbase;
+    offset[BASE_A] = d->abase;
+    offset[BASE_B] = d->bbase;
+    offset[BASE_IO] = 0;
+    wrap[BASE_DELAY] = d->mem_inc + d->dlength;
+    wrap[BASE_A] = wrap[BASE_B] = wrap[BASE_IO] = UINT32_MAX;
+    mem_mask = d->mem_mask;
+    mem_shift = d->mem_shift;
+    mac_shift = d->mac_shift;
+    cmr = d->cmr;
+    update_condition();
   }
 
-  // A register with side effects changes the chip's configuration or the
-  // values of other registers: they are all read again.
+  void update_condition() { holds = ((ccr & cmr) > 7) == ((cmr & 4) != 0); }
+
   void write_special(unsigned r, uint32_t v) {
-    Hot h{acc, mac_overflow, ccr, dil};
-    reg_write_slow(d, h, r, v);
+    const Hot h = ::write_special(d, file, {acc, mac_overflow, ccr, dil}, r, v);
     acc = h.acc;
     mac_overflow = h.mac_overflow;
     ccr = h.ccr;
-    refresh();
-  }
-  // A result for register dst (the sink when it goes to no register).
-  void write(uint16_t dst, bool special, uint32_t v) {
-    file[dst] = v & kMask24;
-    if (special) write_special(dst, v);
+    load_config();
   }
 
   void push_dol(uint32_t x) {
@@ -346,62 +399,59 @@ struct Pass {
   }
 
   uint32_t delay_address(unsigned i, uint8_t base) const {
-    uint32_t o = file[i];
-    switch (base) {
-      case BASE_DELAY: {
-        uint32_t len = d->mem_inc + d->dlength;
-        o += d->dbase;
-        if (o >= len) o = o - len < len ? o - len : o % len;  // mostly one length over
-        break;
-      }
-      case BASE_A: o += d->abase; break;
-      case BASE_B: o += d->bbase; break;
-      default: break;  // input/output
+    uint32_t o = file[i] + offset[base];
+    if (o >= wrap[base]) {
+      const uint32_t len = wrap[base];
+      o = o - len < len ? o - len : o % len;  // mostly one length over
     }
-    return ((o & d->mem_mask) >> d->mem_shift) & 0xFFFFF;
+    return ((o & mem_mask) >> mem_shift) & 0xFFFFF;
   }
 
   // The MAC work of instruction o, issued one step earlier.
   void mac_stage(const es5510_op_t &o) {
-    int64_t m48 = int64_t{sext24(mac_c)} * sext24(mac_d) * (int64_t{1} << d->mac_shift);
+    const int64_t scaled = product * (int64_t{1} << mac_shift);
     // The accumulator holds the unclamped sum; it wraps in 64 bits rather than overflow.
     const uint64_t carried = o.flags & ES5510_OP_ACCUMULATE ? static_cast<uint64_t>(acc) : 0;
-    m48 = static_cast<int64_t>(static_cast<uint64_t>(m48) + carried);
-    acc = m48;
-    mac_overflow = m48 < -kMax48 - 1 || m48 > kMax48;
+    acc = static_cast<int64_t>(static_cast<uint64_t>(scaled) + carried);
+    mac_overflow = static_cast<uint64_t>(acc) + (uint64_t{1} << 47) > static_cast<uint64_t>(2 * kMax48 + 1);
+    const uint32_t high = mac_high(acc, mac_overflow);
     file[242] = mac_low(acc, mac_overflow);
-    file[243] = mac_high(acc, mac_overflow);
-    write(o.dst_c, o.flags & ES5510_OP_SPECIAL_C, file[243]);
-    if (o.flags & ES5510_OP_MAC_TO_DOL) push_dol(file[243]);
+    file[243] = high;
+    file[o.dst_c] = high;
+    if (o.flags & (ES5510_OP_SPECIAL_C | ES5510_OP_MAC_TO_DOL)) {
+      uint32_t queued = high;
+      if (o.flags & ES5510_OP_SPECIAL_C) {
+        write_special(o.dst_c, high);
+        queued = file[243];  // as the write left it
+      }
+      if (o.flags & ES5510_OP_MAC_TO_DOL) push_dol(queued);
+    }
   }
 
   // The ALU work of instruction o, issued one step earlier.
   void alu_stage(const es5510_op_t &o) {
     alu_result_t res = alu(o.op, alu_a, alu_b, ccr);
-    write(o.dst_a, o.flags & ES5510_OP_SPECIAL_A, res.r);
-    if (o.flags & ES5510_OP_ALU_TO_DOL) push_dol(res.r);
-    if (o.flags & ES5510_OP_CCR_WRITE) ccr = res.f;
-    file[250] = uint32_t{ccr} << 16;
+    file[o.dst_a] = res.r & kMask24;
+    if (o.flags & (ES5510_OP_SPECIAL_A | ES5510_OP_ALU_TO_DOL)) {
+      if (o.flags & ES5510_OP_SPECIAL_A) write_special(o.dst_a, res.r);
+      if (o.flags & ES5510_OP_ALU_TO_DOL) push_dol(res.r);
+    }
+    if (o.flags & ES5510_OP_CCR_WRITE) {
+      ccr = res.f;
+      file[250] = uint32_t{ccr} << 16;
+      update_condition();
+    }
   }
 
-  const es5510_op_t &fetch(unsigned i) {
-    es5510_op_t &o = d->prog[i];
-    if (o.word != d->instr[i]) o = decode(d->instr[i]);  // stored without the host
-    return o;
-  }
+  // Instruction i; true when it ends the pass.
+  bool step(unsigned i, const es5510_op_t &o) {
+    const bool ok = holds || !(o.flags & ES5510_OP_CONDITIONAL);
 
-  // One instruction; true when it ends the pass.
-  bool step() {
-    const unsigned i = pc++;
-    const es5510_op_t &o = fetch(i);
-    const uint8_t cmr = d->cmr;
-    const bool ok = !(o.flags & ES5510_OP_CONDITIONAL) || (((ccr & cmr) > 7) == ((cmr & 4) != 0));
-
-    // Delay-RAM reads land two instructions late.
-    const uint16_t word = prev2->flags & ES5510_OP_RAM_IO ? 0 : d->dram[ram_addr2];
-    dil = prev2->flags & ES5510_OP_RAM_LOADS ? word : dil;
-    const uint32_t din = uint32_t{dil} << 8;
-    file[244] = din;
+    // Delay-RAM reads land two instructions late; register 244 shows the latch.
+    if (prev2->flags & ES5510_OP_RAM_LOADS) {
+      dil = prev2->flags & ES5510_OP_RAM_IO ? 0 : dram[ram_addr2];
+      file[kDinReg] = uint32_t{dil} << 8;
+    }
     const es5510_op_t &last = *prev;
     const uint32_t last_addr = ram_addr;
     ram_addr2 = last_addr;
@@ -410,13 +460,12 @@ struct Pass {
     // The previous instruction's MAC and ALU results land before this one's operands are read.
     if (mac_pending) mac_stage(last);
     mac_pending = ok;
-    mac_c = o.flags & ES5510_OP_C_FROM_DIL ? din : file[o.src_c];
-    mac_d = file[o.src_d];
+    product = int64_t{sext24(file[o.src_c])} * sext24(file[o.src_d]);
 
-    if (alu_pending) alu_stage(last);
+    if (alu_pending && !(last.flags & ES5510_OP_ALU_IDLE)) alu_stage(last);
     alu_pending = ok || o.op == OP_CMP;
-    alu_a = o.flags & ES5510_OP_A_FROM_DIL ? din : file[o.src_a];
-    alu_b = o.flags & ES5510_OP_B_FROM_DIL ? din : file[o.src_b];
+    alu_a = file[o.src_a];
+    alu_b = file[o.src_b];
     const bool end = o.op == OP_END;
     if (end) {
       int32_t base = static_cast<int32_t>(d->dbase) - static_cast<int32_t>(d->mem_inc);
@@ -424,13 +473,23 @@ struct Pass {
       file[248] = d->dbase;
     }
 
-    if (last.flags & ES5510_OP_RAM_STORES) d->dram[last_addr] = dol0;
+    if (last.flags & ES5510_OP_RAM_STORES) dram[last_addr] = dol0;
     const bool pops = last.flags & ES5510_OP_RAM_POPS;
     dol0 = pops ? dol1 : dol0;
     dol_count -= pops && dol_count > 0;
     prev2 = prev;
     prev = &o;
     return end;
+  }
+
+  void run() {
+    const es5510_op_t *prog = d->prog;
+    for (unsigned i = pc; i < 160; i++)
+      if (step(i, prog[i])) {
+        pc = i + 1;
+        return;
+      }
+    pc = 160;
   }
 };
 
@@ -449,7 +508,7 @@ void host_write_select(es5510_t *d, unsigned n) { reg_write(d, n, d->gpr_latch);
 
 void load_instruction(es5510_t *d, unsigned n) {
   d->instr[n] = d->instr_latch;
-  d->prog[n] = decode(d->instr_latch);
+  set_instruction(d, n, d->instr_latch);
 }
 
 void host_transfer(es5510_t *d) {
@@ -474,12 +533,12 @@ void es5510_init(es5510_t *d) {
 
 void es5510_run_frame(es5510_t *d) {
   if (d->halted) return;
+  catch_up_program(d);
   uint32_t file[kFileSize];
   Pass pass(d, file);
   if (d->pass_done) pass.pc = 0;
   d->pass_done = 0;
-  bool end = false;
-  while (!end && pass.pc < 160) end = pass.step();
+  pass.run();
   pass.finish();
   d->pass_done = 1;
 }

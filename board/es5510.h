@@ -23,26 +23,24 @@ enum : uint8_t {
 enum : uint16_t {
   ES5510_OP_CONDITIONAL = 1 << 0,
   ES5510_OP_ACCUMULATE = 1 << 1,
-  ES5510_OP_C_FROM_DIL = 1 << 2,   // MAC operand C from the delay-in latch
-  ES5510_OP_A_FROM_DIL = 1 << 3,   // ALU operand A from the delay-in latch
-  ES5510_OP_B_FROM_DIL = 1 << 4,   // ALU operand B from it (one-operand operations)
-  ES5510_OP_CCR_WRITE = 1 << 5,    // the ALU result sets the flags
-  ES5510_OP_ALU_TO_DOL = 1 << 6,   // the ALU result into the delay-out queue (never for a compare)
-  ES5510_OP_MAC_TO_DOL = 1 << 7,   // the MAC result into it
-  ES5510_OP_SPECIAL_A = 1 << 8,    // the ALU destination has side effects (234-251)
-  ES5510_OP_SPECIAL_C = 1 << 9,    // the MAC destination has side effects
-  ES5510_OP_RAM_LOADS = 1 << 10,   // the delay-RAM access fills the delay-in latch (not a write)
-  ES5510_OP_RAM_IO = 1 << 11,      // input/output: reads 0, touches no memory
-  ES5510_OP_RAM_STORES = 1 << 12,  // a write to memory (not input/output)
-  ES5510_OP_RAM_POPS = 1 << 13,    // drops the delay-out queue's oldest word (write or dump)
+  ES5510_OP_ALU_IDLE = 1 << 2,     // the ALU work changes nothing: no register, queue or flag
+  ES5510_OP_CCR_WRITE = 1 << 3,    // the ALU result sets the flags
+  ES5510_OP_ALU_TO_DOL = 1 << 4,   // the ALU result into the delay-out queue (never for a compare)
+  ES5510_OP_MAC_TO_DOL = 1 << 5,   // the MAC result into it
+  ES5510_OP_SPECIAL_A = 1 << 6,    // the ALU destination has side effects (234-251)
+  ES5510_OP_SPECIAL_C = 1 << 7,    // the MAC destination has side effects
+  ES5510_OP_RAM_LOADS = 1 << 8,    // the delay-RAM access fills the delay-in latch (not a write)
+  ES5510_OP_RAM_IO = 1 << 9,       // input/output: reads 0, touches no memory
+  ES5510_OP_RAM_STORES = 1 << 10,  // a write to memory (not input/output)
+  ES5510_OP_RAM_POPS = 1 << 11,    // drops the delay-out queue's oldest word (write or dump)
 };
 
 // One instruction decoded from its 48-bit word, as the passes run it.
 // Registers are indices into a pass's register file of all 256 registers
 // (the values of those above 191 kept current as they change), plus one
-// slot that takes the writes the fixed registers ignore.
+// slot that takes the writes the fixed registers ignore. An operand taken
+// from the delay-in latch reads register 244, which shows the latch.
 struct es5510_op_t {
-  uint64_t word;          // the word it was decoded from
   uint8_t src_a, src_b;   // ALU operands (255, reading 0, where the operation takes none)
   uint8_t src_c, src_d;   // MAC operands
   uint16_t dst_a, dst_c;  // ALU and MAC destinations (the sink where a result goes to no register)
@@ -59,7 +57,8 @@ struct es5510_pipe_t {
   uint32_t pc;  // next instruction of the pass
   es5510_op_t issued[2];  // [0] the previous instruction, [1] the one before it
   uint8_t alu_pending, mac_pending;
-  uint32_t alu_a, alu_b, mac_c, mac_d;
+  uint32_t alu_a, alu_b;
+  int64_t mac_product;  // of the MAC operands, scaled when the MAC works
   uint32_t ram_addr, ram_addr2;
 };
 
@@ -95,6 +94,7 @@ struct es5510_t {
   uint8_t mac_overflow; // the last MAC result left the signed 48-bit range
   es5510_pipe_t pipe;
   es5510_op_t prog[160];  // instr decoded
+  uint64_t prog_word[160];  // the words prog was decoded from
 };
 
 void es5510_init(es5510_t *d);

@@ -226,6 +226,18 @@ void bus_write32_pd(en_board_t *b, uint32_t a, uint32_t v) {
   bus_write16(b, a, v >> 16);
 }
 
+// The pages the interpreter may access without the bus: RAM and its mirrors
+// (read and write) and ROM (read). They have no device behind them, so
+// nothing needs to see those accesses.
+void build_memory_map(en_board_t *b) {
+  for (uint32_t i = 0; i < (1u << (24 - M68K_PAGE_SHIFT)); i++) {
+    const uint32_t a = i << M68K_PAGE_SHIFT;
+    uint8_t *ram = is_ram(a) ? b->ram + (a & 0xFFFF) : nullptr;
+    b->map.read[i] = ram ? ram : is_rom(a) ? b->rom + (a - 0xB00000) : nullptr;
+    b->map.write[i] = ram;
+  }
+}
+
 void free_board(en_board_t *b) {
   delete[] static_cast<uint8_t *>(b->main_ctx);
   delete[] static_cast<uint8_t *>(b->cpu_ctx);
@@ -256,16 +268,18 @@ en_board_t *en_create(const uint8_t *sound_rom, const uint8_t *sample_rom) {
   }
 
   // Build the sound CPU's context without disturbing the one loaded now.
+  b->rom = sound_rom;
+  build_memory_map(b);
   m68k_get_context(b->main_ctx);
   m68k_set_context(b->cpu_ctx);
   m68k_init();
   m68k_set_cpu_type(M68K_CPU_TYPE_68000);
   m68k_set_int_ack_callback(irq_ack);
+  m68k_set_memory_map(&b->map);
   m68k_get_context(b->cpu_ctx);
   m68k_set_context(b->main_ctx);
 
   // The reset vectors sit where the CPU fetches them on reset.
-  b->rom = sound_rom;
   std::memcpy(b->ram, sound_rom + 0x100000, 8);
 
   es5505_init(&b->es5505, sample_rom);

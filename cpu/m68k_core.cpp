@@ -39,7 +39,6 @@ unsigned trace_pending;
 // Non-zero while anything beyond plain instructions needs the loop's
 // attention: an interrupt above the mask, STOP, a halt or tracing.
 static unsigned events;
-const OpTable *chain_table;
 
 // The running execute call's slice (moved by m68k_modify_timeslice).
 static int slice_cycles;
@@ -51,8 +50,7 @@ static const uint8_t *filter_bits;
 static uint32_t filter_limit;
 
 static uint16_t sr_of(const Cpu &c) {
-  return uint16_t(c.flag_t1 << 15 | c.flag_t0 << 14 | c.flag_s << 13 | c.flag_m << 12 | c.int_mask << 8 |
-                  c.flag_x << 4 | c.flag_n << 3 | c.flag_z << 2 | c.flag_v << 1 | c.flag_c);
+  return uint16_t(c.flag_t1 << 15 | c.flag_t0 << 14 | c.flag_s << 13 | c.flag_m << 12 | c.int_mask << 8 | ccr_of(c));
 }
 
 uint16_t get_sr() { return sr_of(cpu); }
@@ -106,6 +104,7 @@ static inline void step(const OpTable &t) {
     trace_pending = cpu.flag_t1;
   }
   cpu.ppc = cpu.pc;
+  check_fetch_pc();
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
@@ -199,8 +198,7 @@ int m68k_execute(int cycles) {
   cycles_held = 0;
   drop_fetch_page();  // the map may have changed in place
   in_execute = true;
-  chain_table = &op_tables[is_020()];
-  run_slice(*chain_table);
+  run_slice(op_tables[is_020()]);
   in_execute = false;
   return slice_cycles - cycles_left - cycles_held;
 }
@@ -231,7 +229,10 @@ uint32_t m68k_get_reg(const void *context, int reg) {
 
 void m68k_set_reg(int reg, uint32_t value) {
   if (reg >= 0 && reg < 16) cpu.r[reg] = value;
-  else if (reg == M68K_REG_PC) cpu.pc = value;
+  else if (reg == M68K_REG_PC) {
+    cpu.pc = value;
+    if (value & 1) hold_cycles();  // a running chain stops for the loop's check
+  }
   else if (reg == M68K_REG_SR) set_sr(uint16_t(value));
 }
 

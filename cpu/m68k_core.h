@@ -13,6 +13,18 @@ namespace m68k {
 // heuristics would otherwise leave some of them as calls.
 #define M68K_HOT inline __attribute__((always_inline))
 
+// The handler files are built once for each CPU type, with
+// M68K_HANDLERS_FOR_020 set to 0 or 1: is_020() is a constant there, and
+// every helper that asks it lives in a namespace of that build, so the
+// builds never share a copy. The rest of the interpreter asks the context.
+#if !defined(M68K_HANDLERS_FOR_020)
+#define M68K_VARIANT any_cpu
+#elif M68K_HANDLERS_FOR_020
+#define M68K_VARIANT for_020
+#else
+#define M68K_VARIANT for_000
+#endif
+
 // The whole state of one CPU. Plain data, so contexts can be swapped with
 // a byte copy.
 struct Cpu {
@@ -21,8 +33,10 @@ struct Cpu {
   uint32_t ppc;    // address of the current instruction's first word
   uint16_t ir;     // current opcode
 
-  // Condition codes, each 0 or 1.
-  uint32_t flag_x, flag_n, flag_z, flag_v, flag_c;
+  // Condition codes. X and C are 0 or 1. N and V are bit 31 of n_top and
+  // v_top, and Z is set while nonzero is 0, so that a result shifted to the
+  // top of a word gives N and Z with no tests (see flag_n() and put_n()).
+  uint32_t flag_x, n_top, nonzero, v_top, flag_c;
   // The rest of SR: S and M (0 or 1), trace bits T1 and T0 (0 or 1),
   // interrupt mask (0-7).
   uint32_t flag_s, flag_m, flag_t1, flag_t0, int_mask;
@@ -42,7 +56,13 @@ struct Cpu {
 
 extern Cpu cpu;
 
+inline namespace M68K_VARIANT {
+#if defined(M68K_HANDLERS_FOR_020)
+constexpr bool is_020() { return M68K_HANDLERS_FOR_020; }
+#else
 M68K_HOT bool is_020() { return cpu.cpu_type == M68K_CPU_TYPE_68EC020; }
+#endif
+}  // inline namespace M68K_VARIANT
 
 // Cycles left in the running m68k_execute call. Handlers charge what their
 // table entry does not already cover with use_cycles.
@@ -52,40 +72,51 @@ M68K_HOT void use_cycles(int n) { cycles_left -= n; }
 // ---------------------------------------------------------------------------
 // Status register
 
+M68K_HOT uint32_t flag_n() { return cpu.n_top >> 31; }
+M68K_HOT uint32_t flag_z() { return cpu.nonzero == 0; }
+M68K_HOT uint32_t flag_v() { return cpu.v_top >> 31; }
+M68K_HOT void put_n(bool n) { cpu.n_top = uint32_t(n) << 31; }
+M68K_HOT void put_z(bool z) { cpu.nonzero = !z; }
+M68K_HOT void put_v(bool v) { cpu.v_top = uint32_t(v) << 31; }
+
+// The condition code byte of context c.
+M68K_HOT uint8_t ccr_of(const Cpu &c) {
+  return uint8_t(c.flag_x << 4 | (c.n_top >> 31) << 3 | (c.nonzero == 0) << 2 | (c.v_top >> 31) << 1 | c.flag_c);
+}
+
 uint16_t get_sr();
 // Handles S and M changes (swapping r[15] with usp/isp/msp), drops the bits
 // the CPU type does not have.
 void set_sr(uint16_t sr);
-M68K_HOT uint8_t get_ccr() {
-  return uint8_t(cpu.flag_x << 4 | cpu.flag_n << 3 | cpu.flag_z << 2 | cpu.flag_v << 1 | cpu.flag_c);
-}
+M68K_HOT uint8_t get_ccr() { return ccr_of(cpu); }
 M68K_HOT void set_ccr(uint8_t ccr) {
   cpu.flag_x = ccr >> 4 & 1;
-  cpu.flag_n = ccr >> 3 & 1;
-  cpu.flag_z = ccr >> 2 & 1;
-  cpu.flag_v = ccr >> 1 & 1;
+  put_n(ccr & 8);
+  put_z(ccr & 4);
+  put_v(ccr & 2);
   cpu.flag_c = ccr & 1;
 }
 
 // Condition cc (0-15) of Bcc, Scc, DBcc and TRAPcc on the current flags.
 M68K_HOT bool test_cond(unsigned cc) {
+  const bool n_eq_v = int32_t(cpu.n_top ^ cpu.v_top) >= 0;
   switch (cc & 15) {
     case 0: return true;
     case 1: return false;
-    case 2: return !cpu.flag_c && !cpu.flag_z;  // HI
-    case 3: return cpu.flag_c || cpu.flag_z;    // LS
-    case 4: return !cpu.flag_c;                 // CC
-    case 5: return cpu.flag_c;                  // CS
-    case 6: return !cpu.flag_z;                 // NE
-    case 7: return cpu.flag_z;                  // EQ
-    case 8: return !cpu.flag_v;                 // VC
-    case 9: return cpu.flag_v;                  // VS
-    case 10: return !cpu.flag_n;                // PL
-    case 11: return cpu.flag_n;                 // MI
-    case 12: return cpu.flag_n == cpu.flag_v;   // GE
-    case 13: return cpu.flag_n != cpu.flag_v;   // LT
-    case 14: return !cpu.flag_z && cpu.flag_n == cpu.flag_v;  // GT
-    default: return cpu.flag_z || cpu.flag_n != cpu.flag_v;   // LE
+    case 2: return !cpu.flag_c && cpu.nonzero;   // HI
+    case 3: return cpu.flag_c || !cpu.nonzero;   // LS
+    case 4: return !cpu.flag_c;                  // CC
+    case 5: return cpu.flag_c;                   // CS
+    case 6: return cpu.nonzero;                  // NE
+    case 7: return !cpu.nonzero;                 // EQ
+    case 8: return int32_t(cpu.v_top) >= 0;      // VC
+    case 9: return int32_t(cpu.v_top) < 0;       // VS
+    case 10: return int32_t(cpu.n_top) >= 0;     // PL
+    case 11: return int32_t(cpu.n_top) < 0;      // MI
+    case 12: return n_eq_v;                      // GE
+    case 13: return !n_eq_v;                     // LT
+    case 14: return cpu.nonzero && n_eq_v;       // GT
+    default: return !cpu.nonzero || !n_eq_v;     // LE
   }
 }
 
@@ -151,6 +182,7 @@ M68K_HOT void bus_write(uint32_t a, uint32_t v) {
 }
 
 M68K_HOT uint32_t read8(uint32_t a) { return bus_read<1>(a); }
+inline namespace M68K_VARIANT {
 M68K_HOT uint32_t read16(uint32_t a) {
   if ((a & 1) && !is_020()) address_error(a, false, ACC_DATA);
   return bus_read<2>(a);
@@ -176,12 +208,17 @@ inline void write_sized(uint32_t a, uint32_t v, int size) {
   else if (size == 2) write16(a, v);
   else write32(a, v);
 }
+}  // inline namespace M68K_VARIANT
 // MOVES: an access in address space fc. The board decodes one address space
 // for all function codes, so fc selects nothing here.
 uint32_t read_fc(unsigned fc, uint32_t a, int size);
 void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
 
-// Instruction stream. An odd pc raises the address error on either CPU.
+// Instruction stream. An odd pc raises the address error on either CPU
+// when the opcode is fetched there. Only a pc from outside the handlers
+// (the hook, m68k_set_reg, a loaded context) can be odd, since jump faults
+// on an odd target, so the execute loop checks it (check_fetch_pc) and the
+// fetches themselves need not.
 // Words come straight from the mapped page of the pc as long as it stays
 // in that page: fetch_host holds the bytes of the page at pc fetch_base
 // (a value no 32-bit pc reaches while there is none).
@@ -193,9 +230,11 @@ M68K_HOT void drop_fetch_page() { fetch_base = kNoFetchPage; }
 // A word outside the page: takes the pc's page when it is mapped.
 uint16_t fetch_other_page(uint32_t pc);
 
+M68K_HOT void check_fetch_pc() {
+  if (cpu.pc & 1) address_error(cpu.pc, false, ACC_PROGRAM);
+}
 M68K_HOT uint16_t fetch16() {
   uint32_t pc = cpu.pc;
-  if (pc & 1) address_error(pc, false, ACC_PROGRAM);
   cpu.pc = pc + 2;  // stored first: the callback cannot change it
   const uint64_t offset = pc - fetch_base;
   if (offset <= M68K_PAGE_MASK) return uint16_t(load_be<2>(fetch_host + offset));
@@ -222,10 +261,12 @@ M68K_HOT void jump(uint32_t target) {
 }
 
 // Stack of the active mode.
+inline namespace M68K_VARIANT {
 inline void push16(uint32_t v) { cpu.r[15] -= 2; write16(cpu.r[15], v); }
 inline void push32(uint32_t v) { cpu.r[15] -= 4; write32(cpu.r[15], v); }
 inline uint32_t pop16() { uint32_t v = read16(cpu.r[15]); cpu.r[15] += 2; return v; }
 inline uint32_t pop32() { uint32_t v = read32(cpu.r[15]); cpu.r[15] += 4; return v; }
+}  // inline namespace M68K_VARIANT
 
 // ---------------------------------------------------------------------------
 // Effective addresses. mode (0-7) and reg (0-7) are the fields of the opcode;
@@ -254,6 +295,7 @@ uint32_t ea_full_index(uint32_t base, uint16_t ext, bool base_is_pc);
 // base plus the index of extension word ext: the brief format (with the
 // 68020's scale), or on the 68020 the full format through ea_full_index.
 // base_is_pc: base is the address of the extension word.
+inline namespace M68K_VARIANT {
 M68K_HOT uint32_t ea_index(uint32_t base, uint16_t ext, bool base_is_pc) {
   uint32_t x = cpu.r[ext >> 12];
   if (!(ext & 0x800)) x = uint32_t(int32_t(int16_t(x)));
@@ -263,6 +305,7 @@ M68K_HOT uint32_t ea_index(uint32_t base, uint16_t ext, bool base_is_pc) {
   }
   return base + uint32_t(int32_t(int8_t(ext))) + x;
 }
+}  // inline namespace M68K_VARIANT
 
 // ---------------------------------------------------------------------------
 // Exceptions. Vectors are taken through VBR on the 68020.
@@ -310,10 +353,6 @@ enum Vector : int {
 
 using OpHandler = void (*)(uint16_t op);
 struct OpTable;
-
-// Fills in every 68020-only opcode of the 68020 table; called after the
-// instructions both CPUs share are installed.
-void install_020_ops(OpTable &table);
 
 // Test support: runs exactly one instruction (or takes a pending
 // interrupt) with no hook and no trace processing after it; returns the

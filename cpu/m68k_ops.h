@@ -45,19 +45,63 @@ inline void put(OpTable &t, unsigned op, OpEntry e, int cycles_000) {
   t.cycles[op] = uint8_t(c < 2 ? 2 : c > 255 ? 255 : c);
 }
 
+// The installed hook as the loop tests it: a pc below limit is looked up in
+// bits, any other calls fn when every_pc_above is set (no filter: limit 0).
+struct InstrHook {
+  m68k_instr_hook_fn fn;
+  uint32_t limit;
+  bool every_pc_above;
+  const uint8_t *bits;
+};
+extern InstrHook instr_hook;
+
+// Before each instruction while a hook is installed: a filtered-out pc
+// costs no call.
+M68K_HOT void call_instr_hook() {
+  const uint32_t pc = cpu.pc;
+  if (pc < instr_hook.limit ? instr_hook.bits[pc >> 4] >> (pc >> 1 & 7) & 1 : instr_hook.every_pc_above)
+    instr_hook.fn(pc);
+}
+
+// Address errors of the 68000: builds the group 0 frame with the given
+// stacked pc and instruction word and abandons the instruction.
+// cycles_before, when known, is what the 68000 spent on the instruction up
+// to the faulting access: the fault then costs that and the exception
+// instead of the instruction's whole count.
+inline constexpr int kCyclesAsCharged = -1;
+[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir,
+                                int cycles_before = kCyclesAsCharged);
+
+// ---------------------------------------------------------------------------
+// Shared exception paths
+
+// Thrown to abandon the current instruction once its address error (or
+// the halt of a double fault) has been processed.
+struct InstructionAbort {};
+
+// Recomputes what the execute loop must look at besides instructions; every
+// change of the interrupt level or mask, the trace bits, STOP or a halt
+// calls it.
+void refresh_events();
+// Ends the running chain after the current instruction: the cycles left go
+// back to the execute loop, which looks at the events and the hook again.
+void hold_cycles();
+
+void take_trace();
+void take_interrupt();
+// Power-on/reset exception: supervisor, mask 7, SP and PC from 0 and 4.
+void reset_exception();
+
+// RTE, by frame format on the 68020.
+void return_from_exception();
+// STOP #imm: loads SR and waits for an interrupt.
+void stop(uint16_t sr);
+
+inline namespace M68K_VARIANT {
+
 // Charges cycles a handler adds to its table entry, given as the 68000's
 // figure (the 68020 again about half of it).
 M68K_HOT void charge(int cycles_000) { use_cycles(is_020() ? (cycles_000 + 1) / 2 : cycles_000); }
-
-void install_move(OpTable &t);
-void install_arith(OpTable &t);
-void install_muldiv(OpTable &t);
-void install_logic(OpTable &t);
-void install_shift(OpTable &t);
-void install_bit(OpTable &t);
-void install_bcd(OpTable &t);
-void install_flow(OpTable &t);
-void install_system(OpTable &t);
 
 // ---------------------------------------------------------------------------
 // Effective address modes as template parameters: the eight register modes
@@ -94,25 +138,6 @@ constexpr int ea_cycles(int m, int size) {
 // The execute loop ends a chain by holding the cycles back (see
 // hold_cycles), and hands them out in bounded parts so that unoptimised
 // builds, which make no tail calls, cannot exhaust the stack.
-extern const OpTable *chain_table;
-
-// The installed hook as the loop tests it: a pc below limit is looked up in
-// bits, any other calls fn when every_pc_above is set (no filter: limit 0).
-struct InstrHook {
-  m68k_instr_hook_fn fn;
-  uint32_t limit;
-  bool every_pc_above;
-  const uint8_t *bits;
-};
-extern InstrHook instr_hook;
-
-// Before each instruction while a hook is installed: a filtered-out pc
-// costs no call.
-M68K_HOT void call_instr_hook() {
-  const uint32_t pc = cpu.pc;
-  if (pc < instr_hook.limit ? instr_hook.bits[pc >> 4] >> (pc >> 1 & 7) & 1 : instr_hook.every_pc_above)
-    instr_hook.fn(pc);
-}
 
 // Fetches and runs the next instruction with the handlers of form Hooked.
 template <bool Hooked>
@@ -120,10 +145,12 @@ M68K_HOT void continue_chain() {
   if (cycles_left <= 0) return;
   if constexpr (Hooked) call_instr_hook();
   cpu.ppc = cpu.pc;
+  if constexpr (Hooked) check_fetch_pc();
   uint16_t op = fetch16();
   cpu.ir = op;
-  cycles_left -= chain_table->cycles[op];
-  return chain_table->fn[Hooked][op](op);
+  const OpTable &t = op_tables[is_020()];
+  cycles_left -= t.cycles[op];
+  return t.fn[Hooked][op](op);
 }
 
 template <OpHandler F, bool Hooked>
@@ -218,14 +245,6 @@ M68K_HOT uint32_t ea_addr(unsigned reg) {
   }
 }
 
-// Address errors of the 68000: builds the group 0 frame with the given
-// stacked pc and instruction word and abandons the instruction.
-// cycles_before, when known, is what the 68000 spent on the instruction up
-// to the faulting access: the fault then costs that and the exception
-// instead of the instruction's whole count.
-inline constexpr int kCyclesAsCharged = -1;
-[[noreturn]] void address_fault(uint32_t a, bool write, Access space, uint32_t stacked_pc, uint16_t stacked_ir,
-                                int cycles_before = kCyclesAsCharged);
 // The first access to an operand of mode M faulting: its address computed
 // and the bus cycle begun.
 template <int M>
@@ -308,16 +327,21 @@ template <int S>
 constexpr uint32_t msb_of(uint32_t v) {
   return v >> (S * 8 - 1) & 1;
 }
+// The low S bytes of v at the top of a word, as n_top, v_top and nonzero
+// take them.
+template <int S>
+constexpr uint32_t to_top(uint32_t v) {
+  return v << (32 - S * 8);
+}
 
 template <int S>
 M68K_HOT void set_nz(uint32_t r) {
-  cpu.flag_n = msb_of<S>(r);
-  cpu.flag_z = (r & size_mask(S)) == 0;
+  cpu.n_top = cpu.nonzero = to_top<S>(r);
 }
 template <int S>
 M68K_HOT void set_logic(uint32_t r) {
   set_nz<S>(r);
-  cpu.flag_v = 0;
+  cpu.v_top = 0;
   cpu.flag_c = 0;
 }
 
@@ -326,8 +350,8 @@ template <int S>
 M68K_HOT uint32_t add_core(uint32_t s, uint32_t d, uint32_t x) {
   uint64_t t = uint64_t(d & size_mask(S)) + (s & size_mask(S)) + x;
   uint32_t r = uint32_t(t) & size_mask(S);
-  cpu.flag_n = msb_of<S>(r);
-  cpu.flag_v = msb_of<S>((s ^ r) & (d ^ r));
+  cpu.n_top = to_top<S>(r);
+  cpu.v_top = to_top<S>((s ^ r) & (d ^ r));
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
@@ -336,21 +360,21 @@ template <int S>
 M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
   uint64_t t = uint64_t(d & size_mask(S)) - (s & size_mask(S)) - x;
   uint32_t r = uint32_t(t) & size_mask(S);
-  cpu.flag_n = msb_of<S>(r);
-  cpu.flag_v = msb_of<S>((s ^ d) & (r ^ d));
+  cpu.n_top = to_top<S>(r);
+  cpu.v_top = to_top<S>((s ^ d) & (r ^ d));
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
 template <int S>
 M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
   uint32_t r = add_core<S>(s, d, 0);
-  cpu.flag_z = r == 0;
+  cpu.nonzero = r;
   return r;
 }
 template <int S>
 M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
   uint32_t r = sub_core<S>(s, d, 0);
-  cpu.flag_z = r == 0;
+  cpu.nonzero = r;
   return r;
 }
 // CMP: as SUB without storing and without touching X.
@@ -361,29 +385,5 @@ M68K_HOT void cmp_flags(uint32_t s, uint32_t d) {
   cpu.flag_x = x;
 }
 
-// ---------------------------------------------------------------------------
-// Shared exception paths
-
-// Thrown to abandon the current instruction once its address error (or
-// the halt of a double fault) has been processed.
-struct InstructionAbort {};
-
-// Recomputes what the execute loop must look at besides instructions; every
-// change of the interrupt level or mask, the trace bits, STOP or a halt
-// calls it.
-void refresh_events();
-// Ends the running chain after the current instruction: the cycles left go
-// back to the execute loop, which looks at the events and the hook again.
-void hold_cycles();
-
-void take_trace();
-void take_interrupt();
-// Power-on/reset exception: supervisor, mask 7, SP and PC from 0 and 4.
-void reset_exception();
-
-// RTE, by frame format on the 68020.
-void return_from_exception();
-// STOP #imm: loads SR and waits for an interrupt.
-void stop(uint16_t sr);
-
+}  // inline namespace M68K_VARIANT
 }  // namespace m68k

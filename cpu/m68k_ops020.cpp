@@ -6,7 +6,7 @@
 
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 
 namespace {
 
@@ -38,9 +38,9 @@ FieldSpec field_spec(uint16_t ext) {
 
 // Flags of a field value right-aligned in v; X is untouched.
 void field_flags(uint32_t v, uint32_t width) {
-  cpu.flag_n = v >> (width - 1) & 1;
-  cpu.flag_z = v == 0;
-  cpu.flag_v = 0;
+  put_n(v >> (width - 1) & 1);
+  put_z(v == 0);
+  put_v(0);
   cpu.flag_c = 0;
 }
 
@@ -56,7 +56,7 @@ uint32_t field_apply(uint16_t ext, const FieldSpec &f, uint32_t value) {
   }
   field_flags(value, f.width);
   if constexpr (K == BFEXTU) dreg(ext >> 12) = value;
-  if constexpr (K == BFEXTS) dreg(ext >> 12) = cpu.flag_n ? value | ~ones : value;
+  if constexpr (K == BFEXTS) dreg(ext >> 12) = flag_n() ? value | ~ones : value;
   if constexpr (K == BFFFO) {
     const uint32_t leading = value ? uint32_t(std::countl_zero(value)) - (32 - f.width) : f.width;
     dreg(ext >> 12) = uint32_t(f.offset) + leading;
@@ -127,7 +127,7 @@ struct Cas {
     const uint32_t a = ea_addr<M, S>(op & 7);
     const uint32_t dest = read_at<M, S>(a);
     cmp_flags<S>(dreg(ext), dest);
-    if (cpu.flag_z) bus_write<S>(a, dreg(ext >> 6));
+    if (flag_z()) bus_write<S>(a, dreg(ext >> 6));
     else set_dreg<S>(ext, dest);
     use_cycles(12);
   }
@@ -139,8 +139,8 @@ void cas2(uint16_t) {
   const uint32_t a1 = reg_of(ext1 >> 12), a2 = reg_of(ext2 >> 12);
   const uint32_t m1 = read_sized(a1, S), m2 = read_sized(a2, S);
   cmp_flags<S>(dreg(ext1), m1);
-  if (cpu.flag_z) cmp_flags<S>(dreg(ext2), m2);
-  if (cpu.flag_z) {
+  if (flag_z()) cmp_flags<S>(dreg(ext2), m2);
+  if (flag_z()) {
     write_sized(a1, dreg(ext1 >> 6), S);
     write_sized(a2, dreg(ext2 >> 6), S);
   } else {
@@ -172,7 +172,7 @@ struct Cmp2 {
     } else {
       value &= size_mask(S);
     }
-    cpu.flag_z = value == lower || value == upper;
+    put_z(value == lower || value == upper);
     cpu.flag_c = lower <= upper ? value < lower || value > upper : value > upper && value < lower;
     use_cycles(12);
     if ((ext & 0x0800) && cpu.flag_c) trap(VEC_CHK);
@@ -232,14 +232,14 @@ struct MulL {
     if (ext & 0x0400) {
       dreg(dh) = uint32_t(product >> 32);
       dreg(dl) = lo;
-      cpu.flag_n = uint32_t(product >> 63);
-      cpu.flag_z = product == 0;
-      cpu.flag_v = 0;
+      put_n(uint32_t(product >> 63));
+      put_z(product == 0);
+      put_v(0);
     } else {
       dreg(dl) = lo;
-      cpu.flag_n = lo >> 31;
-      cpu.flag_z = lo == 0;
-      cpu.flag_v = is_signed ? int64_t(product) != int64_t(int32_t(lo)) : (product >> 32) != 0;
+      put_n(lo >> 31);
+      put_z(lo == 0);
+      put_v(is_signed ? int64_t(product) != int64_t(int32_t(lo)) : (product >> 32) != 0);
     }
     cpu.flag_c = 0;
     use_cycles(40);
@@ -256,7 +256,7 @@ struct DivL {
     if (src == 0) {
       // As the word forms: C and V cleared, N and Z kept.
       cpu.flag_c = 0;
-      cpu.flag_v = 0;
+      put_v(0);
       trap(VEC_ZERO_DIVIDE);
       return;
     }
@@ -281,17 +281,17 @@ struct DivL {
     cpu.flag_c = 0;
     if (overflow) {
       // The operands stay as they were; the flags are those of the word forms.
-      cpu.flag_v = 1;
-      cpu.flag_n = 1;
-      cpu.flag_z = 0;
+      put_v(1);
+      put_n(1);
+      put_z(0);
       use_cycles(10);
       return;
     }
     if (wide || dr != dq) dreg(dr) = remainder;
     dreg(dq) = quotient;
-    cpu.flag_n = quotient >> 31;
-    cpu.flag_z = quotient == 0;
-    cpu.flag_v = 0;
+    put_n(quotient >> 31);
+    put_z(quotient == 0);
+    put_v(0);
     use_cycles(ext & 0x0800 ? 80 : 70);
   }
 };
@@ -568,4 +568,4 @@ void install_020_ops(OpTable &table) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 enum class Op { add, sub };
@@ -97,7 +97,7 @@ struct Quick {
 template <Op O, int S>
 M68K_HOT uint32_t extended(uint32_t s, uint32_t d) {
   uint32_t r = O == Op::add ? add_core<S>(s, d, cpu.flag_x) : sub_core<S>(s, d, cpu.flag_x);
-  if (r) cpu.flag_z = 0;
+  cpu.nonzero |= r;  // Z only ever cleared
   return r;
 }
 
@@ -284,4 +284,4 @@ void install_arith(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -5,7 +5,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 uint32_t bcd_add(uint32_t s, uint32_t d) {
@@ -17,10 +17,10 @@ uint32_t bcd_add(uint32_t s, uint32_t d) {
   uint32_t c = r >= 0xA0;
   if (c) r += 0x60;
   cpu.flag_c = cpu.flag_x = c;
-  cpu.flag_v = (~bin & r) >> 7 & 1;
+  put_v((~bin & r) >> 7 & 1);
   r &= 0xFF;
-  cpu.flag_n = r >> 7;
-  if (r) cpu.flag_z = 0;
+  put_n(r >> 7);
+  cpu.nonzero |= r;  // Z only ever cleared
   return r;
 }
 
@@ -32,10 +32,10 @@ uint32_t bcd_sub(uint32_t s, uint32_t d) {
   uint32_t c = d < s + x;
   if (c) r -= 0x60;
   cpu.flag_c = cpu.flag_x = c | ((r >> 8) & 1);
-  cpu.flag_v = (bin & ~r) >> 7 & 1;
+  put_v((bin & ~r) >> 7 & 1);
   r &= 0xFF;
-  cpu.flag_n = r >> 7;
-  if (r) cpu.flag_z = 0;
+  put_n(r >> 7);
+  cpu.nonzero |= r;  // Z only ever cleared
   return r;
 }
 
@@ -76,4 +76,4 @@ void install_bcd(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

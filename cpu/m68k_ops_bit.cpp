@@ -4,7 +4,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 enum class Op { tst, chg, clr, set };
@@ -22,16 +22,16 @@ struct BitOp {
     if constexpr (M == M_D) {
       uint32_t bit = 1u << (n & 31);
       uint32_t &d = dreg(op);
-      cpu.flag_z = !(d & bit);
+      put_z(!(d & bit));
       d = apply<O>(d, bit);
       // Bits 16-31 of a register take longer to reach.
       if (O != Op::tst && (n & 31) >= 16) charge(2);
     } else if constexpr (O == Op::tst) {
-      cpu.flag_z = !(get<M, 1>(op) >> (n & 7) & 1);
+      put_z(!(get<M, 1>(op) >> (n & 7) & 1));
     } else {
       uint32_t bit = 1u << (n & 7);
       modify<M, 1>(op, [bit](uint32_t v) {
-        cpu.flag_z = !(v & bit);
+        put_z(!(v & bit));
         return apply<O>(v, bit);
       });
     }
@@ -75,4 +75,4 @@ void install_bit(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -4,7 +4,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 // Branch displacement of a Bcc/BSR: the 8-bit field, or a 16-bit word, or
@@ -64,8 +64,9 @@ void op_bsr(uint16_t op) {
   jump(target);
 }
 
+// Inlined into its threaded forms, as it closes most loops.
 template <unsigned CC>
-void op_dbcc(uint16_t op) {
+M68K_HOT void op_dbcc(uint16_t op) {
   uint32_t base = cpu.pc;
   uint32_t disp = sext(fetch16(), 2);
   if (test_cond(CC)) {
@@ -153,4 +154,4 @@ void install_flow(OpTable &t) {
   put(t, 0x4E77, chained<op_rtr>, 20);
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -5,7 +5,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 // How far the 68000 has set the flags of a MOVE.L when its write faults:
@@ -64,8 +64,10 @@ inline void move_to_memory(unsigned reg, uint32_t v) {
   if constexpr (DM == M_PD && S == 4) areg(reg) = a;
 }
 
+// Inlined into both forms of every MOVE, the instruction met most often:
+// the compiler would leave a call in most of them.
 template <int S, int SM, int DM>
-void op_move(uint16_t op) {
+M68K_HOT void op_move(uint16_t op) {
   uint32_t v = get<SM, S>(op);
   unsigned reg = op >> 9 & 7;
   if constexpr (DM == M_D) {
@@ -309,4 +311,4 @@ void install_move(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

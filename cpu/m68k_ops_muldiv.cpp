@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 struct Mulu {
@@ -56,7 +56,7 @@ int divide_step_cycles(uint32_t d, uint32_t s) {
 // are, then traps with the pc past the operand.
 inline void divide_by_zero() {
   cpu.flag_c = 0;
-  cpu.flag_v = 0;
+  put_v(0);
   trap(VEC_ZERO_DIVIDE);
 }
 
@@ -73,9 +73,9 @@ struct Divu {
     cpu.flag_c = 0;
     if (q > 0xFFFF) {
       // Overflow is found before any quotient bit is stored.
-      cpu.flag_v = 1;
-      cpu.flag_n = 1;
-      cpu.flag_z = 0;
+      put_v(1);
+      put_n(1);
+      put_z(0);
       if (!is_020()) use_cycles(6);  // the 68000's overflow test
       return;
     }
@@ -110,9 +110,9 @@ struct Divs {
                       divide_step_cycles(dividend, divisor));
     }
     if (q < -32768 || q > 32767) {
-      cpu.flag_v = 1;
-      cpu.flag_n = 1;
-      cpu.flag_z = 0;
+      put_v(1);
+      put_n(1);
+      put_z(0);
       return;
     }
     d = uint32_t(r) << 16 | (uint32_t(q) & 0xFFFF);
@@ -138,4 +138,4 @@ void install_muldiv(OpTable &t) {
   }
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

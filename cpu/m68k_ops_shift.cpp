@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 enum class Kind { as, ls, rox, ro };
@@ -15,7 +15,7 @@ uint32_t shift(uint32_t v, unsigned n) {
   constexpr uint32_t mask = size_mask(S);
   v &= mask;
   uint32_t r;
-  cpu.flag_v = 0;
+  put_v(0);
   if (n == 0) {
     cpu.flag_c = K == Kind::rox ? cpu.flag_x : 0;
     set_nz<S>(v);
@@ -29,7 +29,7 @@ uint32_t shift(uint32_t v, unsigned n) {
       if (K == Kind::as) {
         // V: the sign changed at some step, so the top n+1 bits differ.
         int64_t top = n < bits ? int64_t(int32_t(sext(v, S))) >> (bits - 1 - n) : (v ? 1 : 0);
-        cpu.flag_v = top != 0 && top != -1;
+        put_v(top != 0 && top != -1);
       }
     } else if constexpr (K == Kind::as) {
       int64_t sv = int32_t(sext(v, S));
@@ -104,4 +104,4 @@ void install_shift(OpTable &t) {
   install_kind<Kind::ro>(t, 3);
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

@@ -3,7 +3,7 @@
 #include "cpu/m68k_core.h"
 #include "cpu/m68k_ops.h"
 
-namespace m68k {
+namespace m68k::M68K_VARIANT {
 namespace {
 
 // Runs the rest of a privileged instruction only in supervisor mode.
@@ -80,7 +80,7 @@ void op_nop(uint16_t) {}
 void op_trap(uint16_t op) { trap(VEC_TRAP + (op & 15)); }
 
 void op_trapv(uint16_t) {
-  if (cpu.flag_v) trap(VEC_TRAPV);
+  if (flag_v()) trap(VEC_TRAPV);
 }
 
 // CHK: traps when Dn < 0 or Dn > the bound. The flags the manuals leave
@@ -90,9 +90,9 @@ struct Chk {
   static void run(uint16_t op) {
     int32_t bound = int32_t(sext(get<M, S>(op), S));
     int32_t v = int32_t(sext(dreg(op >> 9), S));
-    cpu.flag_n = v < 0;
-    cpu.flag_z = v == 0;
-    cpu.flag_v = 0;
+    put_n(v < 0);
+    put_z(v == 0);
+    put_v(0);
     cpu.flag_c = 0;
     if (v < 0 || v > bound) {
       // The 68000 tests the bound first, on a 16-bit difference, and is
@@ -147,4 +147,4 @@ void install_system(OpTable &t) {
   put(t, 0x4E76, chained<op_trapv>, 4);
 }
 
-}  // namespace m68k
+}  // namespace m68k::M68K_VARIANT

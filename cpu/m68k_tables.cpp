@@ -7,6 +7,16 @@
 
 namespace m68k {
 
+namespace for_000 {
+#include "cpu/m68k_installers.inc"
+}
+namespace for_020 {
+#include "cpu/m68k_installers.inc"
+// Fills in every 68020-only opcode; called after the instructions both
+// CPUs share are installed.
+void install_020_ops(OpTable &table);
+}
+
 OpTable op_tables[2];
 
 static void op_illegal(uint16_t) { illegal_instruction(); }
@@ -19,21 +29,13 @@ static void build(OpTable &t, bool is020) {
     OpHandler fn = (op >> 12) == 0xA ? op_line_a : (op >> 12) == 0xF ? op_line_f : op_illegal;
     put(t, op, {{fn, fn}}, 4);
   }
-  install_move(t);
-  install_arith(t);
-  install_muldiv(t);
-  install_logic(t);
-  install_shift(t);
-  install_bit(t);
-  install_bcd(t);
-  install_flow(t);
-  install_system(t);
+  for (auto install : is020 ? for_020::installers : for_000::installers) install(t);
   if (!is020) return;
   // The 68020-only instructions are charged the default base; their
   // handlers add the rest.
   auto before = std::make_unique<OpHandler[]>(0x10000);
   std::memcpy(before.get(), t.fn[0], sizeof t.fn[0]);
-  install_020_ops(t);
+  for_020::install_020_ops(t);
   for (unsigned op = 0; op < 0x10000; op++)
     if (t.fn[0][op] != before[op]) t.cycles[op] = 4;
 }

@@ -39,12 +39,14 @@ struct tvn_native_entry_t {
 extern const tvn_native_entry_t tvn_native_table[];
 extern const uint32_t tvn_native_count;
 
-// The wrapper of a hookable routine: a completed routine that left A7 where
-// it found it had its return address popped by the caller's RTS, so do it
-// here, also when the routine changed pc.
+// The wrapper of a hookable routine: a completed routine that returned (pc
+// as it found it) with A7 where it found it had its return address popped by
+// the caller's RTS, so do it here. One that left for other code (pc changed)
+// keeps A7 as it left it: a jump out leaves the return address on the stack,
+// where the interpreted code it went to finds it.
 inline int tvn_native_wrap(tvn_native_fn routine, q7mem_t *board, tvn_ctx_t *ctx) {
-  uint32_t s = ctx->a[7];
+  uint32_t s = ctx->a[7], entry = ctx->pc;
   int rc = routine(board, ctx);
-  if (rc >= 0 && ctx->a[7] == s) ctx->a[7] = s + 4;
+  if (rc >= 0 && ctx->a[7] == s && ctx->pc == entry) ctx->a[7] = s + 4;
   return rc;
 }

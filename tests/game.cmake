@@ -14,7 +14,9 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)
 
 # The routines that have a 68k twin in the test ROM (tests/game/twins), their

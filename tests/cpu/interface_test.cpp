@@ -74,6 +74,31 @@ TEST_P(Interface, AHookThatMovesThePcRedirectsWithoutASecondCall) {
   EXPECT_EQ(Hook::pcs[1], M::kCode + 0x102) << "no call for the redirected instruction";
 }
 
+// A pc can turn odd only from outside the instructions: the address error
+// comes when the opcode is fetched there, whether the pc was set before the
+// slice or by the hook in the middle of a chain.
+TEST_P(Interface, AnOddPcSetFromOutsideFaultsAtTheOpcodeFetch) {
+  static constexpr uint32_t kOdd = M::kCode + 0x101;
+  for (bool by_hook : {false, true}) {
+    SCOPED_TRACE(by_hook ? "set by the hook" : "set before the slice");
+    m_ = std::make_unique<M>(GetParam());
+    M::load({0x7001, 0x7202, kSelf});  // MOVEQ #1,D0; MOVEQ #2,D1
+    if (by_hook) {
+      Hook::install([](uint32_t pc) {
+        if (pc == M::kCode + 2) m68k_set_reg(M68K_REG_PC, kOdd);
+      });
+    } else {
+      m68k_set_reg(M68K_REG_PC, kOdd);
+    }
+    m68k_execute(300);  // one chain, the hook's redirect inside it
+    m68k_set_instr_hook_callback(nullptr);
+    ASSERT_EQ(M::pc(), M::handler(3));
+    EXPECT_EQ(M::reg(0), by_hook ? 1u : 0u);
+    EXPECT_EQ(M::reg(1), 0u) << "nothing ran at or after the odd pc";
+    EXPECT_EQ(M::stacked32(GetParam() == k000 ? 2 : 16), kOdd) << "fault address";
+  }
+}
+
 // A filter bitmap for the pcs below 0x2000.
 struct Marks {
   static constexpr uint32_t kLimit = 0x2000;

@@ -40,9 +40,6 @@ void place_words(RoutineBoard &b, uint32_t from, uint32_t to) {
 
 constexpr int D0 = 0, D1 = 1, D2 = 2, D3 = 3, D4 = 4, D5 = 5, D7 = 7, A0 = 8, A1 = 9;
 
-uint32_t low_byte(uint32_t r, uint8_t v) { return (r & ~0xFFu) | v; }
-uint32_t low_word(uint32_t r, uint16_t v) { return (r & ~0xFFFFu) | v; }
-
 // ---- Converters -------------------------------------------------------------------
 
 // n words from `from` converted to `to`: the entries written, and the

@@ -23,5 +23,5 @@ void expect_call(RoutineBoard &b, tvn_native_fn fn, tvn_ctx_t c, Want w) {
     for (Bytes *set : {&r.changed, &changed})
       std::erase_if(*set, [&](const auto &kv) { return kv.first < in.a[7] && kv.first >= in.a[7] - w.scratch_stack; });
   EXPECT_EQ(r.changed, changed);
-  EXPECT_TRUE(r.mmio.empty());
+  EXPECT_EQ(r.mmio, w.mmio);
 }

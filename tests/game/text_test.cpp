@@ -52,9 +52,6 @@ void put_small(Bytes &w, uint32_t a, uint16_t attr, const std::string &s) {
   for (size_t i = 0; i < s.size(); i++) put16(w, a + ROW * uint32_t(i), uint16_t(attr | uint8_t(s[i])));
 }
 
-uint32_t low_byte(uint32_t r, uint8_t v) { return (r & ~0xFFu) | v; }
-uint32_t low_word(uint32_t r, uint16_t v) { return (r & ~0xFFFFu) | v; }
-
 // ---- Numbers -------------------------------------------------------------------
 
 constexpr uint32_t NUMBER_CELL = 0x61C04C;

@@ -130,7 +130,10 @@ void TwinBoard::start(uint32_t addr, const TwinCase &c) {
 bool TwinBoard::run_until_done(int cycles) {
   for (int ran = 0; ran < cycles; ran += SLICE) {
     m68k_execute(SLICE);
-    if (b_.rd8(TW_DONE)) return true;
+    // Spinning at TW_RETURN with the flag set: the flag alone is not enough,
+    // since a routine that tests the whole work RAM writes it too.
+    uint32_t pc = m68k_get_reg(nullptr, M68K_REG_PC);
+    if (b_.rd8(TW_DONE) && pc >= TW_RETURN && pc < TW_RETURN + 16) return true;
   }
   return false;
 }

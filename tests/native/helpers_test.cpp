@@ -233,4 +233,35 @@ TEST_F(StackHelpers, CallsPushTheReturnAddressAndPassAGiveUpStraightUp) {
   EXPECT_EQ(c.a[7], 0x401000u);
 }
 
+// The wrapper's pop: a routine that returned without popping has its return
+// address popped; one that popped, gave up or left for other code keeps A7.
+int returns_unpopped(q7mem_t *, tvn_ctx_t *) { return 0; }
+int returns_popped(q7mem_t *, tvn_ctx_t *c) { return rts(c); }
+int jumps_out(q7mem_t *, tvn_ctx_t *c) {
+  c->pc = 0x0018EC;  // the return address stays for the code it goes to
+  return 0;
+}
+int gives_up(q7mem_t *, tvn_ctx_t *) { return -1; }
+
+TEST(Wrapper, PopsOnlyForARoutineThatReturnedWithoutPopping) {
+  struct Case {
+    tvn_native_fn fn;
+    int rc;
+    uint32_t a7, pc;
+  } cases[] = {
+      {returns_unpopped, 0, 0x401004, 0x0017A0},
+      {returns_popped, 0, 0x401004, 0x0017A0},
+      {jumps_out, 0, 0x401000, 0x0018EC},
+      {gives_up, -1, 0x401000, 0x0017A0},
+  };
+  for (const Case &k : cases) {
+    tvn_ctx_t c{};
+    c.a[7] = 0x401000;
+    c.pc = 0x0017A0;
+    EXPECT_EQ(tvn_native_wrap(k.fn, nullptr, &c), k.rc);
+    EXPECT_EQ(c.a[7], k.a7);
+    EXPECT_EQ(c.pc, k.pc);
+  }
+}
+
 }  // namespace

@@ -322,6 +322,55 @@ TEST(SoundBoardRun, TimerInterruptComesOnTime) {
   }
 }
 
+// A sound program region holding a hand-assembled program at the CPU's 0xC00000.
+std::vector<uint8_t> rom_with_program(const uint16_t *program, size_t words) {
+  std::vector<uint8_t> rom(0x180000);
+  for (size_t i = 0; i < words; i++) {
+    rom[0x100000 + 2 * i] = static_cast<uint8_t>(program[i] >> 8);
+    rom[0x100000 + 2 * i + 1] = static_cast<uint8_t>(program[i]);
+  }
+  return rom;
+}
+
+uint32_t ram_long(const en_board_t *b, uint32_t i) {
+  return uint32_t{b->ram[i]} << 24 | b->ram[i + 1] << 16 | b->ram[i + 2] << 8 | b->ram[i + 3];
+}
+
+// The CPU's own accesses to RAM, its mirrors and ROM (which the interpreter
+// may make without the bus) leave the bytes the bus decode gives: a store
+// through one mirror read through another, ROM read and not written, a long
+// word across a page.
+TEST(SoundBoardRun, CpuSeesRamMirrorsAndRomAsTheBusDecodes) {
+  const uint16_t program[] = {
+      0x0000, 0x8000, 0x00C0, 0x0008,          // stack pointer, program counter
+      0x23FC, 0xCAFE, 0xF00D, 0x0001, 0x0100,  // move.l #$CAFEF00D,$010100
+      0x2039, 0x00FF, 0x0100,                  // move.l $FF0100,d0
+      0x23C0, 0x00FF, 0x0200,                  // move.l d0,$FF0200
+      0x2239, 0x00C0, 0x0000,                  // move.l $C00000,d1
+      0x23C1, 0x0002, 0x0204,                  // move.l d1,$020204
+      0x23FC, 0x1111, 0x1111, 0x00C0, 0x0010,  // move.l #$11111111,$C00010
+      0x2439, 0x00C0, 0x0010,                  // move.l $C00010,d2
+      0x23C2, 0x0003, 0x0208,                  // move.l d2,$030208
+      0x23FC, 0xA1B2, 0xC3D4, 0x0001, 0x1FFE,  // move.l #$A1B2C3D4,$011FFE
+      0x2639, 0x00FF, 0x1FFE,                  // move.l $FF1FFE,d3
+      0x23C3, 0x00FF, 0x020C,                  // move.l d3,$FF020C
+      0x4E72, 0x2700, 0x60FA,                  // stop #$2700, bra.s stop
+  };
+  std::vector<uint8_t> rom = rom_with_program(program, std::size(program));
+  en_board_t *b = en_create(rom.data(), test_sound_roms().samples);
+  ASSERT_NE(b, nullptr);
+  en_set_reset(b, 0);
+  for (int k = 0; k < 4; k++) en_run(b, kStep);
+  EXPECT_EQ(ram_long(b, 0x100), 0xCAFEF00Du);
+  EXPECT_EQ(ram_long(b, 0x200), 0xCAFEF00Du) << "written at 0x010100, read at 0xFF0100";
+  EXPECT_EQ(ram_long(b, 0x204), 0x00008000u) << "ROM at 0xC00000";
+  EXPECT_EQ(ram_long(b, 0x208), 0x01002039u) << "ROM unchanged by the write";
+  EXPECT_EQ(ram_long(b, 0x1FFE), 0xA1B2C3D4u);
+  EXPECT_EQ(ram_long(b, 0x20C), 0xA1B2C3D4u) << "across a page";
+  EXPECT_EQ(rom[0x100010], 0x01);
+  en_destroy(b);
+}
+
 // A transmitter's ready interrupt wakes a CPU asleep in STOP as soon as the
 // slices would have: within a slice of the character's end, although no
 // timer runs. A hand-assembled program: the handler at 0xC00040 is entered
@@ -338,11 +387,7 @@ TEST(SoundBoardRun, TransmitterInterruptWakesTheSleepingCpu) {
       0x4E72, 0x2000, 0x60FA, 0x0000,          // stop #$2000, bra.s stop
       0x4E72, 0x2700, 0x60FA,                  // handler: stop #$2700, bra.s handler
   };
-  std::vector<uint8_t> rom(0x180000);
-  for (size_t i = 0; i < std::size(program); i++) {
-    rom[0x100000 + 2 * i] = static_cast<uint8_t>(program[i] >> 8);
-    rom[0x100000 + 2 * i + 1] = static_cast<uint8_t>(program[i]);
-  }
+  std::vector<uint8_t> rom = rom_with_program(program, std::size(program));
   en_board_t *b = en_create(rom.data(), test_sound_roms().samples);
   ASSERT_NE(b, nullptr);
   en_set_reset(b, 0);

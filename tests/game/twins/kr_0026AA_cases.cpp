@@ -1,0 +1,8 @@
+// Playfield 0 set-up: over random playfield and line RAM, flipped or not.
+#include "tests/game/twins/video.h"
+
+TWIN_CASES(0026AA, 12) {
+  video::screen_flip(c, rng);
+  video::random_playfield(c, rng, 0);
+  c.sr = uint16_t(0x2000 | rng.below(0x800));
+}

@@ -1,0 +1,8 @@
+| Playfield 1 cleared, its line-RAM column filled with 0x3F.
+#include "video.inc"
+
+	jmp	setup
+
+	.section .far,"ax"
+setup:
+	PLAYFIELD_SETUP 1, 1
