@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "board/eeprom93c46.h"
 #include "board/zelkan_en.h"
 #include "cpu/m68k.h"
 #include "native/q7_native.h"
@@ -94,6 +95,11 @@ std::string TwinBoard::prepare(const TwinCase &c, uint64_t seed) {
     if (on_request(a, c)) return "fixture byte on the request record or the return address at " + hex6(a);
     *p = v;
   }
+  // The EEPROM erased, as at power-up, whatever the test ROM's boot or an
+  // earlier case left: under verify the native run cannot drive the chip
+  // (its port writes are held back), so it reads the idle data-out line,
+  // all ones, and only an erased chip reads the same to the twin.
+  q7_eeprom_init(&mm->eeprom);
   mm->in_system = c.in_system;
   mm->in_buttons = c.in_buttons;
   mm->in_dirs = c.in_dirs;

@@ -41,7 +41,7 @@ read_word:
 	dbf	%d7,2b
 	CLOCK	0
 	CHIP_DESELECT
-	CLOCK	0
+	CLOCK_AS_IS
 	move.w	%d1,%d0
 	move.l	(%sp)+,%d1
 	move.l	(%sp)+,%d7

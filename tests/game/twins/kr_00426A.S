@@ -11,19 +11,19 @@ wait:
 	movem.l	%d0-%d1,-(%sp)
 	clr.b	EEPROM_BUSY
 	CHIP_DESELECT
-	CLOCK	0
-	CLOCK	0
+	CLOCK_AS_IS
+	CLOCK_AS_IS
 	CHIP_SELECT
 	move.w	#EEPROM_WAIT_CLOCKS,%d1
 1:	CLOCK	0
 	dbf	%d1,1b
-	CLOCK	0
+	CLOCK_AS_IS
 	tst.w	%d0
 	bne	2f
 	st	EEPROM_BUSY
-2:	CLOCK	0
+2:	CLOCK_AS_IS
 	CHIP_DESELECT
-	CLOCK	0
+	CLOCK_AS_IS
 	movem.l	(%sp)+,%d0-%d1
 	rts
 
