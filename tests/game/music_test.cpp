@@ -215,9 +215,7 @@ TEST_F(StopThree, StopsInTurnWithOneIndexStorePerStop) {
   EXPECT_EQ(r.mmio, want);
   EXPECT_EQ(b.peek8(CHANNEL_FLAGS + 5), 0);
   EXPECT_EQ(b.peek8(voice_busy(2, 4)), 0);
-  for (int n = 0; n < 8; n++) EXPECT_EQ(c.d[n], in.d[n]) << "D" << n;
-  for (int n = 0; n < 7; n++) EXPECT_EQ(c.a[n], in.a[n]) << "A" << n;
-  EXPECT_EQ(c.a[7], in.a[7] + 4);
+  expect_registers_kept(in, c);
 }
 
 TEST_F(StopThree, AnUnknownHandlerOfAnyOfTheThreeGivesUpBeforeTheFirstStop) {

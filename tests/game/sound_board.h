@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/game/routine_board.h"
 
 using Mmio = std::vector<std::pair<uint32_t, uint8_t>>;
@@ -31,6 +33,14 @@ inline Mmio ring(unsigned at, const std::vector<std::vector<uint8_t>> &packets) 
   Mmio index = index_store(at);
   out.insert(out.end(), index.begin(), index.end());
   return out;
+}
+
+// A request routine keeps every register and returns past its return
+// address.
+inline void expect_registers_kept(const tvn_ctx_t &in, const tvn_ctx_t &out) {
+  for (int n = 0; n < 8; n++) EXPECT_EQ(out.d[n], in.d[n]) << "D" << n;
+  for (int n = 0; n < 7; n++) EXPECT_EQ(out.a[n], in.a[n]) << "A" << n;
+  EXPECT_EQ(out.a[7], in.a[7] + 4);
 }
 
 inline constexpr uint32_t SOUND_TABLE = 0x0B5CFC, PLAY_HANDLERS = 0x0B568E, STOP_HANDLERS = 0x0B580A;

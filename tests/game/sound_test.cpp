@@ -33,9 +33,7 @@ class Sound : public ::testing::Test, public SoundBoard {
     const tvn_ctx_t in = c;
     CallResult r = b.call(fn, c);
     if (r.rc == 0) {
-      for (int n = 0; n < 8; n++) EXPECT_EQ(c.d[n], in.d[n]) << "D" << n;
-      for (int n = 0; n < 7; n++) EXPECT_EQ(c.a[n], in.a[n]) << "A" << n;
-      EXPECT_EQ(c.a[7], in.a[7] + 4);
+      expect_registers_kept(in, c);
       EXPECT_EQ(b.peek16(c.a[7]), code) << "the code word stays for the caller";
     }
     return r;
@@ -185,9 +183,7 @@ TEST_F(Sound, StopAllReleasesChannelsThenStopsBusyVoices) {
   EXPECT_EQ(b.peek8(CHANNEL_FLAGS + 0x7F), 0);
   EXPECT_EQ(b.peek8(voice_busy(1, 1)), 9) << "voices stay marked busy";
   EXPECT_EQ(b.peek8(voice_busy(4, 8)), 2);
-  for (int n = 0; n < 8; n++) EXPECT_EQ(c.d[n], in.d[n]) << "D" << n;
-  for (int n = 0; n < 7; n++) EXPECT_EQ(c.a[n], in.a[n]) << "A" << n;
-  EXPECT_EQ(c.a[7], in.a[7] + 4);
+  expect_registers_kept(in, c);
 
   // With nothing recorded, only the unchanged index is stored.
   b.fill(voice_busy(1, 1), 32, 0);
@@ -213,9 +209,7 @@ TEST_F(Sound, SetUpClearsTheSharedRamAndUnmutes) {
   EXPECT_EQ(b.peek8(0x40F0A0), 0);
   EXPECT_EQ(b.peek8(CHANNEL_FLAGS + 9), 9) << "recorded channels are kept";
   EXPECT_EQ(b.peek8(voice_busy(2, 2)), 4);
-  for (int n = 0; n < 8; n++) EXPECT_EQ(c.d[n], in.d[n]) << "D" << n;
-  for (int n = 0; n < 7; n++) EXPECT_EQ(c.a[n], in.a[n]) << "A" << n;
-  EXPECT_EQ(c.a[7], in.a[7] + 4);
+  expect_registers_kept(in, c);
 }
 
 }  // namespace
