@@ -249,7 +249,8 @@ inline int sKr_0B57D2(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
 // The channel fade, entered with four words above its return address,
 // nearest first: code, time t, levels a and b. A level with bit 7 set is
 // replaced in its slot by the entry's level byte. Only a channel the game
-// started is faded; it stays recorded. Keeps every register.
+// started is faded; it stays recorded. The packet goes straight into the
+// ring, not through the staging buffer. Keeps every register.
 inline int channel_fade(q7mem_t *m, tvn_ctx_t *c) {
   constexpr uint16_t SAVED = D(0) | D(1) | A(0) | A(1) | A(2);
   const uint32_t args = c->a[7] + 4;
@@ -260,8 +261,9 @@ inline int channel_fade(q7mem_t *m, tvn_ctx_t *c) {
     for (uint32_t slot : {args + 4, args + 6})
       if (rd8(m, slot + 1) & 0x80) wr8(m, slot + 1, rd8(m, entry + 2));
     start_at(c, rd16(m, RING_INDEX));
-    send(m, c, {CHANNEL_FADE, channel, rd8(m, args + 5), rd8(m, args + 7), rd8(m, args + 3), 0});
-    wr16(m, RING_INDEX, uint16_t((c->d[1] << 1) & 0x7FE));
+    for (uint8_t v : {uint8_t(7), CHANNEL_FADE, channel, rd8(m, args + 5), rd8(m, args + 7), rd8(m, args + 3), uint8_t(0)})
+      ring_put(m, c, v);
+    wr16(m, RING_INDEX, uint16_t(c->d[1] << 1));
   }
   movem_pop<4>(m, c, 7, SAVED);
   return rts(c);

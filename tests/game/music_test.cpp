@@ -133,6 +133,7 @@ TEST_F(Music, FadeSendsTheFadePacketOfAStartedChannel) {
     b.poke16(PLAYING, 6);
     b.poke8(CHANNEL_FLAGS + 0x46, 0x46);
     b.shared16(0xC00480, 2 * 0x80);
+    b.fill(SOUND_PACKET, 7, 0xEE);
     tvn_ctx_t c;
     CallResult r = run(f.fn, c, 0xFFFFFFFF);
     ASSERT_EQ(r.rc, 0);
@@ -140,6 +141,7 @@ TEST_F(Music, FadeSendsTheFadePacketOfAStartedChannel) {
     EXPECT_EQ(b.peek16(REQUESTED), 0);
     EXPECT_EQ(b.peek16(PLAYING), 6) << "the fade leaves the piece playing";
     EXPECT_EQ(b.peek8(CHANNEL_FLAGS + 0x46), 0x46) << "and its channel recorded";
+    for (uint32_t k = 0; k < 7; k++) EXPECT_EQ(b.peek8(SOUND_PACKET + k), 0xEE) << "the packet is not staged";
     EXPECT_EQ(c.d[0], 0xFFFF0036u);
     EXPECT_EQ(c.d[1], 0xD0D00000u | code_of(6));
     EXPECT_EQ(c.a[7], b.context(0).a[7] + 4);
