@@ -8,10 +8,9 @@
 
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
+#include "tests/game/sound_board.h"
 
 namespace {
-
-using Mmio = std::vector<std::pair<uint32_t, uint8_t>>;
 
 constexpr uint32_t CREDITS = 0x402264, SWITCH_WORD = 0x402274, PREVIOUS_SWITCH_WORD = 0x402276;
 constexpr uint32_t OUTPUTS = 0x402279;
@@ -375,19 +374,6 @@ class CoinSounds : public Coins {
     return r;
   }
 };
-
-// Packets from ring offset `at` on, and the index stored after them.
-Mmio ring(unsigned at, std::initializer_list<std::vector<uint8_t>> packets) {
-  Mmio out;
-  for (const auto &p : packets)
-    for (uint8_t v : p) {
-      out.push_back({0xC00000 + at, v});
-      at = (at + 1) & 0x3FF;
-    }
-  out.push_back({0xC00480, uint8_t(at >> 7)});
-  out.push_back({0xC00481, uint8_t(at << 1)});
-  return out;
-}
 
 TEST_F(CoinSounds, TwoSoundsOnTheFifthAndTenthFrames) {
   b.poke8(SOUND_COUNT, 2);

@@ -13,12 +13,25 @@
 #define SOUND_LEVELS 0x00C007FA /* two bytes */
 #define SOUND_VOICE_BUSY 0x0040F076 /* byte per voice n of group g at -1 + (g-1) x 8 + n */
 #define SOUND_TABLE_PTR 0x0040F09C
+#define SOUND_TABLE 0x000B5CFC /* ROM: the table the initialisation points at */
 #define SOUND_MUTE 0x0040F0A0
+#define SOUND_CHANNEL_FLAGS 0x0040F0A2 /* byte per channel 0-127 */
+#define SOUND_CHANNELS 128
 #define SOUND_PACKET 0x0040F122
+#define SOUND_SHARED_LONGS 512 /* the whole shared RAM */
 #define SOUND_MAX_CODE 0x000B5EB4 /* ROM: signed word */
 #define SOUND_PLAY_HANDLERS 0x000B568E /* ROM: handler distance word per kind */
+#define PLAY_CHANNEL_START 10
 #define PLAY_VOICE_START 192
 #define PLAY_RAW_BYTES 300
+#define SOUND_STOP_HANDLERS 0x000B580A /* ROM: handler distance word per kind */
+#define STOP_CHANNEL_RELEASE 10
+#define STOP_VOICE_RELEASE 66
+#define STOP_NOTHING 114
+
+#define GAME_FLAGS 0x004022E4 /* bit 7: a game is in play */
+#define ATTRACT_SOUND 0x004022B0
+#define ATTRACT_SOUND_GATE 0x00402309
 
 #define SOUND_LEVEL 0x004022BA /* signed bytes: level, pan */
 #define SOUND_PAN 0x004022BB
@@ -40,10 +53,20 @@ constexpr uint32_t TABLE = 0x0DE000;
 constexpr uint32_t ENTRIES = 0x0DE400;
 constexpr uint32_t ENTRY_SIZE = 32;
 
-// The writer's ring index: an even offset x 2, near the wrap now and then.
-inline void ring_index(TwinCase &c, TwinRng &rng) {
-  uint32_t offset = rng.one_in(3) ? SOUND_RING_MASK - rng.below(8) : rng.below(SOUND_RING_MASK + 1);
-  c.ram16(SOUND_INDEX, uint16_t(2 * offset));
+// A ring offset, near the wrap now and then.
+inline uint32_t ring_offset(TwinRng &rng) {
+  return rng.one_in(3) ? SOUND_RING_MASK - rng.below(8) : rng.below(SOUND_RING_MASK + 1);
+}
+
+// The writer's ring index: an even offset x 2.
+inline void ring_index(TwinCase &c, TwinRng &rng) { c.ram16(SOUND_INDEX, uint16_t(2 * ring_offset(rng))); }
+
+// A handler's registers: a0 at its entry's byte after the kind, a1 at the
+// ring, d1.w the ring offset.
+inline void handler_regs(TwinCase &c, TwinRng &rng, uint32_t entry) {
+  c.a[0] = entry;
+  c.a[1] = SOUND_RING;
+  c.d[1] = (c.d[1] & 0xFFFF0000) | ring_offset(rng);
 }
 
 // The play path before the handler for codes up to `top`: mostly not muted
@@ -67,6 +90,73 @@ inline uint32_t entry(TwinCase &c, TwinRng &rng, uint16_t code, uint16_t handler
   c.rom8(at, kind);
   c.rom16(SOUND_PLAY_HANDLERS + 2 * kind, handler);
   return at + 1;
+}
+
+// The stop entry of `code`: a kind whose stop handler word is `handler`,
+// the address of its byte after the kind returned.
+inline uint32_t stop_entry(TwinCase &c, TwinRng &rng, uint16_t code, uint16_t handler) {
+  uint32_t at = ENTRIES + ENTRY_SIZE * code;
+  c.rom32(TABLE + 4 * code, at);
+  uint8_t kind = uint8_t(rng.below(5));
+  c.rom8(at, kind);
+  c.rom16(SOUND_STOP_HANDLERS + 2 * kind, handler);
+  return at + 1;
+}
+
+// A channel byte: now and then one of the edges (0, bit 7 alone, both
+// ends), else any.
+inline uint8_t channel_byte(TwinRng &rng) {
+  static constexpr uint8_t EDGES[] = {0x00, 0x05, 0x7F, 0x80, 0x85, 0xFF};
+  return rng.one_in(3) ? rng.pick(EDGES) : uint8_t(rng.next());
+}
+
+// What the game recorded for a channel: not started, or the channel byte
+// it was started with (bit 7 only from the start with a second value).
+inline uint8_t channel_flag(TwinRng &rng, uint8_t channel) {
+  if (rng.one_in(3)) return 0;
+  return rng.one_in(3) ? uint8_t(channel | 0x80) : uint8_t(channel & 0x7F);
+}
+
+// Every voice's busy byte: all idle now and then, else each busy one time
+// in `one_in` with any value.
+inline void voices_busy(TwinCase &c, TwinRng &rng, uint32_t one_in) {
+  bool idle = rng.one_in(6);
+  for (uint32_t i = 0; i < 32; i++)
+    c.ram8(SOUND_VOICE_BUSY + i, !idle && rng.one_in(one_in) ? uint8_t(1 + rng.below(255)) : 0);
+}
+
+// Every channel's flag: none recorded now and then, else each recorded one
+// time in `one_in`.
+inline void channels_recorded(TwinCase &c, TwinRng &rng, uint32_t one_in) {
+  bool none = rng.one_in(6);
+  for (uint32_t i = 0; i < SOUND_CHANNELS; i++)
+    c.ram8(SOUND_CHANNEL_FLAGS + i, !none && rng.one_in(one_in) ? uint8_t(1 + rng.below(255)) : 0);
+}
+
+// The entry of a code to stop, of any of the stop handlers, with the
+// channel or voice it names started or not. The gate's and the mute's
+// flags are random: a stop looks at neither.
+inline void stop_code(TwinCase &c, TwinRng &rng, uint16_t code) {
+  c.ram32(SOUND_TABLE_PTR, TABLE);
+  switch (rng.below(3)) {
+    case 0: {
+      uint32_t at = stop_entry(c, rng, code, STOP_CHANNEL_RELEASE);
+      uint8_t channel = channel_byte(rng);
+      c.rom8(at, channel);
+      c.ram8(SOUND_CHANNEL_FLAGS + (channel & 0x7F), channel_flag(rng, channel));
+      break;
+    }
+    case 1: {
+      uint32_t at = stop_entry(c, rng, code, STOP_VOICE_RELEASE);
+      uint8_t group = uint8_t(1 + rng.below(4)), voice = uint8_t(1 + rng.below(8));
+      uint8_t bytes[] = {group, uint8_t(rng.next()), voice, uint8_t(rng.next())};
+      for (uint32_t i = 0; i < 4; i++) c.rom8(at + i, bytes[i]);
+      c.ram8(SOUND_VOICE_BUSY - 1 + (group - 1) * 8 + voice, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
+      break;
+    }
+    default:
+      stop_entry(c, rng, code, STOP_NOTHING);
+  }
 }
 
 // A raw-bytes entry: none now and then, else up to a packet or a few.

@@ -1,0 +1,38 @@
+| Requests piece d0.w (1 to 14): recorded as requested and playing, its
+| sound code requested through the gate; any other number does nothing.
+#include "music.h"
+#include "sound.inc"
+
+	jmp	request			| the next routine is at 0x005A90
+
+	.section .far,"ax"
+request:
+	tst.w	%d0
+	beq	9f
+	cmpi.w	#MUSIC_PIECES,%d0
+	bhi	9f
+	move.w	%d0,MUSIC_REQUEST
+	move.w	%d0,MUSIC_PLAYING
+	lea	MUSIC_TABLE,%a0
+	adda.w	%d0,%a0
+	adda.w	%d0,%a0
+	move.w	(%a0),-(%sp)
+	bsr	gate
+	addq.l	#2,%sp
+9:	rts
+
+| The request gate: sound in play, or outside it when the operator option
+| and the run-time gate both allow it, and never while the sound board
+| restarts.
+gate:
+	btst	#7,GAME_FLAGS
+	bne	1f
+	tst.b	ATTRACT_SOUND
+	beq	9f
+	tst.b	ATTRACT_SOUND_GATE
+	beq	9f
+1:	tst.b	SOUND_RESTART
+	bpl	play
+9:	rts
+
+	PLAY_ROUTINE
