@@ -2,16 +2,14 @@
 | entry's kind picks the stop handler by the distance word of the stop
 | handler table, and the ring index moves once, after the handler. Keeps
 | every register.
-#include "sound.h"
+#include "sound.inc"
 
 	jmp	stop			| the stop handler table is at 0x0B580A
 
 	.section .far,"ax"
 stop:
 	movem.l	%d0-%d2/%a0-%a2,-(%sp)
-	lea	SOUND_RING,%a1
-	move.w	SOUND_INDEX,%d1
-	lsr.w	#1,%d1
+	RING_START
 	moveq	#0,%d0
 	move.w	28(%sp),%d0
 	lsl.l	#2,%d0
@@ -23,7 +21,6 @@ stop:
 	lea	SOUND_STOP_HANDLERS,%a2
 	adda.w	(%a2,%d2.w),%a2
 	jsr	(%a2)
-	add.w	%d1,%d1
-	move.w	%d1,SOUND_INDEX
+	RING_PUBLISH
 	movem.l	(%sp)+,%d0-%d2/%a0-%a2
 	rts

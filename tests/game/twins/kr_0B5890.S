@@ -9,9 +9,7 @@
 	.section .far,"ax"
 stop_all:
 	movem.l	%d0-%d4/%a0-%a2,-(%sp)
-	lea	SOUND_RING,%a1
-	move.w	SOUND_INDEX,%d1
-	lsr.w	#1,%d1
+	RING_START
 	moveq	#0,%d3
 1:	lea	SOUND_CHANNEL_FLAGS,%a0
 	move.b	(%a0,%d3.w),%d2
@@ -34,8 +32,7 @@ stop_all:
 	addq.w	#1,%d3
 	cmpi.w	#4,%d3
 	bls	3b
-	add.w	%d1,%d1
-	move.w	%d1,SOUND_INDEX
+	RING_PUBLISH
 	movem.l	(%sp)+,%d0-%d4/%a0-%a2
 	rts
 

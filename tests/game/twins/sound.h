@@ -81,25 +81,16 @@ inline void play_path(TwinCase &c, TwinRng &rng, uint16_t top) {
   c.ram32(SOUND_TABLE_PTR, TABLE);
 }
 
-// The entry of `code`: a kind whose handler word is `handler`, the address
-// of its byte after the kind returned.
-inline uint32_t entry(TwinCase &c, TwinRng &rng, uint16_t code, uint16_t handler) {
+// The entry of `code`: a kind whose word in the handler table `handlers`
+// (the play handlers unless given) is `handler`, the address of its byte
+// after the kind returned.
+inline uint32_t entry(TwinCase &c, TwinRng &rng, uint16_t code, uint16_t handler,
+                      uint32_t handlers = SOUND_PLAY_HANDLERS) {
   uint32_t at = ENTRIES + ENTRY_SIZE * code;
   c.rom32(TABLE + 4 * code, at);
   uint8_t kind = uint8_t(rng.below(5));
   c.rom8(at, kind);
-  c.rom16(SOUND_PLAY_HANDLERS + 2 * kind, handler);
-  return at + 1;
-}
-
-// The stop entry of `code`: a kind whose stop handler word is `handler`,
-// the address of its byte after the kind returned.
-inline uint32_t stop_entry(TwinCase &c, TwinRng &rng, uint16_t code, uint16_t handler) {
-  uint32_t at = ENTRIES + ENTRY_SIZE * code;
-  c.rom32(TABLE + 4 * code, at);
-  uint8_t kind = uint8_t(rng.below(5));
-  c.rom8(at, kind);
-  c.rom16(SOUND_STOP_HANDLERS + 2 * kind, handler);
+  c.rom16(handlers + 2 * kind, handler);
   return at + 1;
 }
 
@@ -140,14 +131,14 @@ inline void stop_code(TwinCase &c, TwinRng &rng, uint16_t code) {
   c.ram32(SOUND_TABLE_PTR, TABLE);
   switch (rng.below(3)) {
     case 0: {
-      uint32_t at = stop_entry(c, rng, code, STOP_CHANNEL_RELEASE);
+      uint32_t at = entry(c, rng, code, STOP_CHANNEL_RELEASE, SOUND_STOP_HANDLERS);
       uint8_t channel = channel_byte(rng);
       c.rom8(at, channel);
       c.ram8(SOUND_CHANNEL_FLAGS + (channel & 0x7F), channel_flag(rng, channel));
       break;
     }
     case 1: {
-      uint32_t at = stop_entry(c, rng, code, STOP_VOICE_RELEASE);
+      uint32_t at = entry(c, rng, code, STOP_VOICE_RELEASE, SOUND_STOP_HANDLERS);
       uint8_t group = uint8_t(1 + rng.below(4)), voice = uint8_t(1 + rng.below(8));
       uint8_t bytes[] = {group, uint8_t(rng.next()), voice, uint8_t(rng.next())};
       for (uint32_t i = 0; i < 4; i++) c.rom8(at + i, bytes[i]);
@@ -155,7 +146,7 @@ inline void stop_code(TwinCase &c, TwinRng &rng, uint16_t code) {
       break;
     }
     default:
-      stop_entry(c, rng, code, STOP_NOTHING);
+      entry(c, rng, code, STOP_NOTHING, SOUND_STOP_HANDLERS);
   }
 }
 
