@@ -40,6 +40,7 @@
 
 #include <cstdint>
 
+#include "tests/game/twins/text.h"
 #include "tests/game/twins/twin.h"
 
 namespace player_start {
@@ -97,6 +98,11 @@ inline void start(TwinCase &c, TwinRng &rng, int player) {
   record_options(c, rng);
   c.rom16(REGION, uint16_t(rng.below(4)));
   c.sr = uint16_t(0x2700 | rng.below(32));
+}
+
+// A prompt text of at most `room` bytes, NUL included, at addr in ROM.
+inline void prompt_text(TwinCase &c, TwinRng &rng, uint32_t addr, uint32_t room) {
+  text::rom_string(c, addr, text::string_of(rng, room - 1, text::any_char));
 }
 
 }  // namespace player_start
