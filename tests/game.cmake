@@ -10,6 +10,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/task_sprites_test.cpp
