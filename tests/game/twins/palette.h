@@ -144,6 +144,19 @@ inline void producer_case(TwinCase &c, TwinRng &rng, bool colours) {
   c.sr = uint16_t(0x2700 | rng.below(32));
 }
 
+// The screen flash's state: its count (none, bit 15 set, counting down or
+// dropped), its ROM colours and the queue it appends to, with room or full.
+inline void flash(TwinCase &c, TwinRng &rng) {
+  constexpr uint32_t FLASH_COUNT = 0x40230E, FLASH_COLOURS = 0x598E;
+  static constexpr uint16_t EDGES[] = {0, 1, 2, 3, 4, 5, 0x7FFF, 0x8000, 0xFFFF};
+  tables(c, rng);
+  for (uint32_t at = FLASH_COLOURS; at < FLASH_COLOURS + 8; at += 2) c.rom16(at, word(rng));
+  c.ram16(FLASH_COUNT, rng.one_in(3) ? uint16_t(rng.next()) : rng.pick(EDGES));
+  c.ram16(0x4000C8, uint16_t(rng.next()));
+  c.ram8(PALETTE_QUEUE_BUSY, uint8_t(rng.next()));
+  c.ram32(PALETTE_QUEUE_PTR, append_at(rng, QUEUE_LAST_COLOURS, 12));
+}
+
 }  // namespace palette
 
 #endif

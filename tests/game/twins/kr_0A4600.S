@@ -1,0 +1,19 @@
+| The name entry's palette: nine blocks of 15 ROM colours.
+
+#include "ranking.inc"
+
+	jmp	palette
+
+	.section .far,"ax"
+palette:
+	moveq	#COLOURS_PER_BLOCK - 1,%d1
+	COLOUR_BLOCK 0x444, 0x0A4D08
+	COLOUR_BLOCK 0x484, 0x0A4D26
+	COLOUR_BLOCK 0x4C4, 0x0A4D62
+	COLOUR_BLOCK 0x5C4, 0x0A4E16
+	COLOUR_BLOCK 0x604, 0x0A4E34
+	COLOUR_BLOCK 0x644, 0x0A4E70
+	COLOUR_BLOCK 0x684, 0x0A4E8E
+	COLOUR_BLOCK 0x6C4, 0x0A4DDA
+	COLOUR_BLOCK 0x704, 0x0A4DF8
+	rts

@@ -1,0 +1,9 @@
+// Letter flicker: either parity of the frame counter, its low byte about to
+// carry, the queue with room or without.
+#include "tests/game/twins/ranking.h"
+
+TWIN_CASES(0A46B6, 256) {
+  c.a[1] = ranking::locals(c, rng, rng.next(), rng.next());
+  ranking::queue(c, rng);
+  c.sr = uint16_t(0x2700 | rng.below(32));
+}
