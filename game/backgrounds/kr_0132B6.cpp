@@ -28,11 +28,12 @@ int Kr_0132B6(q7mem_t *board, tvn_ctx_t *ctx) {
     int32_t a = clamped(board, ctx, 0x0132D4, X_P2);
     ctx->d[1] = uint32_t(a);
     int32_t b = clamped(board, ctx, 0x0132DE, X_P1);
-    int32_t e = a + ((b - a) >> 1) - o;
-    t = o + e + (e >> 2);
+    int32_t middle = wrap(a + int64_t(wrap(int64_t(b) - a) >> 1));
+    int32_t e = wrap(int64_t(middle) - o);
+    t = wrap(int64_t(o) + e + (e >> 2));
   } else if (p1 || p2) {
-    int32_t e = clamped(board, ctx, p1 ? 0x0132FC : 0x013310, p1 ? X_P1 : X_P2) - o;
-    t = o + e + (e >> 3);
+    int32_t e = wrap(int64_t(clamped(board, ctx, p1 ? 0x0132FC : 0x013310, p1 ? X_P1 : X_P2)) - o);
+    t = wrap(int64_t(o) + e + (e >> 3));
   }
   int32_t max = int32_t(rd32(board, X_MAX)), min = int32_t(rd32(board, X_MIN));
   if (max < t)
@@ -42,11 +43,11 @@ int Kr_0132B6(q7mem_t *board, tvn_ctx_t *ctx) {
   // A zero divisor would trap on the 68k.
   int32_t divisor = int32_t(rd32(board, SCALE_DIVISOR));
   if (divisor == 0) return -1;
-  int32_t scaled = int32_t(uint32_t(t - o) * rd32(board, SCALE_MULTIPLIER));
-  int32_t g = int32_t(o + int64_t(scaled) / divisor - 128);
+  int32_t scaled = int32_t(uint32_t(wrap(int64_t(t) - o)) * rd32(board, SCALE_MULTIPLIER));
+  int32_t g = wrap(int64_t(o) + wrap(int64_t(scaled) / divisor) - 128);
   ctx->d[2] = uint32_t(g);
-  int32_t x = int32_t(rd32(board, X)), diff = g - x;
-  ctx->d[1] = uint32_t(diff + SNAP);
+  int32_t x = int32_t(rd32(board, X)), diff = wrap(int64_t(g) - x);
+  ctx->d[1] = uint32_t(wrap(int64_t(diff) + SNAP));
   if (diff >= -SNAP && diff <= SNAP) {
     ctx->d[0] = uint32_t(diff);
     wr32(board, X, uint32_t(g));
@@ -58,6 +59,6 @@ int Kr_0132B6(q7mem_t *board, tvn_ctx_t *ctx) {
   else
     step = s >= -(MIN_STEP - 1) ? -MIN_STEP : (s < -MAX_STEP ? -MAX_STEP : s);
   ctx->d[0] = uint32_t(s);
-  wr32(board, X, uint32_t(x + step));
+  wr32(board, X, uint32_t(wrap(int64_t(x) + step)));
   return rts(ctx);
 }

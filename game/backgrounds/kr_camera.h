@@ -20,6 +20,9 @@ inline constexpr uint32_t C1 = 0x4056E2, S1 = 0x4056E4;
 inline constexpr uint32_t X_ORIGIN = 0x4042E0, SCALE_DIVISOR = 0x4042E8, SCALE_MULTIPLIER = 0x4042EC;
 inline constexpr uint32_t X_MIN = 0x4042F0, X_MAX = 0x4042F4;
 
+// A 32-bit sum or difference as the 68k wraps it.
+inline int32_t wrap(int64_t v) { return int32_t(uint32_t(v)); }
+
 // camera_depth from camera_z, and the depth result left in D0: z >> 8 with
 // its low word less 256.
 inline void derive_depth(q7mem_t *m, tvn_ctx_t *c) {
@@ -33,7 +36,7 @@ inline void derive_depth(q7mem_t *m, tvn_ctx_t *c) {
 inline int sKr_0133C2(q7mem_t *m, tvn_ctx_t *c) {
   push32(m, c, c->d[1]);
   int32_t x = int32_t(rd32(m, X));
-  int32_t lo = x - 0x6600, hi = x + 0x6600, v = int32_t(c->d[0]);
+  int32_t lo = wrap(int64_t(x) - 0x6600), hi = wrap(int64_t(x) + 0x6600), v = int32_t(c->d[0]);
   v = v <= lo ? lo : (v < hi ? v : hi);
   int32_t max = int32_t(rd32(m, X_MAX)), min = int32_t(rd32(m, X_MIN));
   c->d[0] = uint32_t(max < v ? max : (min < v ? v : min));

@@ -9,8 +9,8 @@ namespace kr::camera {
 
 // Signed 16 x 16 -> 32 products, doubled with 32-bit wrap as the rotation
 // terms are.
-inline int32_t mul(uint32_t a, uint32_t b) { return int32_t(int16_t(a)) * int16_t(b); }
-inline int32_t twice(int32_t v) { return int32_t(uint32_t(v) * 2); }
+inline int64_t mul(uint32_t a, uint32_t b) { return int64_t(int16_t(a)) * int16_t(b); }
+inline int32_t twice(int64_t v) { return int32_t(uint32_t(v) * 2); }
 inline uint32_t high(int32_t v) { return uint32_t(v >> 16); }
 
 // visible(uh) tells whether the depth word uh is in the window.
@@ -33,7 +33,7 @@ inline int transform_point(q7mem_t *m, tvn_ctx_t *c) {
   uint16_t d = uint16_t(uh + 256);
   c->d[6] = uint32_t(mul(dy, c1));
   c->d[7] = uint32_t(mul(rx, s2));
-  c->d[0] = (high(-twice(mul(dx, s1) + mul(dy, c1)))) << 8;
+  c->d[0] = high(twice(-(mul(dx, s1) + mul(dy, c1)))) << 8;
   c->d[2] = high(twice(mul(dz, c2) - mul(rx, s2))) << 8;
   divs_w(c, c->d[0], d);
   divs_w(c, c->d[2], d);
