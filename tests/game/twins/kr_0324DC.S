@@ -3,13 +3,7 @@
 | byte's; the zoom word as it is.
 #include "sprite.inc"
 
-	moveq	#0,%d0
-	move.b	%d4,%d0
-	ZOOM_ROW %a2
-	moveq	#0,%d0
-	move.w	%d4,%d0
-	lsr.w	#8,%d0
-	ZOOM_ROW %a3
+	ZOOM_ROWS_EACH
 	OFFSET_ZOOMED %a2
 	POSITION_FIRST
 	OFFSET_ZOOMED %a3

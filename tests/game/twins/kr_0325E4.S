@@ -8,13 +8,7 @@
 	.section .far,"ax"
 zoomed:
 	adda.w	(FRAME_TABLE,%d6.w*2),%a1
-	moveq	#0,%d0
-	move.b	%d4,%d0
-	ZOOM_ROW %a2
-	moveq	#0,%d0
-	move.w	%d4,%d0
-	lsr.w	#8,%d0
-	ZOOM_ROW %a3
+	ZOOM_ROWS_EACH
 	OFFSET_ZOOMED %a2
 	POSITION_FIRST
 	OFFSET_ZOOMED %a3

@@ -6,11 +6,5 @@
 
 	.section .far,"ax"
 zoomed:
-	moveq	#0,%d0
-	move.b	%d4,%d0
-	ZOOM_ROW %a2
-	moveq	#0,%d0
-	move.w	%d4,%d0
-	lsr.w	#8,%d0
-	ZOOM_ROW %a3
+	ZOOM_ROWS_EACH
 	jmp	0x0326FA
