@@ -12,17 +12,10 @@ const Cover SQUARES = {false, {6}, false};
 
 TWIN_CASES(032446, 300) {
   Rom rom(c);
-  int frames = rng.range(1, 8), pick = rng.below(uint32_t(frames));
-  c.a[1] = rom.take(2 + 4 * uint32_t(frames));
-  c.rom8(c.a[1], offset(rng, false));
-  c.rom8(c.a[1] + 1, offset(rng, false));
-  uint32_t size = 0;
-  for (int i = 0; i < frames; i++) {
-    Frame f = frame(rom, rng, SQUARES);
-    c.rom32(c.a[1] + 2 + 4 * uint32_t(i), f.pointer);
-    if (i == pick) size = f.size;
-  }
+  FrameList list = frame_list(rom, rng, SQUARES, false, 8);
+  c.a[1] = list.at;
+  uint32_t size = list.size;
   registers(c, rng);
-  c.d[6] = (rng.next() & 0xFFFF0000) | uint32_t(pick);
+  c.d[6] = (rng.next() & 0xFFFF0000) | list.pick;
   output(c, rng, size);
 }

@@ -112,6 +112,24 @@ inline uint32_t definition(Rom &rom, TwinRng &rng, const Cover &cover, bool zoom
   return at;
 }
 
+// Offsets and a list of one to `most` frame pointers at a fresh ROM place,
+// and which of the frames is drawn.
+struct FrameList {
+  uint32_t at, pick, size;
+};
+inline FrameList frame_list(Rom &rom, TwinRng &rng, const Cover &cover, bool zoomed, int most) {
+  int frames = rng.range(1, most);
+  FrameList list = {rom.take(2 + 4 * uint32_t(frames)), rng.below(uint32_t(frames)), 0};
+  rom.c().rom8(list.at, offset(rng, zoomed));
+  rom.c().rom8(list.at + 1, offset(rng, zoomed));
+  for (uint32_t i = 0; i < uint32_t(frames); i++) {
+    Frame f = frame(rom, rng, cover);
+    rom.c().rom32(list.at + 2 + 4 * i, f.pointer);
+    if (i == list.pick) list.size = f.size;
+  }
+  return list;
+}
+
 // The output pointer in a sprite bank with room for 32 entries or more, and
 // the limit word against the frames' total size: roomy, exact, a byte short,
 // short by more, or a random word.
