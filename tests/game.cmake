@@ -4,9 +4,13 @@ tvn_add_gtest(tvn_game_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_board.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp

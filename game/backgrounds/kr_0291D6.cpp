@@ -1,0 +1,34 @@
+// The list walker that draws the one-frame requests itself, with its own
+// copy of the frame-data routine (unmirrored frames: single tiles, 2 x 2
+// blocks and runs).
+#include "game/backgrounds/kr_composer.h"
+#include "game/backgrounds/kr_list_walk.h"
+#include "native/kr_routines.h"
+
+namespace {
+
+using namespace kr;
+
+constexpr uint32_t ONE_FRAME = 0x032446, ZOOMED_FRAME = 0x03247C;
+
+int draw_request(q7mem_t *m, tvn_ctx_t *c, uint32_t routine, bool sprite) {
+  // The group routines (score pop-ups, enemy bullets, shot blocks and hit
+  // sparks) are not carried yet: the interpreter walks such a list.
+  if (!sprite) return -1;
+  uint32_t row = 0;
+  if (routine == ONE_FRAME) {
+    c->d[4] = 0;
+  } else if (routine == ZOOMED_FRAME) {
+    uint8_t z = uint8_t(c->d[4]);
+    row = c->a[2] = zoom_row(z);
+    square_zoom(c, z);
+  } else {
+    return -1;
+  }
+  KR_TRY(draw_listed_frame(m, c, row, row, PLAIN_FRAMES));
+  return rts(c);
+}
+
+}  // namespace
+
+int Kr_0291D6(q7mem_t *board, tvn_ctx_t *ctx) { return walk_list(board, ctx, 0x29204, draw_request); }
