@@ -30,6 +30,6 @@ TWIN_CASES(029258, 300) {
     c.ram32(DEPTH_KEYS + 4 * uint32_t(i), uint32_t(rng.one_in(4) ? rng.below(0x10000) : uint32_t(i)) << 16 | d);
   }
   // What lies behind the keys: the fillers overwrite it, the scan never reads it.
-  for (int i = count + 1; i < DEPTH_MAX + 2 * DEPTH_FILLERS; i++) c.ram32(DEPTH_KEYS + 4 * uint32_t(i), rng.next() & 0xFFFF0000);
+  for (int i = count < 0 ? 0 : count + 1; i < DEPTH_MAX + 2 * DEPTH_FILLERS; i++) c.ram32(DEPTH_KEYS + 4 * uint32_t(i), rng.next() & 0xFFFF0000);
   c.sr = uint16_t(0x2700 | rng.below(32));
 }
