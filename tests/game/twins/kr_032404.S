@@ -1,0 +1,20 @@
+| A zoomed group: as the group of definitions, each through the zoom row of
+| d4's low byte.
+#include "sprite.inc"
+
+start:	jmp	zoomed			| the set-up does not fit before the loop
+	.org	0x032414 - 0x032404
+group:	move.w	(%a1)+,-(%sp)
+1:	bsr.w	start + 0x032696 - 0x032404		| returns to 0x03241A
+	subq.w	#1,(%sp)
+	bpl.s	1b
+	addq.l	#2,%sp
+	rts
+
+	.section .far,"ax"
+zoomed:
+	ZOOM_BOTH
+	moveq	#0,%d0
+	move.b	%d4,%d0
+	ZOOM_ROW %a2
+	jmp	group

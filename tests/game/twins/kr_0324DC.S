@@ -1,0 +1,12 @@
+| One frame of a frame-pointer list, zoomed along each axis: the first
+| offset through the row of d4's low byte, the second through its high
+| byte's; the zoom word as it is.
+#include "sprite.inc"
+
+	ZOOM_ROWS_EACH
+	OFFSET_ZOOMED %a2
+	POSITION_FIRST
+	OFFSET_ZOOMED %a3
+	POSITION_SECOND
+	move.l	(%a1,%d6.w*4),%d0
+	jmp	FRAME_DATA
