@@ -1,7 +1,7 @@
 // A screen task's sprites: the first from definition -64 of its frame, and on
 // odd frames a second from definition -60 just behind it, both at the task's
 // position and zoom.
-#include "game/system/kr_depth_list.h"
+#include "game/backgrounds/kr_depth_list.h"
 #include "native/kr_routines.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A blinking button prompt: its sprite shows the pressed definition for 59
 // frames after button 2 is pressed, and two palette entries blink with the
 // frame parity and with the countdown.
-#include "game/system/kr_depth_list.h"
+#include "game/backgrounds/kr_depth_list.h"
 #include "native/kr_routines.h"
 
 namespace {
