@@ -158,4 +158,34 @@ inline void registers(TwinCase &c, TwinRng &rng) {
   c.sr = uint16_t(0x2700 | rng.below(32));
 }
 
+// A group of one to six definitions at one position, each zoomed or not by
+// D4's low byte: every frame shape, the later ones finding less room or none.
+inline void definition_group(TwinCase &c, TwinRng &rng, bool zoomed) {
+  Rom rom(c);
+  int count = rng.range(1, 6);
+  c.a[1] = rom.take(2 + 6 * uint32_t(count));
+  c.rom16(c.a[1], uint16_t(count - 1));
+  uint32_t size = 0;
+  for (int i = 0; i < count; i++) definition_at(rom, rng, ALL, zoomed, c.a[1] + 2 + 6 * uint32_t(i), &size);
+  registers(c, rng);
+  if (zoomed) zoom_row(c, rng, uint8_t(c.d[4]));
+  output(c, rng, size);
+}
+
+// A definition zoomed along each axis: a row for each zoom byte of D4
+// (sometimes the same), A2 and A3 at them, every frame shape and mirror.
+inline void axis_zoomed_definition(TwinCase &c, TwinRng &rng) {
+  Rom rom(c);
+  uint32_t size = 0;
+  c.a[1] = definition(rom, rng, ALL, true, &size);
+  registers(c, rng);
+  if (rng.one_in(5)) c.d[4] = (c.d[4] & 0xFFFF00FF) | (c.d[4] & 0xFF) << 8;
+  uint8_t first = uint8_t(c.d[4]), second = uint8_t(c.d[4] >> 8);
+  zoom_row(c, rng, first);
+  zoom_row(c, rng, second);
+  c.a[2] = ZOOM_ROWS + ZOOM_ROW_BYTES * first;
+  c.a[3] = ZOOM_ROWS + ZOOM_ROW_BYTES * second;
+  output(c, rng, size);
+}
+
 }  // namespace sprite_cases
