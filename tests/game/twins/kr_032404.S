@@ -13,8 +13,5 @@ group:	move.w	(%a1)+,-(%sp)
 
 	.section .far,"ax"
 zoomed:
-	ZOOM_BOTH
-	moveq	#0,%d0
-	move.b	%d4,%d0
-	ZOOM_ROW %a2
+	ZOOM_ONE_ROW
 	jmp	group

@@ -15,13 +15,7 @@
 
 	.section .far,"ax"
 zoomed:
-	ZOOM_BOTH
-	moveq	#0,%d0
-	move.b	%d4,%d0
-	ZOOM_ROW %a2
-	OFFSET_ZOOMED %a2
-	POSITION_FIRST
-	OFFSET_ZOOMED %a2
-	POSITION_SECOND
+	ZOOM_ONE_ROW
+	ZOOMED_POSITION %a2, %a2
 	move.l	(%a1,%d6.w*4),%d0
 	jmp	FRAME_DATA

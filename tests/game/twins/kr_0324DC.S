@@ -4,9 +4,6 @@
 #include "sprite.inc"
 
 	ZOOM_ROWS_EACH
-	OFFSET_ZOOMED %a2
-	POSITION_FIRST
-	OFFSET_ZOOMED %a3
-	POSITION_SECOND
+	ZOOMED_POSITION %a2, %a3
 	move.l	(%a1,%d6.w*4),%d0
 	jmp	FRAME_DATA

@@ -15,9 +15,6 @@ zoomed:
 	adda.l	%d0,%a2
 	ZOOM_BOTH
 	adda.w	(FRAME_TABLE,%d6.w*2),%a1
-	OFFSET_ZOOMED %a2
-	POSITION_FIRST
-	OFFSET_ZOOMED %a2
-	POSITION_SECOND
+	ZOOMED_POSITION %a2, %a2
 	move.l	(%a1)+,%d0
 	jmp	FRAME_DATA

@@ -2,9 +2,6 @@
 | word d4 as it is.
 #include "sprite.inc"
 
-	OFFSET_ZOOMED %a2
-	POSITION_FIRST
-	OFFSET_ZOOMED %a2
-	POSITION_SECOND
+	ZOOMED_POSITION %a2, %a2
 	move.l	(%a1)+,%d0
 	jmp	FRAME_DATA

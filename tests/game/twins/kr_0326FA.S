@@ -2,10 +2,7 @@
 | through the row at a3; the zoom word d4 as it is.
 #include "sprite.inc"
 
-	OFFSET_ZOOMED %a2
-	POSITION_FIRST
-	OFFSET_ZOOMED %a3
-	POSITION_SECOND
+	ZOOMED_POSITION %a2, %a3
 	move.l	(%a1)+,%d0
 	bra	frame_data
 
