@@ -46,6 +46,20 @@ inline void q7v_low_plane(const uint8_t *lo, uint64_t &left, uint64_t &right) {
   }
 }
 
+// The eight bytes of v in reverse order.
+inline uint64_t q7v_reversed_bytes(uint64_t v) {
+  v = (v & 0x00FF00FF00FF00FFull) << 8 | (v >> 8 & 0x00FF00FF00FF00FFull);
+  v = (v & 0x0000FFFF0000FFFFull) << 16 | (v >> 16 & 0x0000FFFF0000FFFFull);
+  return v << 32 | v >> 32;
+}
+
+// A 16-pixel row held as two words of pixel bytes, mirrored.
+inline void q7v_mirror_row(uint64_t half[2]) {
+  const uint64_t left = q7v_reversed_bytes(half[1]);
+  half[1] = q7v_reversed_bytes(half[0]);
+  half[0] = left;
+}
+
 // ---- sprite pass ------------------------------------------------------------
 
 constexpr int Q7V_MAX_SPRITES = 1024;

@@ -95,16 +95,16 @@ void decode_pf_tile(uint16_t *out, const q7v_view_t *view, const uint8_t *row_en
   // upper planes a bit each, eight pixels to a byte pair.
   uint64_t half[2];
   q7v_low_plane(lo, half[0], half[1]);
-  for (int h = 0; h < 2; ++h) half[h] |= SPREAD[hi[2 * h]] << 4 | SPREAD[hi[2 * h + 1]] << 5;
-  uint8_t pix[16];
-  for (int i = 0; i < 16; ++i) pix[i] = uint8_t(half[i >> 3] >> (8 * (i & 7)));
-  const uint32_t mask =
-      0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0);
+  const uint64_t masks =
+      0x0101010101010101ull *
+      (0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0));
+  for (int h = 0; h < 2; ++h)
+    half[h] = (half[h] | SPREAD[hi[2 * h]] << 4 | SPREAD[hi[2 * h + 1]] << 5) & masks;
+  if (a & 0x4000) q7v_mirror_row(half);
   const uint32_t colour = (a & 0x1FF) * 16 + uint32_t(pal_add);
   const uint32_t blend_select = (a >> 9) & 1;
-  const int x_flip = a & 0x4000 ? 15 : 0;
   for (int i = 0; i < 16; ++i) {
-    const uint32_t p = pix[i ^ x_flip] & mask;
+    const uint32_t p = uint8_t(half[i >> 3] >> (8 * (i & 7)));
     out[i] = p ? q7v_source_pixel(colour + p, blend_select) : 0;
   }
 }

@@ -105,13 +105,6 @@ constexpr auto PAIRS = [] {
   return t;
 }();
 
-// The eight bytes of v in reverse order.
-uint64_t reversed_bytes(uint64_t v) {
-  v = (v & 0x00FF00FF00FF00FFull) << 8 | (v >> 8 & 0x00FF00FF00FF00FFull);
-  v = (v & 0x0000FFFF0000FFFFull) << 16 | (v >> 16 & 0x0000FFFF0000FFFFull);
-  return v << 32 | v >> 32;
-}
-
 // Decodes tile row r of the sprite into 16 pixels, mirrors applied.
 void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, int r,
                 uint8_t pix[16]) {
@@ -124,11 +117,7 @@ void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, i
   const uint64_t masks = 0x0101010101010101ull * mask;
   for (int h = 0; h < 2; ++h)
     half[h] = (half[h] | PAIRS[hi[2 * h]] | uint64_t(PAIRS[hi[2 * h + 1]]) << 32) & masks;
-  if (sp.x_mirror) {
-    const uint64_t left = reversed_bytes(half[1]);
-    half[1] = reversed_bytes(half[0]);
-    half[0] = left;
-  }
+  if (sp.x_mirror) q7v_mirror_row(half);
   for (int i = 0; i < 16; ++i) pix[i] = uint8_t(half[i >> 3] >> (8 * (i & 7)));
 }
 
