@@ -142,7 +142,12 @@ void playfield_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const
     int32_t offset = int32_t(int64_t(z) * cols.begin / s);
     int32_t rem = int32_t(int64_t(z) * cols.begin % s);
     if (z_part == 0) {  // always so at scale 1: a plain step
-      for (int64_t x = cols.begin; x < cols.end; ++x, offset += z_whole) pos[x] = position(offset);
+      // base + offset kept in one unsigned sum, a loop that vectorises.
+      uint32_t *row = pos + cols.begin;
+      const int32_t n = int32_t(cols.end - cols.begin);
+      uint32_t sum = uint32_t(base + offset);
+      for (int32_t k = 0; k < n; ++k, sum += uint32_t(z_whole))
+        row[k] = (uint32_t((int32_t(sum) >> 8) + Q7V_FIRST_POS) & 0x3FF) ^ flip_mask;
       continue;
     }
     for (int64_t x = cols.begin; x < cols.end; ++x) {
@@ -170,10 +175,15 @@ void text_pivot_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
     const auto fill = [&](int64_t x0, int64_t x1, int64_t c) {
       std::fill(pos + x0, pos + x1, position(c));
     };
-    if constexpr (Mosaic)
+    if constexpr (Mosaic) {
       for_each_cell(cols.begin, cols.end, s, st->mosaic_size, fill);
-    else
+    } else if (s == 1) {  // one position per column: a loop that vectorises
+      uint32_t *row = pos + cols.begin;
+      const int32_t n = int32_t(cols.end - cols.begin), c0 = int32_t(cols.begin);
+      for (int32_t k = 0; k < n; ++k) row[k] = position(c0 + k);
+    } else {
       for_each_column(cols.begin, cols.end, s, fill);
+    }
   }
 }
 
