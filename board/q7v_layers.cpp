@@ -200,7 +200,9 @@ void sprite_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7
                       std::fill(pos + x0, pos + x1, cell < 0 ? Q7V_CLIPPED : uint32_t(cell * s));
                     });
     } else {
-      for (int64_t x = cols.begin; x < cols.end; ++x) pos[x] = uint32_t(x);
+      uint32_t *row = pos + cols.begin;
+      const int32_t n = int32_t(cols.end - cols.begin), c0 = int32_t(cols.begin);
+      for (int32_t k = 0; k < n; ++k) row[k] = uint32_t(c0 + k);
     }
   }
 }
@@ -212,13 +214,17 @@ void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out
   const uint8_t *cell =
       src.pivot ? src.view->pivot + (col * 32 + row) * 32 : src.view->chr + (a & 0xFF) * 32;
   const uint8_t *r = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
-  // As a big-endian word the row holds pixel i in its nibble i.
-  const uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+  // As a big-endian word the row holds pixel i in its nibble i; mirrored,
+  // the little-endian word with the nibbles of each byte swapped does.
+  uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+  if (a & 0x100) {
+    const uint32_t little = uint32_t(r[3]) << 24 | uint32_t(r[2]) << 16 | uint32_t(r[1]) << 8 | r[0];
+    nibbles = (little & 0x0F0F0F0F) << 4 | (little >> 4 & 0x0F0F0F0F);
+  }
   const uint32_t colour = ((a >> 9) & 0x3F) * 16;
-  const uint32_t x_flip = a & 0x100 ? 7 : 0;
   for (uint32_t i = 0; i < 8; ++i) {
     const uint32_t p = (nibbles >> (4 * i)) & 0xF;
-    out[i ^ x_flip] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
+    out[i] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
   }
 }
 
