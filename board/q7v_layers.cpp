@@ -218,7 +218,8 @@ void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out
   // the little-endian word with the nibbles of each byte swapped does.
   uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
   if (a & 0x100) {
-    const uint32_t little = uint32_t(r[3]) << 24 | uint32_t(r[2]) << 16 | uint32_t(r[1]) << 8 | r[0];
+    const uint32_t little =
+        uint32_t(r[3]) << 24 | uint32_t(r[2]) << 16 | uint32_t(r[1]) << 8 | r[0];
     nibbles = (little & 0x0F0F0F0F) << 4 | (little >> 4 & 0x0F0F0F0F);
   }
   const uint32_t colour = ((a >> 9) & 0x3F) * 16;
