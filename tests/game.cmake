@@ -9,6 +9,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
@@ -19,6 +20,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/score_popups_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
