@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/backgrounds/kr_sprite_request.h"
 #include "native/kr_helpers.h"
 
 namespace kr::depth {
@@ -40,14 +41,7 @@ inline void emit(q7mem_t *m, tvn_ctx_t *c) {
     wr16(m, key + 2, uint16_t(c->d[2]));
     wr32(m, KEY_PTR, key + KEY_SIZE);
     const uint32_t r = rd32(m, REQUEST_PTR);
-    wr16(m, r, 0);
-    wr16(m, r + 2, uint16_t(c->d[4]));
-    wr16(m, r + 4, uint16_t(c->d[3]));
-    wr16(m, r + 6, uint16_t(c->d[0]));
-    wr16(m, r + 8, uint16_t(c->d[1]));
-    wr16(m, r + 10, uint16_t(c->d[5]));
-    wr32(m, r + 12, c->a[0]);
-    wr32(m, r + 16, DRAW_SPRITE);
+    store_sprite_request(m, c, r, uint16_t(c->d[4]), DRAW_SPRITE);
     c->a[1] = r + REQUEST_SIZE;
     wr32(m, REQUEST_PTR, c->a[1]);
   }
