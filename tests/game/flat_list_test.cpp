@@ -77,21 +77,12 @@ class Emitter {
   }
 
   void expect_append() {
-    Want w;
-    put_appended(w.writes, k_.list, uint16_t(n_ + 1), p_, c_, k_.zoomed ? 0x1234 : 0, 0x0012, 0x0056, k_.draw);
-    w.regs[0] = 0x12;
-    w.regs[1] = 0x56;
-    w.regs[9] = p_ + REQUEST;
-    expect_call(b_, k_.fn, c_, w);
+    const uint16_t zoom = k_.zoomed ? 0x1234 : 0;
+    expect_call(b_, k_.fn, c_, want_appended(k_.list, uint16_t(n_ + 1), p_, c_, zoom, 0x12, 0x56, k_.draw));
   }
 
   void expect_refusal() {
-    Want w;
-    w.regs[0] = low_word(c_.d[0], 0x7FF);
-    w.regs[1] = low_word(c_.d[1], 0x7FF);
-    w.regs[2] = low_word(c_.d[2], 0xFFFF);
-    if (k_.refusal_leaves_pointer) w.regs[9] = p_;
-    expect_call(b_, k_.fn, c_, w);
+    expect_call(b_, k_.fn, c_, want_refused(c_, k_.refusal_leaves_pointer, p_));
   }
 
  private:
@@ -159,13 +150,8 @@ TEST(FlatListEmitter, ShiftsTheCameraRelativePositionToWholePixels) {
       tvn_ctx_t c = b.context(0x02DB44);
       c.d[0] = s.x;
       c.d[1] = s.y;
-      Want w;
-      put_appended(w.writes, k.list, 0, p, c, k.zoomed ? uint16_t(c.d[4]) : 0, uint16_t(s.screen_x),
-                   uint16_t(s.screen_y), k.draw);
-      w.regs[0] = s.screen_x;
-      w.regs[1] = s.screen_y;
-      w.regs[9] = p + REQUEST;
-      expect_call(b, k.fn, c, w);
+      const uint16_t zoom = k.zoomed ? uint16_t(c.d[4]) : 0;
+      expect_call(b, k.fn, c, want_appended(k.list, 0, p, c, zoom, s.screen_x, s.screen_y, k.draw));
     }
   }
 }

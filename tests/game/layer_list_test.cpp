@@ -74,13 +74,7 @@ TEST(LayerOffsetEmitter, AppendsTheSpriteMovedByItsLayersOffset) {
       c.d[0] = s.x;
       c.d[1] = s.y;
       c.d[4] = 0xD4D41234;
-      Want w;
-      put_appended(w.writes, l.list, 9, p, c, k.zoomed ? 0x1234 : 0, uint16_t(s.moved_x), uint16_t(s.moved_y),
-                   k.draw);
-      w.regs[0] = s.moved_x;
-      w.regs[1] = s.moved_y;
-      w.regs[9] = p + REQUEST;
-      expect_call(b, k.fn, c, w);
+      expect_call(b, k.fn, c, want_appended(l.list, 9, p, c, k.zoomed ? 0x1234 : 0, s.moved_x, s.moved_y, k.draw));
     }
 }
 
@@ -105,20 +99,10 @@ TEST(LayerOffsetEmitter, RefusesOnceThePointerReachesTheNextList) {
       b.poke16(l.list + 4, 0xFFFF);  // out of step with the pointer: not read for the test
       b.poke32(l.offset, 0x00010002);
       tvn_ctx_t c = b.context(0x02AA14);
-      Want w;
-      if (s.appends) {
-        put_appended(w.writes, l.list, 0, p, c, k.zoomed ? uint16_t(c.d[4]) : 0, uint16_t(c.d[0] + 1),
-                     uint16_t(c.d[1] + 2), k.draw);
-        w.regs[0] = c.d[0] + 1;
-        w.regs[1] = c.d[1] + 2;
-        w.regs[9] = p + REQUEST;
-      } else {
-        w.regs[0] = low_word(c.d[0], 0x7FF);
-        w.regs[1] = low_word(c.d[1], 0x7FF);
-        w.regs[2] = low_word(c.d[2], 0xFFFF);
-        if (k.refusal_leaves_pointer) w.regs[9] = p;
-      }
-      expect_call(b, k.fn, c, w);
+      const uint16_t zoom = k.zoomed ? uint16_t(c.d[4]) : 0;
+      expect_call(b, k.fn, c,
+                  s.appends ? want_appended(l.list, 0, p, c, zoom, c.d[0] + 1, c.d[1] + 2, k.draw)
+                            : want_refused(c, k.refusal_leaves_pointer, p));
     }
 }
 
