@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_sprite_request.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -70,25 +71,11 @@ inline void close_request(q7mem_t *m, tvn_ctx_t *c, uint32_t r) {
   wr32(m, REQUEST_PTR, c->a[1]);
 }
 
-// A sprite request's own words; the frame (D5.w) and the definition (A0)
-// come from the caller's registers.
-struct sprite {
-  uint16_t zoom, colour, x, y;
-  uint32_t draw;
-};
-
 // Appends the key and the request; returns the new entry's number.
-inline uint16_t append_sprite(q7mem_t *m, tvn_ctx_t *c, uint16_t depth, const sprite &s) {
+inline uint16_t append_sprite(q7mem_t *m, tvn_ctx_t *c, uint16_t depth, const sprite_words &s) {
   uint16_t entry;
   const uint32_t r = append_key(m, depth, &entry);
-  wr16(m, r, 0);
-  wr16(m, r + 2, s.zoom);
-  wr16(m, r + 4, s.colour);
-  wr16(m, r + 6, s.x);
-  wr16(m, r + 8, s.y);
-  wr16(m, r + 10, uint16_t(c->d[5]));
-  wr32(m, r + 12, c->a[0]);
-  wr32(m, r + 16, s.draw);
+  store_sprite_request(m, c, r, s);
   close_request(m, c, r);
   return entry;
 }

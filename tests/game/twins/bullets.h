@@ -4,6 +4,8 @@
 #ifndef TVN_TWIN_BULLETS_H
 #define TVN_TWIN_BULLETS_H
 
+#include "display_lists.h"
+
 #define BULLETS 0x0040E220 /* 48 entries of 36 bytes; free while +0 is negative */
 #define BULLET_COUNT 48
 #define BULLET_BYTES 36
@@ -23,7 +25,6 @@
 #define SHOT_CANCEL 0x0040231C   /* word */
 #define FLASH_FRAMES 0x0003CB00  /* longs by kind: tables of frame pointers */
 #define BULLET_GROUP 0x0003C9C8  /* the group routine flat list F runs */
-#define FLAT_LIST_F 0x00407576
 
 #define PLAYERS_TARGETABLE 0x00404B12 /* bit 0 player 1, bit 1 player 2 */
 #define PLAYER_1 0x00404B14

@@ -3,7 +3,8 @@
 #ifndef TVN_TWIN_CAMERA_H
 #define TVN_TWIN_CAMERA_H
 
-#define CAMERA_X 0x00405698 /* longs, 24.8; the upper words are the 3-D point */
+#include "display_lists.h"
+
 #define CAMERA_Y 0x0040569C
 #define CAMERA_Z 0x004056A0
 #define CAMERA_DEPTH 0x004056A4 /* word */

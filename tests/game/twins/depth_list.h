@@ -11,11 +11,8 @@
 #define DEPTH_KEY_PTR 0x004056E8 /* long: keys {entry number, depth} */
 #define DEPTH_REQUEST_PTR 0x004056EC /* long: 20-byte sprite requests */
 #define DEPTH_LAST 126
-#define DEPTH_OFF_SCREEN 0x07FF
-#define REQUEST_SIZE 20
 #define GROUP_ENTRY 0xFFFF /* request kind of a record drawn by its own routine */
 
-#define CAMERA_X 0x00405698 /* long, 24.8 */
 /* Zoom bytes by depth divisor, DEPTH_ZOOM_BYTES of them in each table. */
 #define DEPTH_ZOOM_TABLE 0x0002EE74
 #define DEPTH_ZOOM_TABLE_2 0x0002F774
@@ -39,7 +36,7 @@ inline void list(TwinCase &c, TwinRng &rng) {
   int16_t at = int16_t(count < 0 ? 0 : count > 127 ? 127 : count);
   c.ram16(DEPTH_COUNT, uint16_t(count));
   c.ram32(DEPTH_KEY_PTR, 0x405800u + 4u * uint32_t(at));
-  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_SIZE * uint32_t(at));
+  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * uint32_t(at));
 }
 
 // A task's 68k frame (A6) in work RAM, clear of the lists and the stack.

@@ -11,8 +11,11 @@
 #define DEPTH_MAX 128
 #define DEPTH_FILLERS 8
 
-#define FLAT_LIST_G 0x00407F7C /* long write pointer, then the count word */
+#define FLAT_LIST_F 0x00407576 /* long write pointer, then the count word */
+#define FLAT_LIST_G 0x00407F7C
 #define REQUEST_BYTES 20
+#define OFF_SCREEN 0x07FF /* x and y of a refused request */
+#define CAMERA_X 0x00405698 /* longs, 24.8; the upper words are the 3-D point */
 
 #define SPRITE_LIST_LIMIT 0x0040E204 /* long; the draw routines test its low word */
 #define FRAME_TABLE 0x00034F50       /* signed words: definition offsets by frame */

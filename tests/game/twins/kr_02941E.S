@@ -15,6 +15,6 @@
 	move.w	#GROUP_ENTRY,(%a1)
 	move.l	%a0,12(%a1)
 	move.l	%a4,6(%a1)
-	lea	REQUEST_SIZE(%a1),%a1
+	lea	REQUEST_BYTES(%a1),%a1
 	move.l	%a1,DEPTH_REQUEST_PTR
 9:	rts
