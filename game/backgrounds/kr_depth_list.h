@@ -41,7 +41,7 @@ inline void emit(q7mem_t *m, tvn_ctx_t *c) {
     wr16(m, key + 2, uint16_t(c->d[2]));
     wr32(m, KEY_PTR, key + KEY_SIZE);
     const uint32_t r = rd32(m, REQUEST_PTR);
-    store_sprite_request(m, c, r, uint16_t(c->d[4]), DRAW_SPRITE);
+    store_sprite_request(m, c, r, uint16_t(c->d[4]), uint16_t(c->d[3]), DRAW_SPRITE);
     c->a[1] = r + REQUEST_SIZE;
     wr32(m, REQUEST_PTR, c->a[1]);
   }

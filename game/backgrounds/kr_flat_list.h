@@ -71,7 +71,7 @@ inline int emit(q7mem_t *m, tvn_ctx_t *c) {
   }
   wr16(m, L.header + 4, uint16_t(rd16(m, L.header + 4) + 1));
   Place(m, c);
-  store_sprite_request(m, c, p, Z == zoom::caller ? uint16_t(c->d[4]) : 0, Draw);
+  store_sprite_request(m, c, p, Z == zoom::caller ? uint16_t(c->d[4]) : 0, uint16_t(c->d[3]), Draw);
   c->a[1] = p + REQUEST_SIZE;
   wr32(m, L.header, c->a[1]);
   return rts(c);

@@ -7,12 +7,13 @@
 
 namespace kr {
 
-// At r, in field order: kind 0 (a sprite), the zoom word, then D3.w colour,
+// At r, in field order: kind 0 (a sprite), the zoom and colour words, then
 // D0.w x, D1.w y, D5.w frame, definition A0 and the draw routine.
-inline void store_sprite_request(q7mem_t *m, const tvn_ctx_t *c, uint32_t r, uint16_t zoom, uint32_t draw) {
+inline void store_sprite_request(q7mem_t *m, const tvn_ctx_t *c, uint32_t r, uint16_t zoom, uint16_t colour,
+                                 uint32_t draw) {
   wr16(m, r, 0);
   wr16(m, r + 2, zoom);
-  wr16(m, r + 4, uint16_t(c->d[3]));
+  wr16(m, r + 4, colour);
   wr16(m, r + 6, uint16_t(c->d[0]));
   wr16(m, r + 8, uint16_t(c->d[1]));
   wr16(m, r + 10, uint16_t(c->d[5]));
