@@ -128,10 +128,11 @@ inline void zoom_byte(TwinCase &c, TwinRng &rng, int16_t s) {
 // outside, far out on both sides.
 inline int32_t window_offset(TwinRng &rng) {
   static constexpr int32_t EDGES[] = {-DEPTH_WINDOW, -1, 0, -DEPTH_WINDOW - 1, -DEPTH_WINDOW + 1};
-  switch (rng.below(8)) {
-    case 0: return rng.pick(EDGES);
-    case 1: return rng.range(0, 0x100000);
-    case 2: return rng.range(-0x100000, -DEPTH_WINDOW - 1);
+  switch (rng.below(10)) {
+    case 0:
+    case 1: return rng.pick(EDGES);
+    case 2: return rng.range(0, 0x100000);
+    case 3: return rng.range(-0x100000, -DEPTH_WINDOW - 1);
     default: return rng.range(-DEPTH_WINDOW, -1);
   }
 }
