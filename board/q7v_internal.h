@@ -3,6 +3,7 @@
 
 #include "board/q7_video.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -25,6 +26,38 @@ constexpr int Q7V_LAYERS = 9;
 
 inline uint32_t q7v_rd16(const uint8_t *p, uint32_t off) {
   return uint32_t(p[off]) << 8 | p[off + 1];
+}
+
+// Bytes 2j and 2j + 1 of Q7V_NIBBLES[b] are the low and high nibble of b.
+inline constexpr auto Q7V_NIBBLES = [] {
+  std::array<uint16_t, 256> t{};
+  for (uint32_t b = 0; b < 256; ++b) t[b] = uint16_t((b & 0xF) | (b >> 4) << 8);
+  return t;
+}();
+
+// The 4-bit plane of a 16-pixel tile row (8 bytes, two pixels a byte, the
+// left one in the low nibble) as two words of eight pixel bytes, pixel i in
+// byte i % 8.
+inline void q7v_low_plane(const uint8_t *lo, uint64_t &left, uint64_t &right) {
+  left = right = 0;
+  for (int j = 0; j < 4; ++j) {
+    left |= uint64_t(Q7V_NIBBLES[lo[j]]) << (16 * j);
+    right |= uint64_t(Q7V_NIBBLES[lo[j + 4]]) << (16 * j);
+  }
+}
+
+// The eight bytes of v in reverse order.
+inline uint64_t q7v_reversed_bytes(uint64_t v) {
+  v = (v & 0x00FF00FF00FF00FFull) << 8 | (v >> 8 & 0x00FF00FF00FF00FFull);
+  v = (v & 0x0000FFFF0000FFFFull) << 16 | (v >> 16 & 0x0000FFFF0000FFFFull);
+  return v << 32 | v >> 32;
+}
+
+// A 16-pixel row held as two words of pixel bytes, mirrored.
+inline void q7v_mirror_row(uint64_t half[2]) {
+  const uint64_t left = q7v_reversed_bytes(half[1]);
+  half[1] = q7v_reversed_bytes(half[0]);
+  half[0] = left;
 }
 
 // ---- sprite pass ------------------------------------------------------------

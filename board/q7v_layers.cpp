@@ -9,36 +9,46 @@
 
 namespace {
 
-// Walks output columns x, x + 1, ... keeping the source column c = x / s and,
-// for mosaic, the start of c's cell, without a division per column. Mosaic
-// cells of m source columns start where (c + 114) mod 432 is a multiple of m.
-struct column_walk_t {
-  int64_t c;
-  int32_t sub, s;
-  int32_t phase432, phase_m, m;
-
-  column_walk_t(int64_t x, int scale, int32_t mosaic_size)
-      : c(x / scale),
-        sub(int32_t(x % scale)),
-        s(scale),
-        phase432(int32_t((c + 114) % 432)),
-        phase_m(phase432 % mosaic_size),
-        m(mosaic_size) {}
-
-  void next() {
-    if (++sub < s) return;
-    sub = 0;
-    ++c;
-    if (++phase432 == 432) {
+// Calls f(x0, x1, cell) for each run [x0, x1) of the output columns [begin,
+// end) whose source columns (x / s) lie in one mosaic cell, which starts at
+// source column `cell`. Cells of m source columns start where (c + 114) mod
+// 432 is a multiple of m.
+template <class F>
+void for_each_cell(int64_t begin, int64_t end, int s, int32_t m, F f) {
+  int64_t c = begin / s;
+  int32_t phase432 = int32_t((c + 114) % 432);
+  int32_t phase_m = phase432 % m;
+  for (int64_t x = begin; x < end;) {
+    const int32_t cols = std::min(m - phase_m, 432 - phase432);
+    const int64_t x1 = std::min(end, (c + cols) * s);
+    f(x, x1, c - phase_m);
+    x = x1;
+    c += cols;
+    phase432 += cols;
+    phase_m += cols;
+    if (phase432 == 432) {
       phase432 = 0;
       phase_m = 0;
-    } else if (++phase_m == m) {
+    } else if (phase_m == m) {
       phase_m = 0;
     }
   }
+}
 
-  int64_t cell() const { return c - phase_m; }
-};
+// Calls f(x0, x1, c) for each run [x0, x1) of the output columns [begin,
+// end) that show source column c.
+template <class F>
+void for_each_column(int64_t begin, int64_t end, int s, F f) {
+  if (s == 1) {  // the common case, kept free of run arithmetic
+    for (int64_t x = begin; x < end; ++x) f(x, x + 1, x);
+    return;
+  }
+  for (int64_t x = begin, c = begin / s; x < end; ++c) {
+    const int64_t x1 = std::min(end, (c + 1) * s);
+    f(x, x1, c);
+    x = x1;
+  }
+}
 
 struct span_range_t {
   int64_t begin, end;  // output columns
@@ -68,13 +78,6 @@ constexpr auto SPREAD = [] {
   return t;
 }();
 
-// Bytes 2j and 2j + 1 of NIBBLES[b] are the low and high nibble of b.
-constexpr auto NIBBLES = [] {
-  std::array<uint16_t, 256> t{};
-  for (uint32_t b = 0; b < 256; ++b) t[b] = uint16_t((b & 0xF) | (b >> 4) << 8);
-  return t;
-}();
-
 // Decodes row sy & 15 of the tile at the column into 16 source pixels,
 // mirror applied.
 void decode_pf_tile(uint16_t *out, const q7v_view_t *view, const uint8_t *row_entries,
@@ -90,22 +93,18 @@ void decode_pf_tile(uint16_t *out, const q7v_view_t *view, const uint8_t *row_en
   const uint8_t *hi = view->tile_gfx_hi + n * 64 + py * 4;
   // The row's 16 pixels as bytes: the 4-bit plane two pixels a byte, the
   // upper planes a bit each, eight pixels to a byte pair.
-  uint8_t pix[16];
-  for (int j = 0; j < 8; ++j) {
-    pix[2 * j] = uint8_t(NIBBLES[lo[j]]);
-    pix[2 * j + 1] = uint8_t(NIBBLES[lo[j]] >> 8);
-  }
-  for (int half = 0; half < 2; ++half) {
-    const uint64_t upper = SPREAD[hi[2 * half]] << 4 | SPREAD[hi[2 * half + 1]] << 5;
-    for (int i = 0; i < 8; ++i) pix[8 * half + i] |= uint8_t(upper >> (8 * i));
-  }
-  const uint32_t mask =
-      0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0);
+  uint64_t half[2];
+  q7v_low_plane(lo, half[0], half[1]);
+  const uint64_t masks =
+      0x0101010101010101ull *
+      (0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0));
+  for (int h = 0; h < 2; ++h)
+    half[h] = (half[h] | SPREAD[hi[2 * h]] << 4 | SPREAD[hi[2 * h + 1]] << 5) & masks;
+  if (a & 0x4000) q7v_mirror_row(half);
   const uint32_t colour = (a & 0x1FF) * 16 + uint32_t(pal_add);
   const uint32_t blend_select = (a >> 9) & 1;
-  const int x_flip = a & 0x4000 ? 15 : 0;
   for (int i = 0; i < 16; ++i) {
-    const uint32_t p = pix[i ^ x_flip] & mask;
+    const uint32_t p = uint8_t(half[i >> 3] >> (8 * (i & 7)));
     out[i] = p ? q7v_source_pixel(colour + p, blend_select) : 0;
   }
 }
@@ -133,16 +132,22 @@ void playfield_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const
     const span_range_t cols = output_columns(ly->spans[i], s);
     if constexpr (Mosaic) {
       // x is a multiple of s in a mosaic cell: the offset is z x cell.
-      column_walk_t walk(cols.begin, s, st->mosaic_size);
-      for (int64_t x = cols.begin; x < cols.end; ++x, walk.next())
-        pos[x] = position(z * int32_t(walk.cell()));
+      for_each_cell(cols.begin, cols.end, s, st->mosaic_size,
+                    [&](int64_t x0, int64_t x1, int64_t cell) {
+                      std::fill(pos + x0, pos + x1, position(z * int32_t(cell)));
+                    });
       continue;
     }
     // offset = (z x x) / s, kept as quotient and remainder along the row.
     int32_t offset = int32_t(int64_t(z) * cols.begin / s);
     int32_t rem = int32_t(int64_t(z) * cols.begin % s);
     if (z_part == 0) {  // always so at scale 1: a plain step
-      for (int64_t x = cols.begin; x < cols.end; ++x, offset += z_whole) pos[x] = position(offset);
+      // base + offset kept in one unsigned sum, a loop that vectorises.
+      uint32_t *row = pos + cols.begin;
+      const int32_t n = int32_t(cols.end - cols.begin);
+      uint32_t sum = uint32_t(base + offset);
+      for (int32_t k = 0; k < n; ++k, sum += uint32_t(z_whole))
+        row[k] = (uint32_t((int32_t(sum) >> 8) + Q7V_FIRST_POS) & 0x3FF) ^ flip_mask;
       continue;
     }
     for (int64_t x = cols.begin; x < cols.end; ++x) {
@@ -167,9 +172,18 @@ void text_pivot_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
   };
   for (int i = 0; i < ly->spans_n; ++i) {
     const span_range_t cols = output_columns(ly->spans[i], s);
-    column_walk_t walk(cols.begin, s, st->mosaic_size);
-    for (int64_t x = cols.begin; x < cols.end; ++x, walk.next())
-      pos[x] = position(Mosaic ? walk.cell() : walk.c);
+    const auto fill = [&](int64_t x0, int64_t x1, int64_t c) {
+      std::fill(pos + x0, pos + x1, position(c));
+    };
+    if constexpr (Mosaic) {
+      for_each_cell(cols.begin, cols.end, s, st->mosaic_size, fill);
+    } else if (s == 1) {  // one position per column: a loop that vectorises
+      uint32_t *row = pos + cols.begin;
+      const int32_t n = int32_t(cols.end - cols.begin), c0 = int32_t(cols.begin);
+      for (int32_t k = 0; k < n; ++k) row[k] = position(c0 + k);
+    } else {
+      for_each_column(cols.begin, cols.end, s, fill);
+    }
   }
 }
 
@@ -179,15 +193,16 @@ void sprite_positions(const q7v_ctx_t *ctx, const q7v_line_state_t *st, const q7
   const int s = ctx->s;
   for (int i = 0; i < ly->spans_n; ++i) {
     const span_range_t cols = output_columns(ly->spans[i], s);
-    column_walk_t walk(cols.begin, s, st->mosaic_size);
-    for (int64_t x = cols.begin; x < cols.end; ++x) {
-      int64_t xs = x;
-      if constexpr (Mosaic) {
-        xs = walk.cell() * s;
-        walk.next();
-      }
-      // Left of the layer a mosaic cell shows nothing.
-      pos[x] = xs < 0 ? Q7V_CLIPPED : uint32_t(xs);
+    if constexpr (Mosaic) {
+      for_each_cell(cols.begin, cols.end, s, st->mosaic_size,
+                    [&](int64_t x0, int64_t x1, int64_t cell) {
+                      // Left of the layer a mosaic cell shows nothing.
+                      std::fill(pos + x0, pos + x1, cell < 0 ? Q7V_CLIPPED : uint32_t(cell * s));
+                    });
+    } else {
+      uint32_t *row = pos + cols.begin;
+      const int32_t n = int32_t(cols.end - cols.begin), c0 = int32_t(cols.begin);
+      for (int32_t k = 0; k < n; ++k) row[k] = uint32_t(c0 + k);
     }
   }
 }
@@ -199,13 +214,18 @@ void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out
   const uint8_t *cell =
       src.pivot ? src.view->pivot + (col * 32 + row) * 32 : src.view->chr + (a & 0xFF) * 32;
   const uint8_t *r = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
-  // As a big-endian word the row holds pixel i in its nibble i.
-  const uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+  // As a big-endian word the row holds pixel i in its nibble i; mirrored,
+  // the little-endian word with the nibbles of each byte swapped does.
+  uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
+  if (a & 0x100) {
+    const uint32_t little =
+        uint32_t(r[3]) << 24 | uint32_t(r[2]) << 16 | uint32_t(r[1]) << 8 | r[0];
+    nibbles = (little & 0x0F0F0F0F) << 4 | (little >> 4 & 0x0F0F0F0F);
+  }
   const uint32_t colour = ((a >> 9) & 0x3F) * 16;
-  const uint32_t x_flip = a & 0x100 ? 7 : 0;
   for (uint32_t i = 0; i < 8; ++i) {
     const uint32_t p = (nibbles >> (4 * i)) & 0xF;
-    out[i ^ x_flip] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
+    out[i] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "board/q7v_internal.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -95,6 +96,15 @@ void process_entry(walk_state_t &ws, const uint32_t *w, int s, q7v_sprite_t *lis
   sp.y_mirror = bool(w[4] & 0x200) != bool(ws.flip) ? 15 : 0;
 }
 
+// Byte i of PAIRS[b] is bits 2i and 2i + 1 of b as pixel bits 4 and 5: the
+// sprites' upper planes hold four pixels a byte.
+constexpr auto PAIRS = [] {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t b = 0; b < 256; ++b)
+    for (uint32_t i = 0; i < 4; ++i) t[b] |= ((b >> (2 * i)) & 3) << (8 * i + 4);
+  return t;
+}();
+
 // Decodes tile row r of the sprite into 16 pixels, mirrors applied.
 void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, int r,
                 uint8_t pix[16]) {
@@ -102,13 +112,13 @@ void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, i
   const int row = r ^ sp.y_mirror;
   const uint8_t *lo = view->sprite_gfx_lo + t * 128 + row * 8;
   const uint8_t *hi = view->sprite_gfx_hi + t * 64 + row * 4;
-  uint8_t plain[16];
-  for (int col = 0; col < 16; ++col) {
-    const uint32_t p4 = (lo[col >> 1] >> ((col & 1) * 4)) & 0xF;
-    const uint32_t p2 = (hi[col >> 2] >> ((col & 3) * 2)) & 3;
-    plain[col] = uint8_t((p2 << 4 | p4) & mask);
-  }
-  for (int c = 0; c < 16; ++c) pix[c] = plain[c ^ sp.x_mirror];
+  uint64_t half[2];
+  q7v_low_plane(lo, half[0], half[1]);
+  const uint64_t masks = 0x0101010101010101ull * mask;
+  for (int h = 0; h < 2; ++h)
+    half[h] = (half[h] | PAIRS[hi[2 * h]] | uint64_t(PAIRS[hi[2 * h + 1]]) << 32) & masks;
+  if (sp.x_mirror) q7v_mirror_row(half);
+  for (int i = 0; i < 16; ++i) pix[i] = uint8_t(half[i >> 3] >> (8 * (i & 7)));
 }
 
 // Draws the part of one sprite that falls on output rows [row0, row1).
@@ -141,15 +151,20 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
     if (r0 >= r1) continue;
     uint8_t pix[16];
     decode_row(view, sp, walk.pixel_mask, r, pix);
-    uint16_t value[16];
-    for (int c = 0; c < 16; ++c) value[c] = uint16_t(((sp.colour << 4) | pix[c]) + 0x1000);
+    const uint32_t colour = (uint32_t(sp.colour) << 4) + 0x1000;
     // Each pixel into the still-empty cells of its rectangle.
     for (int64_t y = r0; y < r1; ++y) {
       uint16_t *out = layer + y * W;
       for (int c = 0; c < 16; ++c) {
         if (pix[c] == 0) continue;
-        for (int64_t x = c0[c]; x < c1[c]; ++x)
-          if (out[x] == 0) out[x] = value[c];
+        const uint16_t value = uint16_t(colour | pix[c]);
+        const int64_t x0 = c0[c], x1 = c1[c];
+        if (x1 - x0 == 1) {  // the common case at scale 1, kept free of loop set-up
+          if (out[x0] == 0) out[x0] = value;
+          continue;
+        }
+        for (int64_t x = x0; x < x1; ++x)
+          if (out[x] == 0) out[x] = value;
       }
     }
   }

@@ -8,9 +8,7 @@
 #include "depth_list.h"
 #include "display_lists.h"
 
-#define CAMERA_X 0x00405698         /* long, 24.8 */
-#define DEPTH_ZOOM_TABLE 0x0002EE74 /* zoom bytes by depth divisor */
-#define DEPTH_WINDOW 0xC000         /* how far in front of a layer an object may lie */
+#define DEPTH_WINDOW 0xC000 /* how far in front of a layer an object may lie */
 
 /* Layer n's record is LAYER_BLOCKS + LAYER_SIZE * n. */
 #define LAYER_BLOCKS 0x004038DC
@@ -118,10 +116,10 @@ inline int16_t divisor(TwinRng &rng, bool zero) {
   return int16_t(rng.range(0x100, 0x500));
 }
 
-// The zoom byte the requests take for divisor s, when it lies in the
-// table's ROM (below it lies code).
+// The zoom byte the requests take for divisor s, 0 included, when it lies
+// in the table (below it lies code).
 inline void zoom_byte(TwinCase &c, TwinRng &rng, int16_t s) {
-  if (s >= 0 && s < 0x900) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(s), uint8_t(rng.next()));
+  if (s >= 0 && s < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(s), uint8_t(rng.next()));
 }
 
 // A difference of depths around the window: inside mostly, its edges, just

@@ -43,13 +43,18 @@ inline void anchored(TwinCase &c, TwinRng &rng) {
   position(c, rng, camera, s);
 }
 
-// The plane emitters: none to three planes mostly, now and then up to six
-// (the colour count passing a byte), each just behind the object or not,
-// on any layer when the object is not in front of it; the tiles of each
-// plane it lies in front of covering its point or not.
+// The plane emitters: none to three planes mostly, now and then up to six,
+// each just behind the object or not, on any layer when the object is not
+// in front of it; the tiles of each plane it lies in front of covering its
+// point or not. Now and then the object lies in front of the fifth plane
+// only, whose tiles cover it: the colour count passes a byte.
 inline void plane_member(TwinCase &c, TwinRng &rng) {
   int32_t camera = object(c, rng);
-  int count = rng.one_in(10) ? -1 - int(rng.below(0x7FFF)) : rng.one_in(6) ? rng.range(3, 5) : rng.range(0, 2);
+  bool fifth = rng.one_in(10);
+  int count = fifth ? 4
+              : rng.one_in(10) ? -1 - int(rng.below(0x7FFF))
+              : rng.one_in(6)  ? rng.range(3, 5)
+                               : rng.range(0, 2);
   c.ram16(PRIORITY_BANDS, uint16_t(count));
   int32_t depth = rng.range(-0x400000, 0x400000);
   c.d[2] = uint32_t(depth);
@@ -61,7 +66,7 @@ inline void plane_member(TwinCase &c, TwinRng &rng) {
   }
   for (int i = 0; i <= count; i++) {
     uint32_t plane = PLANES + PLANE_BYTES * uint32_t(i);
-    int32_t d = window_offset(rng);
+    int32_t d = fifth ? (i == 4 ? -1 - int32_t(rng.below(DEPTH_WINDOW)) : rng.range(0, 0x100000)) : window_offset(rng);
     bool in_front = d >= -DEPTH_WINDOW && d < 0;
     int n = int(rng.below(4));
     int16_t v = divisor(rng, true);
@@ -71,7 +76,7 @@ inline void plane_member(TwinCase &c, TwinRng &rng) {
     if (!in_front) continue;
     zoom_byte(c, rng, v);
     Point p = project(at.x, at.y, v);
-    tiles(c, rng, n, probes[n], p.x, p.y, rng.one_in(2));
+    tiles(c, rng, n, probes[n], p.x, p.y, fifth || rng.one_in(2));
   }
 }
 

@@ -6,14 +6,7 @@
 
 	.section .far,"ax"
 steps:
-	move.l	CAMERA_X,%d0
-	sub.l	PREV_X,%d0
-	move.l	%d0,CAMERA_DX
-	move.l	CAMERA_Y,%d0
-	sub.l	PREV_Y,%d0
-	move.l	%d0,CAMERA_DY
-	neg.l	%d0
-	move.l	%d0,GROUND_SCROLL_DY
+	CAMERA_XY_STEPS
 	move.l	CAMERA_Z,%d0
 	sub.l	PREV_Z,%d0
 	move.l	%d0,CAMERA_DZ
