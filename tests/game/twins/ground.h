@@ -34,11 +34,6 @@
 #define PLANES (PRIORITY_BANDS + 2) /* {depth long, layer word, divisor word} */
 #define PLANE_BYTES 8
 
-/* The draw routines the requests name. */
-#define DRAW_ZOOMED_GROUP 0x00032404
-#define DRAW_TABLE_FRAME 0x0003257E /* zoomed, through the frame table */
-#define DRAW_ZOOMED_DEFINITION 0x00032686
-
 #ifndef __ASSEMBLER__
 
 #include <cstdint>

@@ -1,4 +1,4 @@
 | Ground object on the plane under it, zoomed frame through the frame table.
 #include "ground.inc"
 
-	PLANE_EMIT DRAW_TABLE_FRAME
+	PLANE_EMIT DRAW_ZOOMED_TABLE_FRAME
