@@ -1,5 +1,6 @@
 // Queues the score pop-ups' group routine in flat list I, once per frame,
 // and sets how far the figures move with the ground this frame.
+#include "game/backgrounds/kr_depth_list.h"
 #include "game/backgrounds/kr_score_popups.h"
 #include "native/kr_routines.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 // Flat list I: its write pointer, count word and end.
 constexpr uint32_t LIST = 0x408E88, COUNT = 0x408E8C, END = 0x40938E;
-constexpr uint32_t RECORD_SIZE = 20;
 
 }  // namespace
 
@@ -21,10 +21,10 @@ int Kr_028A4E(q7mem_t *board, tvn_ctx_t *ctx) {
   const uint32_t at = rd32(board, LIST);
   if (at < END) {
     wr16(board, COUNT, uint16_t(rd16(board, COUNT) + 1));
-    wr16(board, at, 0xFFFF);
+    wr16(board, at, kr::depth::GROUP_KIND);
     wr32(board, at + 6, SCORE_POPUPS);
     wr32(board, at + 12, GROUP_ROUTINE);
-    wr32(board, LIST, at + RECORD_SIZE);
+    wr32(board, LIST, at + kr::depth::REQUEST_SIZE);
   }
   return kr::rts(ctx);
 }

@@ -3,6 +3,6 @@
 #include "native/kr_routines.h"
 
 int Kr_02AEF0(q7mem_t *board, tvn_ctx_t *ctx) {
-  using namespace kr::ground;
-  return emit_covered<tile_member{1, true, ZOOMED_TABLE_FRAME, 0x02AF3E, false}>(board, ctx);
+  using namespace kr;
+  return ground::emit_covered<ground::tile_member{1, true, depth::DRAW_ZOOMED_TABLE_FRAME, 0x02AF3E, false}>(board, ctx);
 }

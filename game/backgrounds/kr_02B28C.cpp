@@ -3,6 +3,6 @@
 #include "native/kr_routines.h"
 
 int Kr_02B28C(q7mem_t *board, tvn_ctx_t *ctx) {
-  using namespace kr::ground;
-  return emit_covered<tile_member{3, true, ZOOMED_FRAME, 0x02B2DA, true}>(board, ctx);
+  using namespace kr;
+  return ground::emit_covered<ground::tile_member{3, true, depth::DRAW_ZOOMED_FRAME, 0x02B2DA, true}>(board, ctx);
 }

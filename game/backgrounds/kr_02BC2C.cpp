@@ -2,4 +2,7 @@
 #include "game/backgrounds/kr_ground.h"
 #include "native/kr_routines.h"
 
-int Kr_02BC2C(q7mem_t *board, tvn_ctx_t *ctx) { return kr::ground::emit_anchored<kr::ground::ZOOMED_FRAME>(board, ctx); }
+int Kr_02BC2C(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr;
+  return ground::emit_anchored<depth::DRAW_ZOOMED_FRAME>(board, ctx);
+}

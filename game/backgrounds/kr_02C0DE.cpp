@@ -3,6 +3,6 @@
 #include "game/backgrounds/kr_ground_planes.h"
 
 int Kr_02C0DE(q7mem_t *board, tvn_ctx_t *ctx) {
-  using namespace kr::ground;
-  return emit_on_plane<ZOOMED_TABLE_FRAME, 0x02C13A>(board, ctx);
+  using namespace kr;
+  return ground::emit_on_plane<depth::DRAW_ZOOMED_TABLE_FRAME, 0x02C13A>(board, ctx);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_depth_list.h"
 #include "game/backgrounds/kr_tile_probe.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -12,16 +13,11 @@
 namespace kr::ground {
 
 inline constexpr uint32_t FRAME_PARITY = 0x40009E;
-inline constexpr uint32_t DEPTH_ZOOM_TABLE = 0x2EE74;  // zoom byte by scale
 inline constexpr int32_t WINDOW = 0xC000;
 
 // layer_block n and the fields read here.
 inline constexpr uint32_t layer_block(unsigned n) { return 0x4038DC + 0x200 * n; }
 inline constexpr uint32_t DEPTH_ORIGIN = 16, LAYER_SCALE = 40, LAYER_ACTIVE = 48;
-
-// The draw routines the requests name.
-inline constexpr uint32_t ZOOMED_GROUP = 0x32404, ZOOMED_FRAME = 0x3247C;
-inline constexpr uint32_t ZOOMED_TABLE_FRAME = 0x3257E, ZOOMED_DEFINITION = 0x32686;
 
 // A layer's projected list: its write pointer, count word and end.
 struct layer_list {
@@ -33,13 +29,13 @@ inline constexpr layer_list LISTS[4] = {
     {0x40A7A6, 0x40A7AA, 0x40ACAC},
     {0x40B1B2, 0x40B1B6, 0x40B6B8},
 };
-inline constexpr uint32_t REQUEST_SIZE = 20;
 
 inline bool in_window(int32_t d) { return d >= -WINDOW && d < 0; }
 
-// The zoom word (D4 & 0xFF00) | the scale's zoom byte, the byte also left in D4.
+// The zoom word (D4 & 0xFF00) | the zoom byte of the scale, a signed index;
+// the byte is left in D4.
 inline uint16_t table_zoom(q7mem_t *m, tvn_ctx_t *c, uint16_t scale) {
-  b(c->d[4]) = rd8(m, DEPTH_ZOOM_TABLE + sx16(scale));
+  b(c->d[4]) = rd8(m, depth::ZOOM_TABLE + sx16(scale));
   return uint16_t(c->d[4]);
 }
 
@@ -55,7 +51,7 @@ inline void append(q7mem_t *m, tvn_ctx_t *c, const layer_list &l, uint16_t zoom,
   wr16(m, c->a[1] + 10, uint16_t(c->d[5]));
   wr32(m, c->a[1] + 12, c->a[0]);
   wr32(m, c->a[1] + 16, draw);
-  c->a[1] += REQUEST_SIZE;
+  c->a[1] += depth::REQUEST_SIZE;
   wr32(m, l.pointer, c->a[1]);
 }
 

@@ -9,16 +9,15 @@
 
 namespace kr::ground {
 
-// queues: the list of each layer number, reached from A5.
+// queues: the lists of the layer numbers as the routine reaches them, from
+// A5 (0x408000 in the game).
 struct layer_queue {
   uint32_t pointer_offset, end, count_offset;
 };
-inline constexpr layer_queue QUEUES[4] = {
-    {5006, 0x409894, 5010},
-    {7578, 0x40A2A0, 7582},
-    {10150, 0x40ACAC, 10154},
-    {12722, 0x40B6B8, 12726},
-};
+inline constexpr uint32_t A5_BASE = 0x408000;
+constexpr layer_queue queue_of(const layer_list &l) { return {l.pointer - A5_BASE, l.end, l.count - A5_BASE}; }
+inline constexpr layer_queue QUEUES[4] = {queue_of(LISTS[0]), queue_of(LISTS[1]), queue_of(LISTS[2]),
+                                          queue_of(LISTS[3])};
 
 // The probe of layer n, its return address pushed: in place for the
 // layers 0 and 1, the probe routines for 2 and 3; -1 for any other layer.

@@ -17,17 +17,12 @@ inline constexpr uint32_t playfield(unsigned n) { return PLAYFIELD_0 + PLAYFIELD
 
 // Probe of playfield n on D0.w x, D1.w y: A2 = the playfield, D2.w = the
 // cell where the walk stopped, D0.w/D1.w its row and column offsets, or,
-// when the first three cells are drawn, D0.w = the fourth cell. The
-// playfields 2 and 3 first leave the zoom's 256 - z in D2.w.
+// when the first three cells are drawn, D0.w = the fourth cell.
 inline void probe_tilemap_2x2(q7mem_t *m, tvn_ctx_t *c, unsigned n) {
   int32_t x = int16_t(c->d[0]), y = int16_t(c->d[1]);
   if (uint8_t z = rd8(m, ZOOM_0 + 2 * n)) {
-    int32_t keep = 256 - z;
-    x = x * keep >> 8;
-    y = y * keep >> 8;
-    if (n >= 2) w(c->d[2]) = uint16_t(keep);
-  } else if (n >= 2) {
-    b(c->d[2]) = 0;
+    x = x * (256 - z) >> 8;
+    y = y * (256 - z) >> 8;
   }
   const uint32_t scroll = TILE_SCROLL_0 + LAYER_STEP * n;
   const uint16_t row = uint16_t(((x + int16_t(rd16(m, scroll)) + 104) >> 4 & 31) * 256);

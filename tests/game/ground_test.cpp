@@ -444,4 +444,22 @@ TEST(PlaneObjects, APlaneOfLayerFourIsLeftToTheInterpreterWhateverTheTiles) {
   }
 }
 
+TEST(PlaneObjects, TheListIsReachedFromA5) {
+  constexpr uint32_t SHIFT = 0x10;
+  RoutineBoard b;
+  place_world(b, 1, 0x0001);
+  const uint32_t at = place_layer(b, 3);
+  place_planes(b, {{0x100, 3, SCALE}});
+  const Layer &l = LAYERS[3];
+  b.poke32(l.list + SHIFT, at);
+  b.poke16(l.count + SHIFT, 2);
+  tvn_ctx_t c = object(b, 0x02C0DE, 0);
+  c.d[2] = OBJECT_Z;
+  c.a[5] += SHIFT;
+  ASSERT_EQ(b.call(Kr_02C0DE, c).rc, 0);
+  EXPECT_EQ(b.peek32(l.list + SHIFT), at + 20);
+  EXPECT_EQ(b.peek16(l.count + SHIFT), 3);
+  EXPECT_EQ(b.peek32(at + 16), TABLE_FRAME);
+}
+
 }  // namespace
