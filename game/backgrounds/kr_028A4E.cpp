@@ -24,7 +24,7 @@ int Kr_028A4E(q7mem_t *board, tvn_ctx_t *ctx) {
     wr16(board, at, kr::depth::GROUP_KIND);
     wr32(board, at + 6, SCORE_POPUPS);
     wr32(board, at + 12, GROUP_ROUTINE);
-    wr32(board, LIST, at + kr::depth::REQUEST_SIZE);
+    wr32(board, LIST, at + kr::REQUEST_SIZE);
   }
   return kr::rts(ctx);
 }

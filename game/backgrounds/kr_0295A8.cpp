@@ -6,7 +6,7 @@
 
 int Kr_0295A8(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  if (try_emit_entry(board, ctx, {true, position::shifted, zoom_table(ZOOM_TABLE), DRAW_ZOOMED_FRAME}))
+  if (try_emit_entry(board, ctx, {true, position::shifted, zoom_table(ZOOM_TABLE), kr::draw::ZOOMED_FRAME}))
     return kr::rts(ctx);
   return emit_chain(board, ctx, CHAIN_BLOCKS);
 }

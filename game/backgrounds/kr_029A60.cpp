@@ -5,5 +5,5 @@
 
 int Kr_029A60(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  return emit_projected(board, ctx, {true, position::kept, CALLER_ZOOM, DRAW_ZOOMED_TABLE_FRAME});
+  return emit_projected(board, ctx, {true, position::kept, CALLER_ZOOM, kr::draw::TABLE_ZOOMED_FRAME});
 }

@@ -4,5 +4,5 @@
 
 int Kr_029AB2(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  return emit_projected(board, ctx, {true, position::divided, zoom_table(ZOOM_TABLE), DRAW_ZOOMED_DEFINITION});
+  return emit_projected(board, ctx, {true, position::divided, zoom_table(ZOOM_TABLE), kr::draw::ZOOMED_DEFINITION});
 }

@@ -5,5 +5,5 @@
 
 int Kr_029D60(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  return emit_projected(board, ctx, {true, position::divided, zoom_table(ZOOM_TABLE_2), DRAW_ZOOMED_TABLE_FRAME});
+  return emit_projected(board, ctx, {true, position::divided, zoom_table(ZOOM_TABLE_2), kr::draw::TABLE_ZOOMED_FRAME});
 }

@@ -5,5 +5,5 @@
 
 int Kr_029EDC(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  return emit_projected(board, ctx, {true, position::divided, NO_ZOOM, DRAW_ZOOMED_TABLE_FRAME});
+  return emit_projected(board, ctx, {true, position::divided, NO_ZOOM, kr::draw::TABLE_ZOOMED_FRAME});
 }

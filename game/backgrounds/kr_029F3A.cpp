@@ -5,5 +5,5 @@
 
 int Kr_029F3A(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  return emit_projected(board, ctx, {true, position::divided, CALLER_ZOOM, DRAW_ZOOMED_DEFINITION});
+  return emit_projected(board, ctx, {true, position::divided, CALLER_ZOOM, kr::draw::ZOOMED_DEFINITION});
 }

@@ -5,5 +5,5 @@
 
 int Kr_02A04E(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  return emit_projected(board, ctx, {true, position::divided, CALLER_ZOOM, DRAW_ZOOMED_TABLE_FRAME});
+  return emit_projected(board, ctx, {true, position::divided, CALLER_ZOOM, kr::draw::TABLE_ZOOMED_FRAME});
 }

@@ -4,5 +4,5 @@
 
 int Kr_02AD64(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_covered<ground::tile_member{1, true, depth::DRAW_ZOOMED_DEFINITION, 0x02ADB2, false}>(board, ctx);
+  return ground::emit_covered<ground::tile_member{1, true, kr::draw::ZOOMED_DEFINITION, 0x02ADB2, false}>(board, ctx);
 }

@@ -4,5 +4,5 @@
 
 int Kr_02AEF0(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_covered<ground::tile_member{1, true, depth::DRAW_ZOOMED_TABLE_FRAME, 0x02AF3E, false}>(board, ctx);
+  return ground::emit_covered<ground::tile_member{1, true, kr::draw::TABLE_ZOOMED_FRAME, 0x02AF3E, false}>(board, ctx);
 }

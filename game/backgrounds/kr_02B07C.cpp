@@ -4,5 +4,5 @@
 
 int Kr_02B07C(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_covered<ground::tile_member{2, true, depth::DRAW_ZOOMED_FRAME, 0x02B0CA, false}>(board, ctx);
+  return ground::emit_covered<ground::tile_member{2, true, kr::draw::ZOOMED_FRAME, 0x02B0CA, false}>(board, ctx);
 }

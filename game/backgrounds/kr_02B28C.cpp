@@ -4,5 +4,5 @@
 
 int Kr_02B28C(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_covered<ground::tile_member{3, true, depth::DRAW_ZOOMED_FRAME, 0x02B2DA, true}>(board, ctx);
+  return ground::emit_covered<ground::tile_member{3, true, kr::draw::ZOOMED_FRAME, 0x02B2DA, true}>(board, ctx);
 }

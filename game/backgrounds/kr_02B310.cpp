@@ -4,5 +4,5 @@
 
 int Kr_02B310(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_covered<ground::tile_member{3, true, depth::DRAW_ZOOMED_TABLE_FRAME, 0x02B35E, true}>(board, ctx);
+  return ground::emit_covered<ground::tile_member{3, true, kr::draw::TABLE_ZOOMED_FRAME, 0x02B35E, true}>(board, ctx);
 }

@@ -4,5 +4,5 @@
 
 int Kr_02B97C(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_covered<ground::tile_member{3, false, depth::DRAW_ZOOMED_DEFINITION, 0x02B9CA, false}>(board, ctx);
+  return ground::emit_covered<ground::tile_member{3, false, kr::draw::ZOOMED_DEFINITION, 0x02B9CA, false}>(board, ctx);
 }

@@ -4,5 +4,5 @@
 
 int Kr_02BB74(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_anchored<depth::DRAW_ZOOMED_DEFINITION>(board, ctx);
+  return ground::emit_anchored<kr::draw::ZOOMED_DEFINITION>(board, ctx);
 }

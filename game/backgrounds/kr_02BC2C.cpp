@@ -4,5 +4,5 @@
 
 int Kr_02BC2C(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_anchored<depth::DRAW_ZOOMED_FRAME>(board, ctx);
+  return ground::emit_anchored<kr::draw::ZOOMED_FRAME>(board, ctx);
 }

@@ -4,5 +4,5 @@
 
 int Kr_02BC88(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_anchored<depth::DRAW_ZOOMED_TABLE_FRAME>(board, ctx);
+  return ground::emit_anchored<kr::draw::TABLE_ZOOMED_FRAME>(board, ctx);
 }

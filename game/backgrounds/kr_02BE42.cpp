@@ -3,5 +3,5 @@
 
 int Kr_02BE42(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_on_plane<depth::DRAW_ZOOMED_GROUP, 0x02BE9E>(board, ctx);
+  return ground::emit_on_plane<kr::draw::ZOOMED_GROUP, 0x02BE9E>(board, ctx);
 }

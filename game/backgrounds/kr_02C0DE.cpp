@@ -4,5 +4,5 @@
 
 int Kr_02C0DE(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  return ground::emit_on_plane<depth::DRAW_ZOOMED_TABLE_FRAME, 0x02C13A>(board, ctx);
+  return ground::emit_on_plane<kr::draw::TABLE_ZOOMED_FRAME, 0x02C13A>(board, ctx);
 }

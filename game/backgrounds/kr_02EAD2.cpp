@@ -5,6 +5,6 @@
 
 int Kr_02EAD2(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  emit_preprojected<CALLER_ZOOM, DRAW_ZOOMED_DEFINITION>(board, ctx);
+  emit_preprojected<CALLER_ZOOM, kr::draw::ZOOMED_DEFINITION>(board, ctx);
   return kr::rts(ctx);
 }

@@ -5,6 +5,6 @@
 
 int Kr_02EB7A(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  emit_preprojected<NO_ZOOM, DRAW_DEFINITION_GROUP>(board, ctx);
+  emit_preprojected<NO_ZOOM, kr::draw::DEFINITION_GROUP>(board, ctx);
   return kr::rts(ctx);
 }

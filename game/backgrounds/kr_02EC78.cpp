@@ -4,6 +4,6 @@
 
 int Kr_02EC78(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  emit_preprojected<NO_ZOOM, DRAW_FRAME>(board, ctx);
+  emit_preprojected<NO_ZOOM, kr::draw::ONE_FRAME>(board, ctx);
   return kr::rts(ctx);
 }

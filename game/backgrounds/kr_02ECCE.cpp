@@ -4,6 +4,6 @@
 
 int Kr_02ECCE(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  emit_preprojected<CALLER_ZOOM, DRAW_ZOOMED_FRAME>(board, ctx);
+  emit_preprojected<CALLER_ZOOM, kr::draw::ZOOMED_FRAME>(board, ctx);
   return kr::rts(ctx);
 }

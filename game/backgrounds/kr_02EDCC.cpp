@@ -5,6 +5,6 @@
 
 int Kr_02EDCC(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  emit_preprojected<CALLER_ZOOM, DRAW_ZOOMED_TABLE_FRAME>(board, ctx);
+  emit_preprojected<CALLER_ZOOM, kr::draw::TABLE_ZOOMED_FRAME>(board, ctx);
   return kr::rts(ctx);
 }

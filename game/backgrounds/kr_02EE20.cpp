@@ -5,6 +5,6 @@
 
 int Kr_02EE20(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::depth;
-  emit_preprojected<CALLER_ZOOM, DRAW_XY_ZOOMED_TABLE_FRAME>(board, ctx);
+  emit_preprojected<CALLER_ZOOM, kr::draw::TABLE_XY_ZOOMED_FRAME>(board, ctx);
   return kr::rts(ctx);
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_draw_routines.h"
 #include "game/backgrounds/kr_sprite_request.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -24,23 +25,11 @@ inline constexpr uint32_t REQUEST_PTR = 0x4056EC;
 inline constexpr int16_t LAST_FREE_COUNT = 126;  // count word at which one more still fits
 
 inline constexpr uint32_t KEY_SIZE = 4;
-inline constexpr uint32_t REQUEST_SIZE = 20;
 inline constexpr uint16_t OFF_SCREEN = 0x07FF;
 inline constexpr uint16_t GROUP_KIND = 0xFFFF;
 
 // The zoom bytes by depth divisor: the usual table and a second one.
 inline constexpr uint32_t ZOOM_TABLE = 0x2EE74, ZOOM_TABLE_2 = 0x2F774;
-
-// Draw routines that requests name.
-inline constexpr uint32_t DRAW_DEFINITION_GROUP = 0x0323F6;
-inline constexpr uint32_t DRAW_ZOOMED_GROUP = 0x032404;
-inline constexpr uint32_t DRAW_FRAME = 0x032446;
-inline constexpr uint32_t DRAW_ZOOMED_FRAME = 0x03247C;
-inline constexpr uint32_t DRAW_ZOOMED_TABLE_FRAME = 0x03257E;  // frame through the frame table
-inline constexpr uint32_t DRAW_XY_ZOOMED_TABLE_FRAME = 0x0325E4;
-inline constexpr uint32_t DRAW_DEFINITION = 0x032652;
-inline constexpr uint32_t DRAW_ZOOMED_DEFINITION = 0x032686;
-inline constexpr uint32_t DRAW_SPRITE = 0x0326E4;  // zoomed sprite, x and y apart
 
 // ---- Appending ---------------------------------------------------------------
 
@@ -119,7 +108,7 @@ inline void emit_preprojected(q7mem_t *m, tvn_ctx_t *c) {
 }
 
 // The pre-projected emitter of the x/y zoomed sprite.
-inline void emit(q7mem_t *m, tvn_ctx_t *c) { emit_preprojected<CALLER_ZOOM, DRAW_SPRITE>(m, c); }
+inline void emit(q7mem_t *m, tvn_ctx_t *c) { emit_preprojected<CALLER_ZOOM, draw::XY_ZOOMED_DEFINITION>(m, c); }
 
 // The emitter as a subroutine: called with its return address ret.
 inline void sKr_02EB26(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
@@ -186,13 +175,13 @@ inline int emit_projected(q7mem_t *m, tvn_ctx_t *c, const attempt &a) {
 // tried again through these in turn, each seeing the registers the last
 // refusal left.
 inline constexpr attempt CHAIN_BLOCKS[] = {
-    {true, position::shifted, zoom_table(ZOOM_TABLE), DRAW_ZOOMED_TABLE_FRAME},
-    {true, position::shifted, CALLER_ZOOM, DRAW_ZOOMED_DEFINITION},
-    {true, position::shifted, CALLER_ZOOM, DRAW_ZOOMED_GROUP},
-    {true, position::shifted, CALLER_ZOOM, DRAW_ZOOMED_FRAME},
-    {true, position::shifted, CALLER_ZOOM, DRAW_ZOOMED_TABLE_FRAME},
-    {false, position::kept, CALLER_ZOOM, DRAW_ZOOMED_TABLE_FRAME},
-    {true, position::kept, zoom_table(ZOOM_TABLE), DRAW_ZOOMED_DEFINITION},
+    {true, position::shifted, zoom_table(ZOOM_TABLE), draw::TABLE_ZOOMED_FRAME},
+    {true, position::shifted, CALLER_ZOOM, draw::ZOOMED_DEFINITION},
+    {true, position::shifted, CALLER_ZOOM, draw::ZOOMED_GROUP},
+    {true, position::shifted, CALLER_ZOOM, draw::ZOOMED_FRAME},
+    {true, position::shifted, CALLER_ZOOM, draw::TABLE_ZOOMED_FRAME},
+    {false, position::kept, CALLER_ZOOM, draw::TABLE_ZOOMED_FRAME},
+    {true, position::kept, zoom_table(ZOOM_TABLE), draw::ZOOMED_DEFINITION},
 };
 
 // Runs the rows from `first` on until one appends or all have refused.

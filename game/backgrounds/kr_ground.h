@@ -43,15 +43,8 @@ inline uint16_t table_zoom(q7mem_t *m, tvn_ctx_t *c, uint16_t scale) {
 // the list's write pointer A1; A1 ends past it.
 inline void append(q7mem_t *m, tvn_ctx_t *c, const layer_list &l, uint16_t zoom, uint16_t colour, uint32_t draw) {
   wr16(m, l.count, uint16_t(rd16(m, l.count) + 1));
-  wr16(m, c->a[1], 0);
-  wr16(m, c->a[1] + 2, zoom);
-  wr16(m, c->a[1] + 4, colour);
-  wr16(m, c->a[1] + 6, uint16_t(c->d[0]));
-  wr16(m, c->a[1] + 8, uint16_t(c->d[1]));
-  wr16(m, c->a[1] + 10, uint16_t(c->d[5]));
-  wr32(m, c->a[1] + 12, c->a[0]);
-  wr32(m, c->a[1] + 16, draw);
-  c->a[1] += depth::REQUEST_SIZE;
+  store_sprite_request(m, c, c->a[1], {zoom, colour, uint16_t(c->d[0]), uint16_t(c->d[1]), draw});
+  c->a[1] += REQUEST_SIZE;
   wr32(m, l.pointer, c->a[1]);
 }
 

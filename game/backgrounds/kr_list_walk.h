@@ -3,11 +3,10 @@
 // records; a copy of the count word on the 68k stack counts them down.
 #pragma once
 
+#include "game/backgrounds/kr_sprite_request.h"
 #include "native/kr_helpers.h"
 
 namespace kr {
-
-inline constexpr uint32_t REQUEST_SIZE = 20;
 
 // Runs the routine at `routine` for a sprite request or a group entry, its
 // return address pushed. Returns its result, -1 for a routine the walker

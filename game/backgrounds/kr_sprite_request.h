@@ -7,6 +7,8 @@
 
 namespace kr {
 
+inline constexpr uint32_t REQUEST_SIZE = 20;  // bytes of a sprite request
+
 // A sprite request's own words; the frame (D5.w) and the definition (A0)
 // come from the caller's registers.
 struct sprite_words {

@@ -21,7 +21,7 @@ struct sprite {
 };
 constexpr sprite FRONT = {DEFINITION_1, 0x40, 0x0092EC}, BEHIND = {DEFINITION_2, 0x3F, 0x009310};
 
-void draw(q7mem_t *m, tvn_ctx_t *c, const sprite &s) {
+void emit_sprite(q7mem_t *m, tvn_ctx_t *c, const sprite &s) {
   const uint32_t frame = c->a[6];
   w(c->d[0]) = rd16(m, frame + X);
   w(c->d[1]) = rd16(m, frame + Y);
@@ -35,7 +35,7 @@ void draw(q7mem_t *m, tvn_ctx_t *c, const sprite &s) {
 }  // namespace
 
 int Kr_0092CE(q7mem_t *board, tvn_ctx_t *ctx) {
-  draw(board, ctx, FRONT);
-  if (rd16(board, FRAME_PARITY) != 0) draw(board, ctx, BEHIND);
+  emit_sprite(board, ctx, FRONT);
+  if (rd16(board, FRAME_PARITY) != 0) emit_sprite(board, ctx, BEHIND);
   return rts(ctx);
 }
