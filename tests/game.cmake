@@ -17,6 +17,8 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
