@@ -17,18 +17,7 @@ int Kr_0A7F46(q7mem_t *board, tvn_ctx_t *ctx) {
     KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_0A9772));
   } else {
     w(ctx->d[2]) = uint16_t(ctx->d[2] - 2);
-    if (int16_t(ctx->d[2]) >= 0) {
-      const int16_t effect = int16_t(rd16(board, EFFECT_COUNT));
-      if (effect >= EFFECT_FRAMES) {
-        KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_0A9772));
-      } else {
-        KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_0A9754));
-        w(ctx->d[3]) = EFFECT_COLOUR;
-        KR_TRY(request(board, ctx, Kr_02EDCC, uint16_t(effect), 0x0C65CE));
-        KR_TRY(request(board, ctx, Kr_02EDCC, uint16_t(effect), 0x0C65FE));
-        wr16(board, EFFECT_COUNT, uint16_t(effect + 1));
-      }
-    }
+    if (int16_t(ctx->d[2]) >= 0) KR_TRY(effect(board, ctx, Kr_02EDCC));
   }
   movem_pop<4>(board, ctx, 7, OBJECT_KEEPS);
   return rts(ctx);

@@ -9,9 +9,9 @@ int Kr_0A8B12(q7mem_t *board, tvn_ctx_t *ctx) {
   constexpr uint16_t KEEPS = D(0) | D(1) | D(2) | D(3);
   constexpr uint16_t DEPTH_STEP = 4;
   movem_push<4>(board, ctx, 7, KEEPS);
-  w(ctx->d[0]) = uint16_t(ctx->d[0] + rd16(board, CAMERA_X));
-  w(ctx->d[1]) = uint16_t(ctx->d[1] + rd16(board, CAMERA_Y));
-  w(ctx->d[2]) = uint16_t(ctx->d[2] + rd16(board, CAMERA_Z));
+  w(ctx->d[0]) = uint16_t(ctx->d[0] + rd16(board, camera::X));
+  w(ctx->d[1]) = uint16_t(ctx->d[1] + rd16(board, camera::Y));
+  w(ctx->d[2]) = uint16_t(ctx->d[2] + rd16(board, camera::Z));
   w(ctx->d[3]) = OBJECT_COLOUR;
   ctx->a[0] = 0x0C64DA;
   KR_TRY(depth::sprite_request_3d<depth::DRAW_ZOOMED_DEFINITION>(board, ctx, RETURN_UNREAD));
@@ -26,7 +26,7 @@ int Kr_0A8B12(q7mem_t *board, tvn_ctx_t *ctx) {
     KR_TRY(request(board, ctx, Kr_02EDCC, odd_frame(board), 0x0C64E0));
   }
   const bool ahead = int32_t(rd32(board, OFFSET_Z)) >= 0;
-  wr16(board, CAMERA_Z, uint16_t(rd16(board, CAMERA_Z) + (ahead ? DEPTH_STEP : -DEPTH_STEP)));
+  wr16(board, camera::Z, uint16_t(rd16(board, camera::Z) + (ahead ? DEPTH_STEP : -DEPTH_STEP)));
   KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02E3AC));
   movem_pop<4>(board, ctx, 7, KEEPS);
   return rts(ctx);

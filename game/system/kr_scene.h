@@ -22,8 +22,8 @@ inline constexpr uint32_t POSITION_X = 0x40F05E, POSITION_Y = 0x40F062, POSITION
 // scene_screen: screen x, y, zoom and depth divisor of the rotating object.
 inline constexpr uint32_t SCREEN_X = 0x40F06A, SCREEN_Y = 0x40F06C, SCREEN_ZOOM = 0x40F06E, SCREEN_DEPTH = 0x40F070;
 
-// layer_scroll shadows the scene moves, longs.
-inline constexpr uint32_t LAYER1_Y = 0x4000B4, LAYER3_X = 0x4000C0, LAYER3_Y = 0x4000C4;
+// The layer_scroll shadows of layer 3 that the scene moves, longs.
+inline constexpr uint32_t LAYER3_X = 0x4000C0, LAYER3_Y = 0x4000C4;
 
 // The calls of the scene's routines leave their return addresses under the
 // stack pointer, where nothing reads them again.

@@ -1,5 +1,6 @@
-// The scene's sprites: the request calls its drawing routines repeat, and
-// the split group's halves that both of its forms draw.
+// The scene's sprites: the depth-list requests its drawing routines make,
+// the composite object in the world and pre-projected with its effect, and
+// the split group's steps that both of its forms draw.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +33,6 @@ inline bool refused(const tvn_ctx_t *c) { return int16_t(c->d[2]) < 0; }
 
 // ---- The composite object in the world ----------------------------------------
 
-// The camera's position words: the high words of its 24.8 longs.
-inline constexpr uint32_t CAMERA_X = 0x405698, CAMERA_Y = 0x40569C, CAMERA_Z = 0x4056A0;
-
 // The object and its two overlays at the world point D0.w, D1.w, D2.w, the
 // overlays just in front of it with the object's zoom. D7.w is left holding
 // the depth divisor, -1 when the object was refused. drawn: the object and
@@ -57,12 +55,26 @@ int world_object(q7mem_t *m, tvn_ctx_t *c, bool &drawn) {
   return request(m, c, Kr_02ECCE, 0x0C64C6);
 }
 
-// The camera's position plus the scene offset, whole units: the world point
-// of the camera-relative object.
+// The seven-frame effect just in front of the object, at key D2.w with the
+// frame scene_effect_count, queued with its colours; once its frames are
+// over, only the plain object's colours.
+inline int effect(q7mem_t *m, tvn_ctx_t *c, tvn_native_fn emitter) {
+  const int16_t frame = int16_t(rd16(m, EFFECT_COUNT));
+  if (frame >= EFFECT_FRAMES) return call(m, c, RETURN_UNREAD, Kr_0A9772);
+  KR_TRY(call(m, c, RETURN_UNREAD, Kr_0A9754));
+  w(c->d[3]) = EFFECT_COLOUR;
+  KR_TRY(request(m, c, emitter, uint16_t(frame), 0x0C65CE));
+  KR_TRY(request(m, c, emitter, uint16_t(frame), 0x0C65FE));
+  wr16(m, EFFECT_COUNT, uint16_t(frame + 1));
+  return 0;
+}
+
+// The camera's position plus the scene offset, whole units (the high words
+// of their 24.8 longs): the world point of the camera-relative object.
 inline void camera_relative(q7mem_t *m, tvn_ctx_t *c) {
-  w(c->d[0]) = uint16_t(rd16(m, CAMERA_X) + rd16(m, OFFSET_X));
-  w(c->d[1]) = uint16_t(rd16(m, CAMERA_Y) + rd16(m, OFFSET_Y));
-  w(c->d[2]) = uint16_t(rd16(m, CAMERA_Z) + rd16(m, OFFSET_Z));
+  w(c->d[0]) = uint16_t(rd16(m, camera::X) + rd16(m, OFFSET_X));
+  w(c->d[1]) = uint16_t(rd16(m, camera::Y) + rd16(m, OFFSET_Y));
+  w(c->d[2]) = uint16_t(rd16(m, camera::Z) + rd16(m, OFFSET_Z));
 }
 
 // ---- The composite object, pre-projected ------------------------------------------
