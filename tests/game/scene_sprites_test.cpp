@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "native/kr_routines.h"
+#include "tests/game/depth_list_fixture.h"
 #include "tests/game/routine_board.h"
 #include "tests/game/routine_expect.h"
 
@@ -16,8 +17,6 @@ constexpr uint32_t OFFSET_X = 0x40F052, OFFSET_Y = 0x40F056, OFFSET_Z = 0x40F05A
 constexpr uint32_t ROW = 0x40F200;     // a row record: zoom and y accumulators
 constexpr uint32_t LOCALS = 0x40F300;  // the scene locals at A2
 constexpr uint32_t PAIR = 0x40F380;    // the timed pair's two frame words at A3
-constexpr uint32_t COUNT = 0x4056E6, KEY_PTR = 0x4056E8, REQUEST_PTR = 0x4056EC;
-constexpr uint32_t KEYS = 0x404000, REQUESTS = 0x404800;
 constexpr uint32_t BUSY = 0x401598, QUEUE_PTR = 0x40225C, QUEUE_AT = 0x401600;
 constexpr int D0 = 0, D1 = 1, D2 = 2, D3 = 3, D4 = 4, D5 = 5, D6 = 6, A0 = 8, A1 = 9;
 
@@ -61,34 +60,20 @@ uint32_t queued(Want &w, uint32_t at, uint16_t offset, uint32_t colours, bool to
   return at + 8 + 4 * 31;
 }
 
-// The depth list as the calls find it, and what appending leaves.
+// The depth list as the calls find it, and what appending in order leaves.
 class DepthList {
  public:
-  DepthList(RoutineBoard &b, int16_t count) : count_(count) {
-    b.poke16(COUNT, uint16_t(count));
-    b.poke32(KEY_PTR, key_at(count + 1));
-    b.poke32(REQUEST_PTR, request_at(count + 1));
-  }
+  DepthList(RoutineBoard &b, int16_t count) : count_(count) { depth_list::place(b, count); }
   // The writes of the requests in order; A1 past the last.
   void appended(Want &w, const std::vector<Req> &reqs) {
     for (const Req &r : reqs) {
-      const int16_t n = ++count_;
-      put16(w.writes, COUNT, uint16_t(n));
-      put16(w.writes, key_at(n), uint16_t(n));
-      put16(w.writes, key_at(n) + 2, r.key);
-      uint32_t at = request_at(n);
-      for (uint16_t v : {uint16_t(0), r.zoom, r.colour, r.x, r.y, r.frame}) put16(w.writes, at, v), at += 2;
-      put32(w.writes, at, r.definition);
-      put32(w.writes, at + 4, r.draw);
-      put32(w.writes, KEY_PTR, key_at(n + 1));
-      put32(w.writes, REQUEST_PTR, request_at(n + 1));
-      w.regs[A1] = request_at(n + 1);
+      depth_list::sprite_writes(w.writes, count_, r.key, {r.zoom, r.colour, r.x, r.y, r.frame, r.definition, r.draw});
+      w.regs[A1] = depth_list::request_at(count_) + 20;
+      count_++;
     }
   }
 
  private:
-  static uint32_t key_at(int n) { return KEYS + 4 * uint32_t(n); }
-  static uint32_t request_at(int n) { return REQUESTS + 20 * uint32_t(n); }
   int16_t count_;
 };
 
