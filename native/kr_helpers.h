@@ -315,6 +315,10 @@ inline uint32_t pop32(q7mem_t *m, tvn_ctx_t *c) {
 
 // JSR or BSR: push the 68k return address ret and run the callee natively
 // (its own function, never its wrapper). Its result comes back unchanged.
+// A callee that only returns leaves ret under the stack pointer, where
+// nothing reads it again: callers that name no return address pass
+// RETURN_UNREAD.
+inline constexpr uint32_t RETURN_UNREAD = 0;
 inline int call(q7mem_t *m, tvn_ctx_t *c, uint32_t ret, tvn_native_fn callee) {
   push32(m, c, ret);
   return callee(m, c);

@@ -26,10 +26,6 @@ inline constexpr uint32_t FLICKER_FRAMES = -22, FLICKER_LOW = -21;    // word an
 inline constexpr uint16_t COLOURS_LESS_ONE = 14;  // every block is 15 colours
 inline constexpr uint32_t LARGE_CELL_STEP = 256;  // a large character takes two text rows
 
-// The calls below leave their return addresses under the stack pointer,
-// where nothing reads them again: the steps name no place to come back to.
-inline constexpr uint32_t RETURN_UNREAD = 0;
-
 struct block {
   uint16_t offset;
   uint32_t colours;
