@@ -9,7 +9,7 @@ int Kr_0A86BA(q7mem_t *board, tvn_ctx_t *ctx) {
   ctx->d[6] = SPRITES - 1;
   do {
     movem_push<4>(board, ctx, 7, ALL_DATA);
-    KR_TRY(call(board, ctx, scene::RETURN_UNREAD, Kr_02EE20));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02EE20));
     movem_pop<4>(board, ctx, 7, ALL_DATA);
     w(ctx->d[0]) = uint16_t(ctx->d[0] + SPACING);
     w(ctx->d[6]) = uint16_t(ctx->d[6] - 1);

@@ -25,10 +25,6 @@ inline constexpr uint32_t SCREEN_X = 0x40F06A, SCREEN_Y = 0x40F06C, SCREEN_ZOOM 
 // The layer_scroll shadows of layer 3 that the scene moves, longs.
 inline constexpr uint32_t LAYER3_X = 0x4000C0, LAYER3_Y = 0x4000C4;
 
-// The calls of the scene's routines leave their return addresses under the
-// stack pointer, where nothing reads them again.
-inline constexpr uint32_t RETURN_UNREAD = 0;
-
 inline bool odd_frame(q7mem_t *m) { return rd8(m, PARITY) & 1; }
 
 // ---- Palette blocks ---------------------------------------------------------
