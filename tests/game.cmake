@@ -23,6 +23,8 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_popups_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
@@ -33,6 +35,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/task_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/tile_blocks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_probe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)

@@ -149,11 +149,14 @@ inline void raw_bytes(q7mem_t *m, tvn_ctx_t *c, uint32_t entry) {
   for (uint32_t k = 0; k < count; k++) ring_put(m, c, rd8(m, entry + 2 + k));
 }
 
-// Whether the gate at 0x0B562A lets a request through to the play routine.
-inline bool gate_passes(q7mem_t *m) {
-  bool allowed = (rd8(m, GAME_FLAGS) & 0x80) || (rd8(m, ATTRACT_SOUND) != 0 && rd8(m, ATTRACT_SOUND_GATE) != 0);
-  return allowed && !(rd8(m, RESTART) & 0x80);
+// The gate's first test: in play, or outside it with the operator option
+// and the run-time gate both set.
+inline bool gate_allows(q7mem_t *m) {
+  return (rd8(m, GAME_FLAGS) & 0x80) || (rd8(m, ATTRACT_SOUND) != 0 && rd8(m, ATTRACT_SOUND_GATE) != 0);
 }
+
+// Whether the gate at 0x0B562A lets a request through to the play routine.
+inline bool gate_passes(q7mem_t *m) { return gate_allows(m) && !(rd8(m, RESTART) & 0x80); }
 
 // What a play request of code comes to: nothing at all (muted, or a code out
 // of range), or the handler of the code's entry.

@@ -43,7 +43,11 @@ inline void terms(TwinCase &c, TwinRng &rng) {
 // rotation turned a quarter so that the depth follows dz alone (the high
 // word of 2 x dz x 0x7FFF is dz - 1 above 0 and dz at or below it), aimed
 // at the window's edges; else at the camera itself.
-inline void point(TwinCase &c, TwinRng &rng, int lo, int hi) {
+// Returns the camera's three position words.
+struct CameraWords {
+  uint16_t x, y, z;
+};
+inline CameraWords point(TwinCase &c, TwinRng &rng, int lo, int hi) {
   record(c, rng);
   terms(c, rng);
   uint16_t cx = uint16_t(rng.next()), cy = uint16_t(rng.next()), cz = uint16_t(rng.next());
@@ -72,6 +76,7 @@ inline void point(TwinCase &c, TwinRng &rng, int lo, int hi) {
   c.d[1] = (rng.next() & 0xFFFF0000) | uint16_t(cy + dy);
   c.d[2] = (rng.next() & 0xFFFF0000) | uint16_t(cz + dz);
   c.sr = uint16_t(0x2700 | rng.below(32));
+  return {cx, cy, cz};
 }
 
 // The follow window's half width, 102 pixels.

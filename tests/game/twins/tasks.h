@@ -216,10 +216,9 @@ inline uint16_t created_type(TwinRng &rng) {
   return uint16_t(base + (rng.one_in(4) ? 0x4000 * rng.range(1, 3) : 0));
 }
 
-// A create of the type at sp + 4 with the parameter long above it: slots
-// of every status with at least one free, often only the first or only the
-// last, or all of them free.
-inline void creation(TwinCase &c, TwinRng &rng) {
+// Slots of every status with at least one free, often only the first or
+// only the last, or all of them free.
+inline void free_slots(TwinCase &c, TwinRng &rng) {
   int only = rng.one_in(3) ? rng.pick({0, TASK_COUNT - 1, rng.range(0, TASK_COUNT - 1)}) : -1;
   bool all_free = only < 0 && rng.one_in(6);
   uint32_t free_in = 1 + rng.below(4);
@@ -232,6 +231,11 @@ inline void creation(TwinCase &c, TwinRng &rng) {
     any_free |= free;
   }
   if (!any_free) c.ram16(slot(rng.range(0, TASK_COUNT - 1)) + TASK_STATUS, 0);
+}
+
+// A create of the type at sp + 4 with the parameter long above it.
+inline void creation(TwinCase &c, TwinRng &rng) {
+  free_slots(c, rng);
   uint16_t type = created_type(rng);
   c.ram16(c.sp + 4, type);
   c.ram32(c.sp + 6, rng.next());
