@@ -14,7 +14,7 @@
 #define SCENE_OFFSET_X 0x0040F052 /* longs, 16.16 */
 #define SCENE_OFFSET_Y 0x0040F056
 #define SCENE_OFFSET_Z 0x0040F05A
-#define SCENE_POSITION 0x0040F05E /* words x, y, z */
+#define SCENE_POSITION 0x0040F05E /* words x, y, z, 4 apart */
 #define SCENE_SCREEN 0x0040F06A   /* words x, y, zoom, divisor */
 
 /* The timeline's events: frame words and parameter longs, 15 of each. */
