@@ -60,6 +60,9 @@
 #include <initializer_list>
 
 #include "tests/game/twins/camera_cases.h"
+#include "tests/game/twins/fade_tasks.h"
+#include "tests/game/twins/sine_cases.h"
+#include "tests/game/twins/sound.h"
 #include "tests/game/twins/twin.h"
 
 namespace scene {
@@ -127,6 +130,29 @@ inline void offset_object(TwinCase &c, TwinRng &rng) {
 // The effect's frame counter: running, at its last frames, run out, or any.
 inline void effect(TwinCase &c, TwinRng &rng) {
   c.ram16(SCENE_EFFECT_COUNT, uint16_t(rng.one_in(5) ? rng.next() : rng.range(-1, 9)));
+}
+
+// A scene task's first frame: a running task calls it, and its first wait
+// hands the CPU on to a task due after it or to the main loop.
+inline void first_frame(TwinCase &c, TwinRng &rng) {
+  int a = fade::caller(c, rng, 0);
+  fade::pass_on(c, rng, a + 1);
+  c.sr = task::sr(rng);
+}
+
+// No sound may start now: outside play, with the operator option or the
+// run-time gate off.
+inline void sound_gate_closed(TwinCase &c, TwinRng &rng) {
+  c.ram8(GAME_FLAGS, uint8_t(rng.below(0x80)));
+  bool option = rng.one_in(2);
+  c.ram8(ATTRACT_SOUND, option ? uint8_t(1 + rng.below(255)) : 0);
+  c.ram8(ATTRACT_SOUND_GATE, option ? 0 : uint8_t(rng.next()));
+}
+
+// The view's angles and the sine table its rotation terms come from.
+inline void view(TwinCase &c, TwinRng &rng) {
+  sine_table(c, rng);
+  for (uint32_t a : {ANGLE_1, ANGLE_2}) c.ram16(a, uint16_t(rng.next()));
 }
 
 }  // namespace scene
