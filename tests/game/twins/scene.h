@@ -155,6 +155,18 @@ inline void view(TwinCase &c, TwinRng &rng) {
   for (uint32_t a : {ANGLE_1, ANGLE_2}) c.ram16(a, uint16_t(rng.next()));
 }
 
+// A drifting sprite's first frame: on and off the frames where it climbs,
+// drawn into a list with room or full, layer 3 anywhere, no sound able to
+// start.
+inline void drifting(TwinCase &c, TwinRng &rng) {
+  first_frame(c, rng);
+  sprites(c, rng);
+  sound_gate_closed(c, rng);
+  c.ram32(LAYER3_X, rng.next());
+  c.ram32(LAYER3_Y, rng.next());
+  c.sr = task::sr(rng);
+}
+
 }  // namespace scene
 
 #endif
