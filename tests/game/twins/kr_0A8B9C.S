@@ -9,13 +9,12 @@
 	jmp	move
 
 	.section .far,"ax"
-move:	move.w	SCENE_FRAME,%d0
-	cmpi.w	#START_FRAME,%d0
+move:	cmpi.w	#START_FRAME,SCENE_FRAME
 	bcs.s	9f
 	bne.s	1f
 	move.l	#0x01400000,LAYER3_Y
 	move.l	#0xFF500000,LAYER3_X
-1:	cmpi.w	#LAYOUT_FRAME,%d0
+1:	cmpi.w	#LAYOUT_FRAME,SCENE_FRAME
 	bne.s	2f
 	lea	LAYER3_LAYOUT,%a2
 	lea	LAYER3_PLAYFIELD,%a3

@@ -14,7 +14,7 @@
 #define SCENE_OFFSET_X 0x0040F052 /* longs, 16.16 */
 #define SCENE_OFFSET_Y 0x0040F056
 #define SCENE_OFFSET_Z 0x0040F05A
-#define SCENE_POSITION 0x0040F05E /* words x, y, z */
+#define SCENE_POSITION 0x0040F05E /* words x, y, z, 4 apart */
 #define SCENE_SCREEN 0x0040F06A   /* words x, y, zoom, divisor */
 
 /* The timeline's events: frame words and parameter longs, 15 of each. */
@@ -60,6 +60,9 @@
 #include <initializer_list>
 
 #include "tests/game/twins/camera_cases.h"
+#include "tests/game/twins/fade_tasks.h"
+#include "tests/game/twins/sine_cases.h"
+#include "tests/game/twins/sound.h"
 #include "tests/game/twins/twin.h"
 
 namespace scene {
@@ -127,6 +130,41 @@ inline void offset_object(TwinCase &c, TwinRng &rng) {
 // The effect's frame counter: running, at its last frames, run out, or any.
 inline void effect(TwinCase &c, TwinRng &rng) {
   c.ram16(SCENE_EFFECT_COUNT, uint16_t(rng.one_in(5) ? rng.next() : rng.range(-1, 9)));
+}
+
+// A scene task's first frame: a running task calls it, and its first wait
+// hands the CPU on to a task due after it or to the main loop.
+inline void first_frame(TwinCase &c, TwinRng &rng) {
+  int a = fade::caller(c, rng, 0);
+  fade::pass_on(c, rng, a + 1);
+  c.sr = task::sr(rng);
+}
+
+// No sound may start now: outside play, with the operator option or the
+// run-time gate off.
+inline void sound_gate_closed(TwinCase &c, TwinRng &rng) {
+  c.ram8(GAME_FLAGS, uint8_t(rng.below(0x80)));
+  bool option = rng.one_in(2);
+  c.ram8(ATTRACT_SOUND, option ? uint8_t(1 + rng.below(255)) : 0);
+  c.ram8(ATTRACT_SOUND_GATE, option ? 0 : uint8_t(rng.next()));
+}
+
+// The view's angles and the sine table its rotation terms come from.
+inline void view(TwinCase &c, TwinRng &rng) {
+  sine_table(c, rng);
+  for (uint32_t a : {ANGLE_1, ANGLE_2}) c.ram16(a, uint16_t(rng.next()));
+}
+
+// A drifting sprite's first frame: on and off the frames where it climbs,
+// drawn into a list with room or full, layer 3 anywhere, no sound able to
+// start.
+inline void drifting(TwinCase &c, TwinRng &rng) {
+  first_frame(c, rng);
+  sprites(c, rng);
+  sound_gate_closed(c, rng);
+  c.ram32(LAYER3_X, rng.next());
+  c.ram32(LAYER3_Y, rng.next());
+  c.sr = task::sr(rng);
 }
 
 }  // namespace scene

@@ -1,0 +1,4 @@
+// Drifting sprite: see scene::drifting.
+#include "tests/game/twins/scene.h"
+
+TWIN_CASES(0A8EA6, 150) { scene::drifting(c, rng); }
