@@ -7,6 +7,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
@@ -15,6 +16,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp

@@ -20,8 +20,17 @@
 #define ZOOM_ROW_BYTES 64
 #define FRAME_DATA 0x00032758        /* draws the frame data at a frame pointer */
 
-/* The draw and group routines the walkers call, and their return addresses. */
+/* The draw routines a sprite request names, which the walkers call. */
+#define DRAW_DEFINITION_GROUP 0x000323F6
+#define DRAW_ZOOMED_GROUP 0x00032404
+#define DRAW_AT_032422 0x00032422 /* always interpreted */
 #define DRAW_ONE_FRAME 0x00032446
 #define DRAW_ZOOMED_FRAME 0x0003247C
+#define DRAW_AT_032542 0x00032542 /* always interpreted */
+#define DRAW_ZOOMED_TABLE_FRAME 0x0003257E
+#define DRAW_AXIS_ZOOMED_FRAME 0x000325E4
+#define DRAW_ONE_DEFINITION 0x00032652
+#define DRAW_ZOOMED_DEFINITION 0x00032686
+#define DRAW_AXIS_ZOOMED_DEFINITION 0x000326E4
 
 #endif

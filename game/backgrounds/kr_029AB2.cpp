@@ -1,0 +1,8 @@
+// A zoomed definition projected from its world position, zoomed by its depth.
+#include "game/backgrounds/kr_depth_list.h"
+#include "native/kr_routines.h"
+
+int Kr_029AB2(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::depth;
+  return emit_projected(board, ctx, {true, position::divided, zoom_table(ZOOM_TABLE), DRAW_ZOOMED_DEFINITION});
+}

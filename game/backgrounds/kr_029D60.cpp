@@ -1,0 +1,9 @@
+// A frame-table frame projected from its world position, zoomed by its depth
+// through the second zoom table.
+#include "game/backgrounds/kr_depth_list.h"
+#include "native/kr_routines.h"
+
+int Kr_029D60(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::depth;
+  return emit_projected(board, ctx, {true, position::divided, zoom_table(ZOOM_TABLE_2), DRAW_ZOOMED_TABLE_FRAME});
+}

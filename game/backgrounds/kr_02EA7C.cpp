@@ -1,0 +1,9 @@
+// One definition at a screen position and depth key the caller has worked out.
+#include "game/backgrounds/kr_depth_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02EA7C(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::depth;
+  emit_preprojected<NO_ZOOM, DRAW_DEFINITION>(board, ctx);
+  return kr::rts(ctx);
+}

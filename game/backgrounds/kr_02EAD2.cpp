@@ -1,0 +1,10 @@
+// A zoomed definition at a screen position and depth key the caller has worked
+// out.
+#include "game/backgrounds/kr_depth_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02EAD2(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::depth;
+  emit_preprojected<CALLER_ZOOM, DRAW_ZOOMED_DEFINITION>(board, ctx);
+  return kr::rts(ctx);
+}

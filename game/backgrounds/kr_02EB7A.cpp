@@ -1,0 +1,10 @@
+// A group of definitions at a screen position and depth key the caller has
+// worked out.
+#include "game/backgrounds/kr_depth_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02EB7A(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::depth;
+  emit_preprojected<NO_ZOOM, DRAW_DEFINITION_GROUP>(board, ctx);
+  return kr::rts(ctx);
+}

@@ -1,0 +1,9 @@
+| A sprite of an object in depth, projected onto the screen, with no zoom
+| (d4 cleared), drawn as a zoomed group of definitions.
+#include "depth_list.inc"
+
+	jmp	emit
+
+	.section .far,"ax"
+emit:	DEPTH_PROJECT 1, ZOOM_CLEARED, DRAW_ZOOMED_GROUP
+	rts

@@ -1,0 +1,9 @@
+| A sprite at a screen position worked out by the caller, keyed by d2.w,
+| with no zoom (d4 cleared), drawn as one frame.
+#include "depth_list.inc"
+
+	jmp	emit
+
+	.section .far,"ax"
+emit:	DEPTH_EMIT DRAW_ONE_FRAME, ZOOM_CLEARED
+	rts
