@@ -10,7 +10,9 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
