@@ -18,6 +18,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
