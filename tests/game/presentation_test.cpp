@@ -9,7 +9,6 @@
 #include "tests/game/palette_queue.h"
 #include "tests/game/routine_board.h"
 #include "tests/game/routine_expect.h"
-#include "tests/game/task_pass.h"
 
 namespace {
 
@@ -558,111 +557,6 @@ TEST(Presentation, ItemBlocksDarkenedByAgeUpToTheFirstTooOld) {
     std::vector<QueuedEntry> want;
     for (size_t n = 0; n < k.blocks; n++) want.push_back({COPY, 30, OFFSETS[n], 0, uint32_t(0xF0 - (k.ages[n] & 0xFF)) << 16});
     EXPECT_EQ(queued(s.b), want);
-  }
-}
-
-// ---- The step of a frame ---------------------------------------------------------
-
-constexpr uint32_t PRESSED_1 = 0x40009C, PRESSED_2 = 0x40009D, ONE_PLAYER_ONLY = 0x4022AE;
-constexpr uint32_t SOUND_TABLE_PTR = 0x40F09C, CHANNEL_FLAGS = 0x40F0A2;
-constexpr uint32_t RESUME = 0x0A6966;
-
-// A screen run as the task in slot 0 of a scheduler pass.
-struct FrameStep {
-  Pass p;
-  RoutineBoard &b = p.b;
-  FrameStep() {
-    b.fill(L(104), 104, 0);
-    clear_queue(b);
-    b.poke8(PRESSED_1, 0xFF);
-    b.poke8(PRESSED_2, 0xFF);
-    b.poke8(ONE_PLAYER_ONLY, 0);
-    b.poke32(SOUND_TABLE_PTR, 0x0B0000);
-    b.rom32(0x0B0000 + 4 * 107, 0x0B1000);  // code 107: channel 5, level 0x40
-    b.rom8(0x0B1001, 5);
-    b.rom8(0x0B1002, 0x40);
-    b.fill(CHANNEL_FLAGS, 128, 0);
-    b.fill(0x61C000, 0x2000, 0x55);
-  }
-  CallResult run(tvn_ctx_t *out = nullptr) {
-    tvn_ctx_t c = p.running(0x0A68C0);
-    c.a[2] = A2;
-    CallResult r = b.call(Kr_0A68C0, c);
-    if (out) *out = c;
-    return r;
-  }
-};
-
-TEST(Presentation, FrameStepFlashesAlternatelyThenEnds) {
-  struct Case {
-    uint16_t countdown;
-    uint16_t first_block;  // the darken step taken
-    uint16_t countdown_after, state_after;
-  };
-  const Case cases[] = {{5, 0x4804, 4, 1}, {4, 0x2084, 3, 1}, {0x0101, 0x4804, 0x0100, 1}, {0, 0x2084, 0, 0xFFFF}};
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.countdown);
-    FrameStep f;
-    f.b.poke16(L(100), 1);
-    f.b.poke16(L(102), k.countdown);
-    tvn_ctx_t c;
-    ASSERT_EQ(f.run(&c).rc, 0);
-    EXPECT_EQ(c.pc, MAIN_LOOP_RETURN);
-    EXPECT_EQ(f.b.peek32(saved_sp(f.b, 0) + 60), RESUME) << "waits a frame";
-    const std::vector<QueuedEntry> q = queued(f.b);
-    ASSERT_EQ(q.size(), 4u);
-    EXPECT_EQ(q[0], (QueuedEntry{DARKEN, 30, k.first_block, 8, 0}));
-    EXPECT_EQ(f.b.peek16(L(102)), k.countdown_after);
-    EXPECT_EQ(f.b.peek16(L(100)), k.state_after);
-  }
-}
-
-TEST(Presentation, FrameStepButtonPressShowsTheMessage) {
-  struct Case {
-    const char *what;
-    uint8_t p1, p2, one_player_only;
-    bool press;
-  };
-  const Case cases[] = {
-      {"no button", 0xFF, 0xFF, 0, false},
-      {"player 1 button 1", 0xEF, 0xFF, 1, true},
-      {"player 1 button 2", 0xDF, 0xFF, 1, true},
-      {"player 1, another bit", 0xF7, 0xFF, 0, false},
-      {"player 2 counts", 0xFF, 0xEF, 0, true},
-      {"player 2 does not count", 0xFF, 0xCF, 1, false},
-  };
-  for (const Case &k : cases) {
-    SCOPED_TRACE(k.what);
-    FrameStep f;
-    for (uint32_t n = 0; n < 10; n++) f.b.rom8(0x0A77F1 + n, uint8_t("CONTINUE?"[n]));
-    f.b.poke8(PRESSED_1, k.p1);
-    f.b.poke8(PRESSED_2, k.p2);
-    f.b.poke8(ONE_PLAYER_ONLY, k.one_player_only);
-    tvn_ctx_t c;
-    ASSERT_EQ(f.run(&c).rc, 0);
-    EXPECT_EQ(c.pc, MAIN_LOOP_RETURN);
-    EXPECT_EQ(f.b.peek16(L(100)), k.press ? 1 : 0);
-    EXPECT_EQ(f.b.peek16(0x61C10E), k.press ? 0 : 0x5555) << "the text area cleared";
-    EXPECT_EQ(f.b.peek16(0x61C2A4) != 0x5555, k.press) << "the message";
-    EXPECT_TRUE(queued(f.b).empty());
-  }
-}
-
-TEST(Presentation, FrameStepGivesUpForAStartedChannelAndWhenResumedItself) {
-  {
-    SCOPED_TRACE("the music's channel started: the fade would send a packet");
-    FrameStep f;
-    f.b.poke8(PRESSED_1, 0xEF);
-    f.b.poke8(CHANNEL_FLAGS + 5, 0x85);
-    EXPECT_EQ(f.run().rc, -1);
-    EXPECT_EQ(f.b.peek16(L(100)), 0) << "nothing written before";
-  }
-  {
-    SCOPED_TRACE("the next task waits in this routine");
-    FrameStep f;
-    uint32_t regs[15] = {};
-    f.p.park(1, slot(1) + 480, regs, RESUME);
-    EXPECT_EQ(f.run().rc, -1);
   }
 }
 

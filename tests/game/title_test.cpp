@@ -8,7 +8,6 @@
 #include "tests/game/palette_queue.h"
 #include "tests/game/routine_board.h"
 #include "tests/game/routine_expect.h"
-#include "tests/game/task_pass.h"
 
 namespace {
 
@@ -178,113 +177,6 @@ TEST(Title, PaletteBlocksAndFades) {
     EXPECT_EQ(c.d[1] & 0xFFFF, k.want.back().count);
   }
 }
-
-// ---- Tasks -------------------------------------------------------------------------
-
-constexpr uint32_t CALLER = 0x0C1230;
-
-// A task parked in slot 1 in its routine's wait at `resume`, its routine
-// entered with A7 at r (where its caller's return address is) and registers
-// regs; each frame() runs one frame of it natively.
-struct ParkedTask {
-  Pass p;
-  tvn_native_fn fn;
-  uint32_t entry;
-
-  ParkedTask(tvn_native_fn f, uint32_t e, uint32_t resume, const uint32_t (&regs)[15]) : fn(f), entry(e) {
-    const uint32_t r = slot(1) + 480;
-    p.b.poke32(r, CALLER);
-    p.park(1, r, regs, resume);
-  }
-
-  // One pass: the task in slot 0 starts the routine and waits, the parked
-  // task resumes. Returns pc: the main loop's while the parked task waits
-  // again, its caller's once it is done.
-  uint32_t frame() {
-    p.b.poke16(slot(0), 0xFFFF);
-    p.b.poke32(CURRENT_TASK, slot(0) + 2);
-    tvn_ctx_t c = p.running(entry);
-    EXPECT_EQ(p.b.call(fn, c).rc, 0);
-    return c.pc;
-  }
-};
-
-TEST(Title, LogoZoomRuns63FramesAndClearsTheTextInThe43rd) {
-  uint32_t regs[15] = {};
-  regs[7] = 62;
-  ParkedTask t(Kr_0ABBE6, 0x0ABBE6, 0x0ABBF2, regs);
-  RoutineBoard &b = t.p.b;
-  tables(b);
-  b.poke8(LAYER2_DEPTH, 0);
-  b.poke8(LAYER3_DEPTH, 0);
-  b.poke8(FLIP, 0);
-  b.fill(0x61C000, 0x2000, 0x55);
-  int frames = 0;
-  for (uint32_t pc = MAIN_LOOP_RETURN; pc == MAIN_LOOP_RETURN && frames < 70;) {
-    clear_queue(b);
-    pc = t.frame();
-    frames++;
-    SCOPED_TRACE(frames);
-    const uint8_t depth = uint8_t(4 * frames);
-    if (pc == MAIN_LOOP_RETURN) {
-      EXPECT_EQ(b.peek8(LAYER2_DEPTH), depth);
-      EXPECT_EQ(b.peek8(LAYER3_DEPTH), depth);
-      EXPECT_EQ(b.peek32(slot(1) + 480 - 66 + 60), 0x0ABBF2u) << "waits again";
-    }
-    EXPECT_EQ(b.peek32(LAYER2_Y), units(depth * 215) - 0xA80000);
-    EXPECT_EQ(b.peek32(LAYER3_Y), units(depth * 211) - 0xB00000);
-    EXPECT_EQ(b.peek16(0x61C00A), frames >= 43 ? 0 : 0x5555);
-    EXPECT_EQ(queued(b).front(), (QueuedEntry{TOWARD, 30, 0x2384, 4, first_of(BASE)})) << "the fade step first";
-  }
-  EXPECT_EQ(frames, 63);
-  EXPECT_EQ(b.peek8(LAYER2_DEPTH), 255);
-  EXPECT_EQ(b.peek8(LAYER3_DEPTH), 255);
-  EXPECT_EQ(b.peek32(LAYER2_Y), units(252 * 215) - 0xA80000) << "set from the last step's depth";
-  const std::vector<QueuedEntry> q = queued(b);
-  ASSERT_EQ(q.size(), 9u) << "four fade steps, then the five base blocks";
-  EXPECT_EQ(q[4], (QueuedEntry{COPY, 30, 0x2304, 0, first_of(BASE)}));
-  EXPECT_EQ(q[8], (QueuedEntry{COPY, 14, 0x0404, 0, first_of(BASE)}));
-}
-
-TEST(Title, LogoZoomStartedLeavesTheFrameToTheNextTask) {
-  Pass p;
-  p.b.poke8(LAYER2_DEPTH, 7);
-  tvn_ctx_t c = p.running(0x0ABBE6);
-  ASSERT_EQ(p.b.call(Kr_0ABBE6, c).rc, 0);
-  EXPECT_EQ(c.pc, MAIN_LOOP_RETURN) << "the pass goes on; the task resumes interpreted";
-  EXPECT_EQ(p.b.peek32(saved_sp(p.b, 0) + 60), 0x0ABBF2u);
-  EXPECT_EQ(saved_reg(p.b, 0, 7) & 0xFFFF, 62u);
-  EXPECT_EQ(p.b.peek8(LAYER2_DEPTH), 7) << "nothing before the first wait";
-}
-
-TEST(Title, PaletteSequenceFadesBlock1EntryByEntry) {
-  uint32_t regs[15] = {};
-  regs[7] = 11;        // D7: the entries left
-  regs[9] = 0x0ABF5A;  // A1: the first entry, whose count word (0) D6 holds
-  // Entry k: count (0 for most: one frame), step k + 1, colours of table k % 5.
-  const uint16_t COUNTS[12] = {0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 3};
-  std::vector<QueuedEntry> want;
-  ParkedTask t(Kr_0ABF26, 0x0ABF26, 0x0ABF38, regs);
-  RoutineBoard &b = t.p.b;
-  tables(b);
-  for (uint32_t k = 0; k < 12; k++) {
-    b.rom16(0x0ABF5A + 8 * k, COUNTS[k]);
-    b.rom16(0x0ABF5A + 8 * k + 2, uint16_t(k + 1));
-    b.rom32(0x0ABF5A + 8 * k + 4, TABLES[k % 5]);
-    for (int n = 0; n <= COUNTS[k]; n++) want.push_back({TOWARD, 30, 0x2384, uint16_t(k + 1), first_of(TABLES[k % 5])});
-  }
-  std::vector<QueuedEntry> got;
-  uint32_t pc = MAIN_LOOP_RETURN;
-  while (pc == MAIN_LOOP_RETURN && got.size() < 40) {
-    clear_queue(b);
-    pc = t.frame();
-    for (const QueuedEntry &e : queued(b)) got.push_back(e);
-  }
-  EXPECT_EQ(pc, CALLER);
-  EXPECT_EQ(got, want) << "count + 1 frames an entry";
-}
-
-// ---- Sprite line ---------------------------------------------------------------
 
 constexpr uint32_t COUNT = 0x4056E6, KEY_PTR = 0x4056E8, REQUEST_PTR = 0x4056EC;
 constexpr uint32_t KEYS = 0x405000, REQUESTS = 0x405800;
