@@ -14,7 +14,7 @@ int Kr_0A6266(q7mem_t *board, tvn_ctx_t *ctx) {
     w(ctx->d[0]) = k.rows;
     w(ctx->d[1]) = k.cells;
     ctx->a[0] = k.first;
-    KR_TRY(call(board, ctx, CALL_RETURN, text::s002922));
+    KR_TRY(call(board, ctx, CALL_RETURN, text::sKr_002922));
   }
   return rts(ctx);
 }

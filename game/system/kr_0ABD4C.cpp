@@ -6,5 +6,5 @@ int Kr_0ABD4C(q7mem_t *board, tvn_ctx_t *ctx) {
   kr::w(ctx->d[0]) = 28;
   kr::w(ctx->d[1]) = 4;
   ctx->a[0] = 0x61C00A;
-  return kr::text::s002922(board, ctx);  // the clear returns for it
+  return kr::text::sKr_002922(board, ctx);  // the clear returns for it
 }
