@@ -20,6 +20,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
@@ -37,6 +38,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_blocks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_probe_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/title_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)
 
