@@ -1,8 +1,11 @@
 // The list walker that draws the one-frame requests itself, with its own
 // copy of the frame-data routine (unmirrored frames: single tiles, 2 x 2
-// blocks and runs).
+// blocks and runs), and runs the group routines of the score pop-ups and
+// the enemy bullets.
 #include "game/backgrounds/kr_composer.h"
+#include "game/backgrounds/kr_enemy_bullets.h"
 #include "game/backgrounds/kr_list_walk.h"
+#include "game/backgrounds/kr_score_popups.h"
 #include "native/kr_routines.h"
 
 namespace {
@@ -10,11 +13,18 @@ namespace {
 using namespace kr;
 
 constexpr uint32_t ONE_FRAME = 0x032446, ZOOMED_FRAME = 0x03247C;
+constexpr uint32_t ENEMY_BULLETS = 0x03C9C8;
+
+// The group routines of the player shots and the hit sparks are not carried
+// yet: the interpreter walks a list with them.
+int run_group(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
+  if (routine == popups::GROUP_ROUTINE) return popups::draw_score_popups(m, c);
+  if (routine == ENEMY_BULLETS) return bullets::draw_enemy_bullets(m, c);
+  return -1;
+}
 
 int draw_request(q7mem_t *m, tvn_ctx_t *c, uint32_t routine, bool sprite) {
-  // The group routines (score pop-ups, enemy bullets, shot blocks and hit
-  // sparks) are not carried yet: the interpreter walks such a list.
-  if (!sprite) return -1;
+  if (!sprite) return run_group(m, c, routine);
   uint32_t row = 0;
   if (routine == ONE_FRAME) {
     c->d[4] = 0;

@@ -1,6 +1,9 @@
 // List walker: empty lists and lists of up to twelve sprite requests drawn
 // one frame at a time, plain or zoomed (plain frames of one tile, 2 x 2
-// blocks and runs), the output filling up part way through.
+// blocks and runs), among them now and then the group entries of the score
+// pop-ups and the enemy bullets; the output filling up part way through.
+#include "tests/game/twins/bullets_cases.h"
+#include "tests/game/twins/popups_cases.h"
 #include "tests/game/twins/sprite_cases.h"
 
 using namespace sprite_cases;
@@ -17,8 +20,22 @@ TWIN_CASES(0291D6, 300) {
   int count = rng.one_in(8) ? 0 : rng.range(1, 12);
   c.ram16(LIST + 4, uint16_t(count - 1));
   uint32_t size = 0;
+  bool popups = false, bullets = false;
   for (int r = 0; r < count; r++) {
     uint32_t rec = LIST + 6 + REQUEST_BYTES * uint32_t(r);
+    // A sprite follows each group entry: what a group routine leaves in D0
+    // and D1 is no result of the walk, and the next draw routine sets both.
+    if (r < count - 1 && rng.one_in(4)) {
+      bool popup_group = rng.one_in(2);
+      if (popup_group && !popups) popup_cases::table(c, rng);
+      if (!popup_group && !bullets) bullet_cases::pool(c, rng, rom);
+      popups |= popup_group;
+      bullets |= !popup_group;
+      c.ram16(rec, uint16_t(0x8000 | rng.next()));
+      c.ram32(rec + 6, popup_group ? POPUPS : BULLETS);
+      c.ram32(rec + 12, popup_group ? POPUP_GROUP : BULLET_GROUP);
+      continue;
+    }
     uint32_t routine = rng.pick(ROUTINES);
     bool zoomed = routine == DRAW_ZOOMED_FRAME;
     int frames = rng.range(1, 4), pick = rng.below(uint32_t(frames));

@@ -1,0 +1,8 @@
+// Ground object on layer 0, drawn as a zoomed frame.
+#include "game/backgrounds/kr_ground.h"
+#include "native/kr_routines.h"
+
+int Kr_02AC5C(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::ground;
+  return emit_covered<tile_member{0, true, ZOOMED_FRAME, 0x02ACAA, false}>(board, ctx);
+}

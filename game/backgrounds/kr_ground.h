@@ -1,0 +1,155 @@
+// Ground objects: sprites of objects that stand on a background layer,
+// projected with the layer's own scale and queued in the layer's projected
+// list, so that they are drawn with the layer's picture. An object is in a
+// layer's depth window when it lies at most 0xC000 in front of the layer.
+#pragma once
+
+#include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_tile_probe.h"
+#include "native/kr_helpers.h"
+#include "native/kr_routines.h"
+
+namespace kr::ground {
+
+inline constexpr uint32_t FRAME_PARITY = 0x40009E;
+inline constexpr uint32_t DEPTH_ZOOM_TABLE = 0x2EE74;  // zoom byte by scale
+inline constexpr int32_t WINDOW = 0xC000;
+
+// layer_block n and the fields read here.
+inline constexpr uint32_t layer_block(unsigned n) { return 0x4038DC + 0x200 * n; }
+inline constexpr uint32_t DEPTH_ORIGIN = 16, LAYER_SCALE = 40, LAYER_ACTIVE = 48;
+
+// The draw routines the requests name.
+inline constexpr uint32_t ZOOMED_GROUP = 0x32404, ZOOMED_FRAME = 0x3247C;
+inline constexpr uint32_t ZOOMED_TABLE_FRAME = 0x3257E, ZOOMED_DEFINITION = 0x32686;
+
+// A layer's projected list: its write pointer, count word and end.
+struct layer_list {
+  uint32_t pointer, count, end;
+};
+inline constexpr layer_list LISTS[4] = {
+    {0x40938E, 0x409392, 0x409894},
+    {0x409D9A, 0x409D9E, 0x40A2A0},
+    {0x40A7A6, 0x40A7AA, 0x40ACAC},
+    {0x40B1B2, 0x40B1B6, 0x40B6B8},
+};
+inline constexpr uint32_t REQUEST_SIZE = 20;
+
+inline bool in_window(int32_t d) { return d >= -WINDOW && d < 0; }
+
+// The zoom word (D4 & 0xFF00) | the scale's zoom byte, the byte also left in D4.
+inline uint16_t table_zoom(q7mem_t *m, tvn_ctx_t *c, uint16_t scale) {
+  b(c->d[4]) = rd8(m, DEPTH_ZOOM_TABLE + sx16(scale));
+  return uint16_t(c->d[4]);
+}
+
+// Appends the request of D0.w x, D1.w y, D5.w frame and definition A0 at
+// the list's write pointer A1; A1 ends past it.
+inline void append(q7mem_t *m, tvn_ctx_t *c, const layer_list &l, uint16_t zoom, uint16_t colour, uint32_t draw) {
+  wr16(m, l.count, uint16_t(rd16(m, l.count) + 1));
+  wr16(m, c->a[1], 0);
+  wr16(m, c->a[1] + 2, zoom);
+  wr16(m, c->a[1] + 4, colour);
+  wr16(m, c->a[1] + 6, uint16_t(c->d[0]));
+  wr16(m, c->a[1] + 8, uint16_t(c->d[1]));
+  wr16(m, c->a[1] + 10, uint16_t(c->d[5]));
+  wr32(m, c->a[1] + 12, c->a[0]);
+  wr32(m, c->a[1] + 16, draw);
+  c->a[1] += REQUEST_SIZE;
+  wr32(m, l.pointer, c->a[1]);
+}
+
+// The projected point D0.w, D1.w and the D2.w pushed, the probe run on the
+// point and the words popped back sign-extended: whether the layer's tiles
+// cover the point. as_routine: through the probe routine of playfield n
+// (2 or 3), else with the probe in place, its return address pushed all
+// the same.
+inline int probe_covered(q7mem_t *m, tvn_ctx_t *c, unsigned n, uint32_t ret, bool as_routine, bool &cover) {
+  push16(m, c, uint16_t(c->d[2]));
+  push16(m, c, uint16_t(c->d[1]));
+  push16(m, c, uint16_t(c->d[0]));
+  if (as_routine) {
+    KR_TRY(call(m, c, ret, n == 2 ? Kr_025AF6 : Kr_025B6A));
+  } else {
+    push32(m, c, ret);
+    tiles::probe_tilemap_2x2(m, c, n);
+    rts(c);
+  }
+  cover = tiles::covered(m, c);
+  c->d[0] = sx16(pop16(m, c));
+  c->d[1] = sx16(pop16(m, c));
+  c->d[2] = sx16(pop16(m, c));
+  return 0;
+}
+
+// A member emitting onto layer `layer` where its tiles cover the object.
+// calls_probe: it calls the layer's probe routine rather than probing in
+// place, and leaves a zero scale undivided.
+struct tile_member {
+  unsigned layer;
+  bool table_zoom;  // else D4's low word
+  uint32_t draw;
+  uint32_t probe_ret;
+  bool calls_probe;
+};
+
+// Objects are taken on alternate frames, by the parity in bit 0 of the
+// record's word +2.
+template <tile_member M>
+int emit_covered(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t layer = layer_block(M.layer);
+  const uint16_t parity = rd16(m, c->a[4] + 2) & 1;
+  c->d[3] = c->d[3] << 16 | parity;
+  if (parity != rd16(m, FRAME_PARITY)) return rts(c);
+  const int32_t d = int32_t(c->d[2] - rd32(m, layer + DEPTH_ORIGIN));
+  c->d[2] = uint32_t(d + WINDOW);
+  if (!in_window(d)) return rts(c);
+  c->d[3] = c->d[3] << 16 | c->d[3] >> 16;
+  if (!rd8(m, layer + LAYER_ACTIVE)) return rts(c);
+  const layer_list &l = LISTS[M.layer];
+  c->a[1] = rd32(m, l.pointer);
+  if (c->a[1] >= l.end) return rts(c);
+  const uint16_t s = rd16(m, layer + LAYER_SCALE);
+  w(c->d[2]) = s;
+  c->d[0] -= rd32(m, camera::X);
+  // A zero scale would trap on the divide: the interpreter runs that case.
+  if (s == 0 && !M.calls_probe) return -1;
+  if (s != 0) {
+    divs_w(c, c->d[0], s);
+    divs_w(c, c->d[1], s);
+  }
+  bool cover;
+  KR_TRY(probe_covered(m, c, M.layer, M.probe_ret, M.calls_probe, cover));
+  if (!cover) return rts(c);
+  const uint16_t zoom = M.table_zoom ? table_zoom(m, c, s) : uint16_t(c->d[4]);
+  w(c->d[3]) = c->d[3] & 0xC0;
+  append(m, c, l, zoom, uint16_t(c->d[3]), M.draw);
+  return rts(c);
+}
+
+// A member anchored to layer 2, on the frames of parity 0, with no tile
+// and no layer_active test.
+template <uint32_t Draw>
+int emit_anchored(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t layer = layer_block(2);
+  const int32_t d = int32_t(c->d[2] - rd32(m, layer + DEPTH_ORIGIN));
+  c->d[2] = uint32_t(d);
+  if (d >= 0) return rts(c);
+  c->d[2] = uint32_t(d + WINDOW);
+  if (int32_t(c->d[2]) < 0 || rd16(m, FRAME_PARITY) != 0) return rts(c);
+  const layer_list &l = LISTS[2];
+  c->a[1] = rd32(m, l.pointer);
+  if (c->a[1] >= l.end) return rts(c);
+  const uint16_t s = rd16(m, layer + LAYER_SCALE);
+  w(c->d[2]) = s;
+  if (s == 0) return -1;  // would trap on the divide: left to the interpreter
+  c->d[0] -= rd32(m, camera::X);
+  divs_w(c, c->d[0], s);
+  divs_w(c, c->d[1], s);
+  const uint16_t zoom = table_zoom(m, c, s);
+  w(c->d[3]) = c->d[3] & 0xC0;
+  append(m, c, l, zoom, uint16_t(c->d[3]), Draw);
+  return rts(c);
+}
+
+}  // namespace kr::ground

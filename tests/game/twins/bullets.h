@@ -1,0 +1,35 @@
+/* The enemy bullets and the players' point boxes they are tested against,
+   as the bullet twins and their case generators see them: plain defines
+   for both. */
+#ifndef TVN_TWIN_BULLETS_H
+#define TVN_TWIN_BULLETS_H
+
+#define BULLETS 0x0040E220 /* 48 entries of 36 bytes; free while +0 is negative */
+#define BULLET_COUNT 48
+#define BULLET_BYTES 36
+#define BULLET_STRING 0  /* long: the animation string */
+#define BULLET_TILE 4    /* word: base tile */
+#define BULLET_FLASH 6   /* word: flash countdown */
+#define BULLET_KIND 8    /* word: flash kind */
+#define BULLET_STEP 10   /* word: offset into the string */
+#define BULLET_X 12      /* longs, 24.8 */
+#define BULLET_Y 16
+#define BULLET_VX 20
+#define BULLET_VY 24
+#define BULLET_FLASH_X 28 /* words: the flash's offset from the shooter */
+#define BULLET_FLASH_Y 30
+#define BULLET_SHOOTER 32 /* long: address of the shooter's x and y longs */
+
+#define SHOT_CANCEL 0x0040231C   /* word */
+#define FLASH_FRAMES 0x0003CB00  /* longs by kind: tables of frame pointers */
+#define BULLET_GROUP 0x0003C9C8  /* the group routine flat list F runs */
+#define FLAT_LIST_F 0x00407576
+
+#define PLAYERS_TARGETABLE 0x00404B12 /* bit 0 player 1, bit 1 player 2 */
+#define PLAYER_1 0x00404B14
+#define PLAYER_2 0x00404C14
+#define PLAYER_HIT 40       /* byte; bit 7 marks a hit */
+#define PLAYER_POINT_BOX 80 /* longs: x min, x max, y min, y max */
+#define POINT_HIT 0x000258D8
+
+#endif

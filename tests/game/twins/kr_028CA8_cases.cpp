@@ -1,0 +1,7 @@
+// Flat camera steps: any record, depths at the edges of the depth word.
+#include "tests/game/twins/camera_cases.h"
+
+TWIN_CASES(028CA8, 150) {
+  camera_cases::record(c, rng);
+  c.sr = uint16_t(0x2700 | rng.below(32));
+}
