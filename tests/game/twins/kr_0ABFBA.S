@@ -1,0 +1,13 @@
+| Four title blocks moved toward the first table by 4.
+#include "title.h"
+#include "palette_steps.inc"
+
+	jmp	steps
+
+	.section .far,"ax"
+steps:
+	TOWARD	0x2384, TITLE_COLOURS_A, 4
+	TOWARD	0x2404, TITLE_COLOURS_A, 4
+	TOWARD	0x2484, TITLE_COLOURS_A, 4
+	TOWARD	0x0404, TITLE_COLOURS_A, 4, 15
+	rts
