@@ -1,6 +1,7 @@
 | While the screen waits for a button: its five-letter word down a column
 | of text cells, then the digit d6 below it.
 #include "presentation.inc"
+#include "text.h"
 
 	jmp	word
 
