@@ -5,7 +5,7 @@
 | and shows the message. Then it waits a frame.
 #include "presentation.inc"
 #include "music.inc"
-#include "tasks.h"
+#include "fade.inc"
 
 #define NEW_PRESSES_1 0x0040009C /* bytes, active low */
 #define NEW_PRESSES_2 0x0040009D
@@ -59,9 +59,7 @@ step:	tst.w	SCREEN_STATE(%a2)
 	jsr	0x000A6266
 	jsr	0x000A6288
 
-.Lwait:	move.w	#1,-(%sp)
-	pea	.Lwaited
-	jmp	TASK_YIELD
+.Lwait:	WAIT_FRAME .Lwaited
 .Lwaited:
 	addq.l	#2,%sp
 	rts

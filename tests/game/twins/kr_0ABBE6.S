@@ -3,16 +3,14 @@
 | text area goes in the 43rd frame, and after the 63rd the layers stand at
 | full size in their final colours.
 #include "title.inc"
-#include "tasks.h"
+#include "fade.inc"
 
 	jmp	zoom
 
 	.section .far,"ax"
 zoom:	moveq	#62,%d7
 .Lframe:
-	move.w	#1,-(%sp)
-	pea	.Lwaited
-	jmp	TASK_YIELD
+	WAIT_FRAME .Lwaited
 .Lwaited:
 	addq.l	#2,%sp
 	jsr	0x000ABFBA

@@ -2,7 +2,7 @@
 | the first title block toward its colours by its step, count + 1 frames
 | running, one move after each frame's wait.
 #include "title.h"
-#include "tasks.h"
+#include "fade.inc"
 
 	jmp	sequence
 
@@ -13,9 +13,7 @@ sequence:
 .Lentry:
 	move.w	(%a1)+,%d6
 .Lframe:
-	move.w	#1,-(%sp)
-	pea	.Lwaited
-	jmp	TASK_YIELD
+	WAIT_FRAME .Lwaited
 .Lwaited:
 	addq.l	#2,%sp
 	move.w	#0x2384,%d0
