@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_sprite_request.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 

@@ -4,6 +4,7 @@
 // words (red bits 10-14, green 5-9, blue 0-4) looked up in three tables.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "native/kr_helpers.h"
@@ -133,6 +134,41 @@ int produce(q7mem_t *m, tvn_ctx_t *c, entry_type type, Colour colour) {
   append(m, c, type, colour);
   movem_pop<4>(m, c, 7, PRODUCER_SAVES);
   return rts(c);
+}
+
+// ---- Block lists ----------------------------------------------------------------
+
+// One block of a screen's palette set-up: count + 1 colours at ROM `colours`
+// for palette offset `offset`.
+struct block {
+  uint16_t offset;
+  uint32_t colours;
+  uint16_t count = 30;
+};
+
+// Hands each block to the producer in turn with D0.w = its offset, D1.w =
+// its count and A0 = its colours (the step, where one is taken, already in
+// D2.w); ret is the return address of the calls. A give-up passes up.
+template <size_t N>
+int queue_blocks(q7mem_t *m, tvn_ctx_t *c, tvn_native_fn producer, const block (&blocks)[N], uint32_t ret) {
+  for (const block &k : blocks) {
+    w(c->d[0]) = k.offset;
+    w(c->d[1]) = k.count;
+    c->a[0] = k.colours;
+    KR_TRY(call(m, c, ret, producer));
+  }
+  return 0;
+}
+
+// The same for darkenings, which take no colours: D0.w and D1.w only.
+template <size_t N>
+int darken_blocks(q7mem_t *m, tvn_ctx_t *c, tvn_native_fn producer, const uint16_t (&offsets)[N], uint32_t ret) {
+  for (uint16_t offset : offsets) {
+    w(c->d[0]) = offset;
+    w(c->d[1]) = 30;
+    KR_TRY(call(m, c, ret, producer));
+  }
+  return 0;
 }
 
 }  // namespace kr::pal

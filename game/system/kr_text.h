@@ -120,4 +120,14 @@ inline int print_marker(q7mem_t *m, tvn_ctx_t *c, uint32_t marker_text, uint16_t
   return rts(c);
 }
 
+// ---- Rectangles ---------------------------------------------------------------
+
+// The text rectangle clear at 0x002922: D0.w rows of D1.w cells from A0,
+// each row's cells A0, A0 - 2, ... zeroed before A0 moves on one text row.
+inline int s002922(q7mem_t *m, tvn_ctx_t *c) {
+  for (uint16_t row = 0; row < uint16_t(c->d[0]); row++, c->a[0] += TEXT_ROW)
+    for (uint16_t cell = 0; cell < uint16_t(c->d[1]); cell++) wr16(m, c->a[0] - 2u * cell, 0);
+  return rts(c);
+}
+
 }  // namespace kr::text

@@ -1,0 +1,9 @@
+// Layer 0's offset list: a sprite drawn by 0x032542, moved with the layer.
+#include "game/backgrounds/kr_draw_routines.h"
+#include "game/backgrounds/kr_flat_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02A214(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::flat;
+  return emit_on_layer<0, kr::draw::DRAW_032542, zoom::none, refused::keep_a1>(board, ctx);
+}

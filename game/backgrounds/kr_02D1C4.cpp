@@ -1,0 +1,9 @@
+// Flat list D: a sprite of one zoomed frame of a frame list.
+#include "game/backgrounds/kr_draw_routines.h"
+#include "game/backgrounds/kr_flat_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02D1C4(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::flat;
+  return emit_flat<D, kr::draw::ZOOMED_FRAME, zoom::caller, refused::keep_a1>(board, ctx);
+}

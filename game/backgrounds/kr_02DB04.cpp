@@ -1,0 +1,9 @@
+// Flat list G: a sprite of one frame of a frame list zoomed per axis.
+#include "game/backgrounds/kr_draw_routines.h"
+#include "game/backgrounds/kr_flat_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02DB04(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::flat;
+  return emit_flat<G, kr::draw::XY_ZOOMED_FRAME, zoom::caller, refused::keep_a1>(board, ctx);
+}

@@ -1,0 +1,9 @@
+// Flat list H: a sprite of a zoomed frame through the frame table.
+#include "game/backgrounds/kr_draw_routines.h"
+#include "game/backgrounds/kr_flat_list.h"
+#include "native/kr_routines.h"
+
+int Kr_02DE84(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::flat;
+  return emit_flat<H, kr::draw::TABLE_ZOOMED_FRAME, zoom::caller, refused::keep_a1>(board, ctx);
+}

@@ -1,0 +1,16 @@
+// A sprite chain of the presentation screen into a flat list, its sums
+// taken as whole units of the player plane.
+#include "game/system/kr_presentation.h"
+#include "native/kr_routines.h"
+
+int Kr_0A6642(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr;
+  using namespace kr::presentation;
+  constexpr uint32_t CALL_RETURN = 0x0A6642;  // a stack slot that nothing reads back
+  return chain<0x0A6D68>(board, ctx, [board, ctx] {
+    ctx->d[0] = sx16(rd16(board, local(ctx, CHAIN_X))) << 8;
+    ctx->d[1] = sx16(rd16(board, local(ctx, CHAIN_Y))) << 8;
+    return call(board, ctx, CALL_RETURN,
+                flat::emit_flat<flat::C, draw::ONE_FRAME, flat::zoom::none, flat::refused::keep_a1>);
+  });
+}

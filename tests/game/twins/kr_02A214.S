@@ -1,0 +1,5 @@
+| Layer 0 offset list, drawn by 0x032542;
+| zoom word 0, a refusal leaves a1 as it was.
+#include "emitter.inc"
+
+	OFFSET_EMIT 0, 0, 0x032542, kept

@@ -1,0 +1,4 @@
+// Layer 1 offset list emitter.
+#include "tests/game/twins/emitter_cases.h"
+
+TWIN_CASES(02A2D4, 300) { emitter_cases::offset(c, rng, 1); }

@@ -1,0 +1,4 @@
+// Layer 3 offset list emitter.
+#include "tests/game/twins/emitter_cases.h"
+
+TWIN_CASES(02A514, 300) { emitter_cases::offset(c, rng, 3); }

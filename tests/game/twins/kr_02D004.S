@@ -1,0 +1,5 @@
+| Flat list D, drawn by 0x032652 (one definition);
+| zoom word 0, a refusal leaves a1 as it was.
+#include "emitter.inc"
+
+	FLAT_EMIT FLAT_LIST_D, FLAT_LIST_D_END, 0, 0x032652, kept

@@ -1,0 +1,4 @@
+// Flat list D emitter.
+#include "tests/game/twins/emitter_cases.h"
+
+TWIN_CASES(02D004, 300) { emitter_cases::flat(c, rng, FLAT_LIST_D, FLAT_LIST_D_END); }

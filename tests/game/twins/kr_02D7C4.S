@@ -1,0 +1,5 @@
+| Flat list F, drawn by 0x03247C (zoomed frame);
+| zoom word d4's, a refusal leaves a1 as it was.
+#include "emitter.inc"
+
+	FLAT_EMIT FLAT_LIST_F, FLAT_LIST_F_END, d4, 0x03247C, kept

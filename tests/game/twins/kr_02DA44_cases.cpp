@@ -1,0 +1,4 @@
+// Flat list G emitter.
+#include "tests/game/twins/emitter_cases.h"
+
+TWIN_CASES(02DA44, 300) { emitter_cases::flat(c, rng, FLAT_LIST_G, FLAT_LIST_G_END); }
