@@ -40,9 +40,6 @@
 .Ldone\@:
 .endm
 
-	jmp	items
-
-	.section .far,"ax"
 items:	movea.l	(ITEM_DEFINITIONS,%za0,%d6.w*4),%a0
 	ITEM	ITEM_AGE_0, ITEM_X_0, ITEM_Y_0, 0x124
 	LATER_ITEM ITEM_AGE_1, ITEM_X_1, ITEM_Y_1, 0x128

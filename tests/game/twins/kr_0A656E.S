@@ -8,7 +8,7 @@
 offsets:
 	moveq	#0,%d0
 	move.b	LAYER_1_DEPTH,%d0
-	move.w	%d0,%d1
+	move.l	%d0,%d1
 	andi.w	#254,%d1
 	tst.b	SCREEN_FLIP
 	bne.s	1f

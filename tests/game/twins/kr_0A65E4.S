@@ -13,8 +13,5 @@
 	jsr	PRE_PROJECTED_ONE_FRAME
 .endm
 
-	jmp	chain
-
-	.section .far,"ax"
 chain:	CHAIN	CHAIN_FRAMES_1, DEPTH_SEGMENT
 	rts

@@ -1,6 +1,6 @@
 | While the screen waits for a button: the items' colours, each reduced by
-| its item's age, item 0's always, then items 1 to 3's up to the first one
-| still 220 or older.
+| its item's age, items 0 to 3 in turn up to the first one still 220 or
+| older.
 #include "presentation.inc"
 
 | Item \age's colours to \offset, reduced by its age.
@@ -24,6 +24,7 @@
 colours:
 	tst.w	SCREEN_STATE(%a2)
 	bne.s	.Ldone
+	YOUNG	ITEM_AGE_0
 	REDUCED	0x4904, ITEM_AGE_0
 	YOUNG	ITEM_AGE_1
 	REDUCED	0x4A04, ITEM_AGE_1

@@ -21,9 +21,6 @@
 	bne.s	\pressed
 .endm
 
-	jmp	step
-
-	.section .far,"ax"
 step:	tst.w	SCREEN_STATE(%a2)
 	beq.s	.Lwaiting
 	btst	#0,FLASH_COUNT + 1(%a2)

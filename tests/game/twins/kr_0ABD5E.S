@@ -3,9 +3,6 @@
 #include "title.h"
 #include "palette_steps.inc"
 
-	jmp	colours
-
-	.section .far,"ax"
 colours:
 	cmpi.w	#4,TITLE_COLOUR_SET
 	bne.s	1f

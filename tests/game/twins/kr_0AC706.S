@@ -22,9 +22,6 @@
 	move.l	%d0,\step(%a4)
 .endm
 
-	jmp	line
-
-	.section .far,"ax"
 line:	STEP	96, 104, 112
 	STEP	100, 108, 116
 	clr.l	120(%a4)
