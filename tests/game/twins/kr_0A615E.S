@@ -30,9 +30,6 @@
 .Lnone\@:
 .endm
 
-	jmp	panels
-
-	.section .far,"ax"
 panels:	PANEL	LEFT_PANEL, COUNTER_LEFT, PANEL_LEFT, beq
 	PANEL	RIGHT_PANEL, COUNTER_RIGHT, PANEL_RIGHT, bne
 	rts

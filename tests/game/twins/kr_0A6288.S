@@ -2,9 +2,6 @@
 #include "presentation.h"
 #include "text.h"
 
-	jmp	message
-
-	.section .far,"ax"
 message:
 	move.l	%d7,-(%sp)
 	lea	SCREEN_MESSAGE,%a1

@@ -2,9 +2,6 @@
 | flipped (-355e, e AND 254). Z tells whether the y offset is 0.
 #include "presentation.h"
 
-	jmp	offsets
-
-	.section .far,"ax"
 offsets:
 	moveq	#0,%d0
 	move.b	LAYER_1_DEPTH,%d0

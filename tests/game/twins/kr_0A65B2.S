@@ -3,9 +3,6 @@
 
 #define PRE_PROJECTED_DEFINITION 0x0002EA7C
 
-	jmp	sprite
-
-	.section .far,"ax"
 sprite:	movem.l	%d0-%d3/%a0,-(%sp)
 	move.w	BASE_X(%a2),%d0
 	subi.w	#48,%d0

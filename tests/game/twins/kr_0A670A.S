@@ -2,9 +2,6 @@
 | more each frame, y by 3 less, and each ages by 3.
 #include "presentation.inc"
 
-	jmp	move
-
-	.section .far,"ax"
 move:	lea	PARTICLES,%a3
 	move.w	LIVE_PARTICLES(%a2),%d7
 	beq.s	3f

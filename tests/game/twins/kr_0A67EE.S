@@ -2,9 +2,6 @@
 | otherwise d0.w is left holding the state.
 #include "presentation.inc"
 
-	jmp	steps
-
-	.section .far,"ax"
 steps:
 	move.w	SCREEN_STATE(%a2),%d0
 	bne.s	1f

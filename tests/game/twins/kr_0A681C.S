@@ -2,9 +2,6 @@
 | colours by 4 and a third darkens by 4.
 #include "presentation.inc"
 
-	jmp	steps
-
-	.section .far,"ax"
 steps:
 	tst.w	SCREEN_STATE(%a2)
 	bne.s	1f

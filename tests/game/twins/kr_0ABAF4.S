@@ -1,9 +1,6 @@
 | The logo offsets of both layers from their depth bytes.
 #include "title.inc"
 
-	jmp	offsets
-
-	.section .far,"ax"
 offsets:
 	tst.b	SCREEN_FLIP
 	bne.s	1f

@@ -2,9 +2,6 @@
 | as 256.
 #include "title.inc"
 
-	jmp	offsets
-
-	.section .far,"ax"
 offsets:
 	moveq	#0,%d1
 	move.b	LOGO_DEPTH_3,%d1

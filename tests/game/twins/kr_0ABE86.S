@@ -2,9 +2,6 @@
 #include "title.h"
 #include "palette_steps.inc"
 
-	jmp	steps
-
-	.section .far,"ax"
 steps:
 	TOWARD	0x2384, TITLE_COLOURS_B, 8
 	TOWARD	0x2404, TITLE_COLOURS_C, 8

@@ -2,9 +2,6 @@
 #include "title.h"
 #include "palette_steps.inc"
 
-	jmp	steps
-
-	.section .far,"ax"
 steps:
 	TOWARD	0x2484, TITLE_COLOURS_D, 8
 	TOWARD	0x0404, TITLE_COLOURS_E, 8, 15

@@ -4,9 +4,6 @@
 #include "title.h"
 #include "fade.inc"
 
-	jmp	sequence
-
-	.section .far,"ax"
 sequence:
 	lea	TITLE_SEQUENCE,%a1
 	moveq	#TITLE_SEQUENCE_ENTRIES - 1,%d7
