@@ -145,6 +145,20 @@ inline void producer_case(TwinCase &c, TwinRng &rng, bool colours) {
   c.sr = uint16_t(0x2700 | rng.below(32));
 }
 
+// The queue for a routine that appends several entries: empty, anywhere,
+// or so near its end that only the first entries fit or none does; busy
+// or not (the producers clear it).
+inline void queue_for_blocks(TwinCase &c, TwinRng &rng) {
+  c.ram8(PALETTE_QUEUE_BUSY, uint8_t(rng.one_in(2) ? 0 : rng.next()));
+  uint32_t p = PALETTE_QUEUE;
+  if (!rng.one_in(4)) {
+    uint32_t back = rng.one_in(2) ? 4 * rng.below(160) : 4 * rng.below((PALETTE_QUEUE_END - PALETTE_QUEUE) / 4 + 1);
+    p = PALETTE_QUEUE_END - back;
+  }
+  c.ram32(PALETTE_QUEUE_PTR, p);
+  c.sr = uint16_t(0x2700 | rng.below(32));
+}
+
 // The screen flash's state: its count (none, bit 15 set, counting down or
 // dropped), its ROM colours and the queue it appends to, with room or full.
 inline void flash(TwinCase &c, TwinRng &rng) {

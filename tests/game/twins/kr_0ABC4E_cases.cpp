@@ -1,0 +1,4 @@
+// Logo offsets: depth bytes at their ends, odd and even, plain and flipped.
+#include "tests/game/twins/title.h"
+
+TWIN_CASES(0ABC4E, 200) { title::offsets_case(c, rng); }

@@ -1,0 +1,5 @@
+// The first two title blocks moved toward their own colours by 8, into a queue from empty to
+// full.
+#include "tests/game/twins/title.h"
+
+TWIN_CASES(0ABE86, 200) { title::blocks_case(c, rng); }
