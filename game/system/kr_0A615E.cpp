@@ -8,7 +8,6 @@ int Kr_0A615E(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
   constexpr uint16_t KEY = 0x110;
-  constexpr uint32_t CALL_RETURN = 0x0A615E;  // a stack slot that nothing reads back
   for (const panel &p : PANELS) {
     if (rd32(board, local(ctx, p.position)) == 0 || rd16(board, local(ctx, p.counter)) == 0) continue;
     ctx->a[0] = p.definition;
@@ -17,11 +16,11 @@ int Kr_0A615E(q7mem_t *board, tvn_ctx_t *ctx) {
     w(ctx->d[2]) = KEY;
     w(ctx->d[3]) = COLOUR;
     w(ctx->d[5]) = 0;
-    KR_TRY(call(board, ctx, CALL_RETURN, Kr_02ED76));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02ED76));
     if (!has_second(board, ctx, p)) continue;
     w(ctx->d[5]) = 1;
     w(ctx->d[1]) = uint16_t(ctx->d[1] + 4);
-    KR_TRY(call(board, ctx, CALL_RETURN, Kr_02ED76));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02ED76));
   }
   return rts(ctx);
 }

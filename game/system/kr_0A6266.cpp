@@ -5,7 +5,6 @@
 
 int Kr_0A6266(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
-  constexpr uint32_t CALL_RETURN = 0x0A6266;  // a stack slot that nothing reads back
   const struct {
     uint16_t rows, cells;
     uint32_t first;
@@ -14,7 +13,7 @@ int Kr_0A6266(q7mem_t *board, tvn_ctx_t *ctx) {
     w(ctx->d[0]) = k.rows;
     w(ctx->d[1]) = k.cells;
     ctx->a[0] = k.first;
-    KR_TRY(call(board, ctx, CALL_RETURN, text::sKr_002922));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, text::sKr_002922));
   }
   return rts(ctx);
 }

@@ -7,14 +7,13 @@ int Kr_0A6288(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   constexpr uint32_t MESSAGE = 0x0A77F1, FIRST_CELL = 0x61C2A4;
   constexpr uint16_t LETTERS = 9;
-  constexpr uint32_t CALL_RETURN = 0x0A6288;  // a stack slot that nothing reads back
   push32(board, ctx, ctx->d[7]);
   w(ctx->d[1]) = 0x2000;
   ctx->a[0] = FIRST_CELL;
   ctx->a[1] = MESSAGE;
   for (uint16_t n = 0; n < LETTERS; n++) {
     b(ctx->d[1]) = rd8(board, ctx->a[1]++);
-    KR_TRY(call(board, ctx, CALL_RETURN, Kr_00252A));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_00252A));
   }
   ctx->d[7] = pop32(board, ctx);
   return rts(ctx);

@@ -6,7 +6,6 @@
 int Kr_0A62B0(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
-  constexpr uint32_t CALL_RETURN = 0x0A62B0;  // a stack slot that nothing reads back
   static constexpr uint16_t BLOCKS[] = {0x4804, 0x4884, 0x2004, 0x4B04};
-  return darken(board, ctx, 8, BLOCKS, CALL_RETURN);
+  return darken(board, ctx, 8, BLOCKS, RETURN_UNREAD);
 }

@@ -6,7 +6,6 @@
 int Kr_0A62E0(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
-  constexpr uint32_t CALL_RETURN = 0x0A62E0;  // a stack slot that nothing reads back
   static constexpr uint16_t BLOCKS[] = {0x2084, 0x4904, 0x4A04, 0x4A84};
-  return darken(board, ctx, 8, BLOCKS, CALL_RETURN);
+  return darken(board, ctx, 8, BLOCKS, RETURN_UNREAD);
 }

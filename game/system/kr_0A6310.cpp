@@ -14,7 +14,6 @@ constexpr uint32_t TEXTS = 0x0A7530, COLOUR_TABLES = 0x0A6C86;  // ROM: longs by
 constexpr uint32_t FIRST_TEXT_CELL = 0x61C10E;
 constexpr uint16_t AGES[] = {220, 260, 300, 340};
 constexpr int32_t FRAMES_TO_GOAL = 22;
-constexpr uint32_t CALL_RETURN = 0x0A6310;  // a stack slot that nothing reads back
 
 // Items 1 to 3 on the line from the goal through item 0, 4k steps beyond it;
 // the step (a 22nd of item 0's distance to the goal) into A2 - step.
@@ -37,7 +36,7 @@ int Kr_0A6310(q7mem_t *board, tvn_ctx_t *ctx) {
   const int32_t g = spread(board, ctx, &item::y, ITEM_GOAL_Y, STEP_Y);
   ctx->d[0] = uint32_t(8 * g);
   w(ctx->d[6]) = digit(board, ctx);
-  KR_TRY(call(board, ctx, CALL_RETURN, Kr_0A6764));
+  KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_0A6764));
   w(ctx->d[6]) = uint16_t(ctx->d[6] - 1);
   wr32(board, local(ctx, TEXT_ENTRY), by_digit(board, ctx, TEXTS));
   wr32(board, local(ctx, TEXT_CELL), FIRST_TEXT_CELL);
@@ -46,6 +45,6 @@ int Kr_0A6310(q7mem_t *board, tvn_ctx_t *ctx) {
   wr32(board, local(ctx, ITEM_COLOURS), by_digit(board, ctx, COLOUR_TABLES));
   constexpr uint32_t COLOURS = 0x0A6C2A;
   static constexpr pal::block BLOCKS[] = {{0x4904, COLOURS}, {0x4A04, COLOURS}, {0x4A84, COLOURS}, {0x4B04, COLOURS}};
-  KR_TRY(pal::queue_blocks(board, ctx, Kr_002C50, BLOCKS, CALL_RETURN));
+  KR_TRY(pal::queue_blocks(board, ctx, Kr_002C50, BLOCKS, RETURN_UNREAD));
   return rts(ctx);
 }

@@ -12,7 +12,6 @@ using namespace kr::presentation;
 constexpr uint32_t DEFINITIONS = 0x0A7514;  // ROM: longs by digit - 1
 constexpr uint16_t COLOURS[] = {0x124, 0x128, 0x12A, 0x12C};
 constexpr uint16_t AGE_STEP = 10;
-constexpr uint32_t CALL_RETURN = 0x0A6400;  // a stack slot that nothing reads back
 
 // Each item a step older and nearer the goal, or at the goal once aged out.
 void quad_age(q7mem_t *m, tvn_ctx_t *c) {
@@ -41,7 +40,7 @@ int Kr_0A6400(q7mem_t *board, tvn_ctx_t *ctx) {
     ctx->d[1] = rd32(board, local(ctx, ITEMS[k].y));
     w(ctx->d[3]) = COLOURS[k];
     w(ctx->d[4]) = age;
-    KR_TRY(call(board, ctx, CALL_RETURN, Kr_02D644));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02D644));
   }
   quad_age(board, ctx);
   return rts(ctx);

@@ -7,14 +7,13 @@ int Kr_0A65B2(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
   constexpr uint16_t SAVED = D(0) | D(1) | D(2) | D(3) | A(0);
-  constexpr uint32_t CALL_RETURN = 0x0A65B2;  // a stack slot that nothing reads back
   movem_push<4>(board, ctx, 7, SAVED);
   ctx->a[0] = 0xC6FCE;
   w(ctx->d[0]) = uint16_t(rd16(board, local(ctx, BASE_X)) - 48);
   w(ctx->d[1]) = uint16_t(rd16(board, local(ctx, BASE_Y)) + 96);
   w(ctx->d[2]) = 0x130;
   w(ctx->d[3]) = COLOUR;
-  KR_TRY(call(board, ctx, CALL_RETURN, Kr_02EA7C));
+  KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02EA7C));
   movem_pop<4>(board, ctx, 7, SAVED);
   return rts(ctx);
 }

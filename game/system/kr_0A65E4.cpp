@@ -6,11 +6,10 @@
 int Kr_0A65E4(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
-  constexpr uint32_t CALL_RETURN = 0x0A65E4;  // a stack slot that nothing reads back
   return chain<0x0A6CCC>(board, ctx, [board, ctx] {
     w(ctx->d[0]) = uint16_t(rd16(board, local(ctx, CHAIN_X)) + rd16(board, local(ctx, BASE_X)));
     w(ctx->d[1]) = uint16_t(rd16(board, local(ctx, CHAIN_Y)) + rd16(board, local(ctx, BASE_Y)));
     w(ctx->d[2]) = 0x135;
-    return call(board, ctx, CALL_RETURN, Kr_02EC78);
+    return call(board, ctx, RETURN_UNREAD, Kr_02EC78);
   });
 }

@@ -7,7 +7,6 @@ int Kr_0A66A0(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
   constexpr uint16_t PARTICLE_COLOUR = 0x122;
-  constexpr uint32_t CALL_RETURN = 0x0A66A0;  // a stack slot that nothing reads back
   constexpr tvn_native_fn FIRST_LIST =
       flat::emit_flat<flat::G, draw::TABLE_ZOOMED_FRAME, flat::zoom::caller, flat::refused::keep_a1>;
   movem_push<4>(board, ctx, 7, DRAW_SAVES);
@@ -22,7 +21,7 @@ int Kr_0A66A0(q7mem_t *board, tvn_ctx_t *ctx) {
     w(ctx->d[5]) = rd16(board, r + P_FRAME);
     ctx->a[0] = rd32(board, r + P_DEFINITION);
     w(ctx->d[3]) = PARTICLE_COLOUR;
-    KR_TRY(call(board, ctx, CALL_RETURN, n < FIRST_LIST_PARTICLES ? FIRST_LIST : Kr_02DE84));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, n < FIRST_LIST_PARTICLES ? FIRST_LIST : Kr_02DE84));
   }
   movem_pop<4>(board, ctx, 7, DRAW_SAVES);
   return rts(ctx);

@@ -6,9 +6,8 @@
 int Kr_0A67EE(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
-  constexpr uint32_t CALL_RETURN = 0x0A67EE;  // a stack slot that nothing reads back
   static constexpr uint16_t BLOCKS[] = {0x4804};
-  if (waiting_for_button(board, ctx)) return darken(board, ctx, 16, BLOCKS, CALL_RETURN);
+  if (waiting_for_button(board, ctx)) return darken(board, ctx, 16, BLOCKS, RETURN_UNREAD);
   w(ctx->d[0]) = rd16(board, local(ctx, STATE));
   return rts(ctx);
 }

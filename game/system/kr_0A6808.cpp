@@ -5,8 +5,7 @@
 int Kr_0A6808(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
-  constexpr uint32_t CALL_RETURN = 0x0A6808;  // a stack slot that nothing reads back
   static constexpr pal::block BLOCKS[] = {{0x4804, 0x0A6A3E}};
-  KR_TRY(pal::queue_blocks(board, ctx, Kr_002C50, BLOCKS, CALL_RETURN));
+  KR_TRY(pal::queue_blocks(board, ctx, Kr_002C50, BLOCKS, RETURN_UNREAD));
   return rts(ctx);
 }

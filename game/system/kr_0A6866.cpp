@@ -7,7 +7,6 @@
 int Kr_0A6866(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::presentation;
-  constexpr uint32_t CALL_RETURN = 0x0A6866;  // a stack slot that nothing reads back
   static constexpr uint16_t BLOCKS[] = {0x4904, 0x4A04, 0x4A84, 0x4B04};
   if (!waiting_for_button(board, ctx)) return rts(ctx);
   ctx->a[0] = rd32(board, local(ctx, ITEM_COLOURS));
@@ -17,7 +16,7 @@ int Kr_0A6866(q7mem_t *board, tvn_ctx_t *ctx) {
     w(ctx->d[0]) = BLOCKS[k];
     w(ctx->d[1]) = 30;
     w(ctx->d[2]) = age;
-    KR_TRY(call(board, ctx, CALL_RETURN, Kr_002D74));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_002D74));
   }
   return rts(ctx);
 }

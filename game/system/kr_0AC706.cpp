@@ -16,7 +16,6 @@ constexpr int32_t PARTS = 24;
 constexpr uint32_t RECORDS = 0x0AED2A, RECORD_SIZE = 12;
 constexpr uint32_t LAST_RECORD_END = 0x0AEE6E;  // A2 past the last record drawn
 constexpr unsigned AT_START = 4;
-constexpr uint32_t REQUEST_RETURN = 0x0AC706;  // a stack slot that nothing reads back
 
 // The record at A2 into A0, D2.w, D5.w, D4.w and D3.w; A2 moves past it.
 void read_record(q7mem_t *m, tvn_ctx_t *c) {
@@ -45,7 +44,7 @@ int Kr_0AC706(q7mem_t *board, tvn_ctx_t *ctx) {
     read_record(board, ctx);
     w(ctx->d[0]) = rd16(board, a4 + START_X);
     w(ctx->d[1]) = rd16(board, a4 + START_Y);
-    KR_TRY(call(board, ctx, REQUEST_RETURN, Kr_02EDCC));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02EDCC));
   }
   for (;;) {
     read_record(board, ctx);
@@ -54,6 +53,6 @@ int Kr_0AC706(q7mem_t *board, tvn_ctx_t *ctx) {
     w(ctx->d[0]) = uint16_t(rd16(board, a4 + START_X) + rd16(board, a4 + SUM_X));
     w(ctx->d[1]) = uint16_t(rd16(board, a4 + START_Y) + rd16(board, a4 + SUM_Y));
     if (ctx->a[2] > LAST_RECORD_END) return rts(ctx);
-    KR_TRY(call(board, ctx, REQUEST_RETURN, Kr_02EDCC));
+    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02EDCC));
   }
 }

@@ -13,7 +13,8 @@ SECTIONS
   .text 0x0E0000 : { main.o(.text* .rodata* .data*) }     /* TR_CODE_BASE */
   .native_test 0x0F0000 : { KEEP(main.o(.tvn_native_test)) }  /* NT_BASE */
   .twin_dispatch 0x0F8000 : { KEEP(main.o(.twin_dispatch)) }  /* TW_DISPATCH */
-  .twin_far 0x0F8100 : SUBALIGN(2) { KEEP(*(.far)) }              /* TW_FAR */
+  .twin_far 0x0E2000 : SUBALIGN(2) { KEEP(*(.far)) }              /* TW_FAR */
   /DISCARD/ : { *(*) }
 }
-ASSERT(ADDR(.twin_far) + SIZEOF(.twin_far) <= 0x0FFFF0, "twin bodies reach the CRC patch area")
+ASSERT(ADDR(.text) + SIZEOF(.text) <= 0x0E2000, "the program reaches the twin bodies")
+ASSERT(ADDR(.twin_far) + SIZEOF(.twin_far) <= 0x0F0000, "twin bodies reach the native-layer test routines")

@@ -9,9 +9,10 @@
 /* ---- Code (twin_dispatch.S, placed by main.ld) ---- */
 #define TW_DISPATCH 0x000F8000
 #define TW_RETURN (TW_DISPATCH + 0x40)
-/* Twin bodies that do not fit at their address (section .far) go here. */
-#define TW_FAR 0x000F8100
-#define TW_FAR_END 0x000FFFF0
+/* Twin bodies that do not fit at their address (section .far) go here,
+   between the program and the native-layer test routines. */
+#define TW_FAR 0x000E2000
+#define TW_FAR_END 0x000F0000
 
 /* ---- Work RAM: the request record ---- */
 #define TW_REQUEST 0x0041FF80
