@@ -27,8 +27,11 @@ void read_record(q7mem_t *m, tvn_ctx_t *c) {
   c->a[2] += RECORD_SIZE;
 }
 
+// The 24th of the way from the long at `from` to the one at `to`, the
+// difference taken modulo 2^32 as the 68k subtraction leaves it.
 void step(q7mem_t *m, uint32_t a4, uint32_t from, uint32_t to, uint32_t into) {
-  wr32(m, a4 + into, uint32_t((int32_t(rd32(m, a4 + to)) - int32_t(rd32(m, a4 + from))) / PARTS));
+  const int32_t way = int32_t(rd32(m, a4 + to) - rd32(m, a4 + from));
+  wr32(m, a4 + into, uint32_t(way / PARTS));
 }
 
 }  // namespace
