@@ -39,10 +39,6 @@ void for_each_cell(int64_t begin, int64_t end, int s, int32_t m, F f) {
 // end) that show source column c.
 template <class F>
 void for_each_column(int64_t begin, int64_t end, int s, F f) {
-  if (s == 1) {  // the common case, kept free of run arithmetic
-    for (int64_t x = begin; x < end; ++x) f(x, x + 1, x);
-    return;
-  }
   for (int64_t x = begin, c = begin / s; x < end; ++c) {
     const int64_t x1 = std::min(end, (c + 1) * s);
     f(x, x1, c);
