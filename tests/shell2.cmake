@@ -12,7 +12,7 @@ tvn_add_gtest(shell2_tests
     ${CMAKE_CURRENT_LIST_DIR}/bezel/canvas.cpp
   LIBS tvn_shell)
 
-tvn_add_gtest(shell2_program_tests
+tvn_add_gtest(shell2_program_tests SERIAL
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shell2/bmp_file.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell2/owned_files_test.cpp
