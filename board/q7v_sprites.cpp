@@ -135,12 +135,16 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
   if (bottom <= row0 || top >= row1) return;
 
   int64_t c0[16], c1[16];
-  int64_t u = int64_t(sp.x - 0x2E00) * s + 128;
+  const int64_t first = int64_t(sp.x - 0x2E00) * s + 128;
+  int64_t u = first;
   for (int c = 0; c < 16; ++c) {
     c0[c] = std::clamp<int64_t>(u >> 8, 0, W);
     c1[c] = std::clamp<int64_t>((u + col_step) >> 8, 0, W);
     u += col_step;
   }
+  // The common unzoomed sprite at scale 1, wholly inside the row: each
+  // pixel covers exactly the cell after the one before.
+  const bool one_cell_each = col_step == 256 && c0[0] == first >> 8 && c1[15] == c0[0] + 16;
   int64_t v = v0;
   for (int r = 0; r < 16; ++r) {
     int64_t r0 = v >> 8;
@@ -155,6 +159,14 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
     // Each pixel into the still-empty cells of its rectangle.
     for (int64_t y = r0; y < r1; ++y) {
       uint16_t *out = layer + y * W;
+      if (one_cell_each) {  // sixteen adjacent cells: no branch on the data
+        uint16_t *cells = out + c0[0];
+        for (int c = 0; c < 16; ++c) {
+          const uint16_t value = pix[c] ? uint16_t(colour | pix[c]) : 0;
+          cells[c] = cells[c] ? cells[c] : value;
+        }
+        continue;
+      }
       for (int c = 0; c < 16; ++c) {
         if (pix[c] == 0) continue;
         const uint16_t value = uint16_t(colour | pix[c]);
