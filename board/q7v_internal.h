@@ -257,11 +257,12 @@ inline void q7v_mix(q7v_pixel_t &r, uint32_t c, uint32_t pr, uint32_t md, uint32
 
 void q7v_pixels_reset(q7v_pixel_t *recs, int W, uint32_t bg_colour);
 
-// A palette entry's red, green and blue in the 16-bit lanes at bits 32, 16
-// and 0 of one word: two colours times weights of at most 8 fit a lane.
+// A palette entry's red, green and blue in the 24-bit lanes at bits 48, 24
+// and 0 of one word: two colours times weights of at most 8 fit a lane, and
+// the lanes are far enough apart to be gathered by one multiply (q7v_blend).
 inline uint64_t q7v_palette_lanes(const uint8_t *pal, uint32_t c) {
   const uint8_t *p = pal + (c & 0x1FFF) * 4;
-  return uint64_t(p[1]) << 32 | uint64_t(p[2]) << 16 | p[3];
+  return uint64_t(p[1]) << 48 | uint64_t(p[2]) << 24 | p[3];
 }
 
 constexpr int Q7V_PAL_ENTRIES = 0x2000;
@@ -270,11 +271,13 @@ void q7v_palette_to_lanes(const uint8_t *pal, uint64_t *lanes);
 
 // The output pixel of two colours (in lanes) and their weights.
 inline uint32_t q7v_blend(uint64_t l0, uint64_t l1, uint32_t w0, uint32_t w1) {
-  constexpr uint64_t LANE_LOW = 0x0000000100010001ull;
+  constexpr uint64_t LANE_LOW = 0x0001000001000001ull;
   const uint64_t sum = ((l0 * w0 + l1 * w1) >> 3) & (LANE_LOW * 0x1FF);
   const uint64_t ch = (sum | ((sum >> 8) & LANE_LOW) * 0xFF) & (LANE_LOW * 0xFF);  // min(, 255)
-  return uint32_t(ch >> 32) << 24 | uint32_t(ch >> 16 & 0xFF) << 16 | uint32_t(ch & 0xFF) << 8 |
-         0xFF;
+  // The lanes added up shifted by 0, 16 and 32 give red (unshifted), green
+  // (shifted 16) and blue (shifted 32) side by side in bits 32-55; no two
+  // of the nine shifted bytes overlap, so nothing carries.
+  return uint32_t((ch * 0x0000000100010001ull) >> 24) | 0xFF;
 }
 
 void q7v_output_row(const q7v_pixel_t *recs, int W, const uint8_t *pal, uint32_t *out);
