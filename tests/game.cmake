@@ -36,6 +36,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/tallies_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/task_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_blocks_test.cpp
