@@ -10,11 +10,7 @@
 	.section .far,"ax"
 check:	cmpi.w	#TOP_LEVEL,KILL_LEVEL
 	bcc.s	9f
-	bsr	rank_byte
-	add.w	TALLY_BASE,%d0
-	add.w	%d0,%d0
-	add.w	KILL_STEP,%d0
-	BOTH_PLAYERS 22
+	TALLY_INDEX KILL_STEP, 1, 22
 	lea	KILL_THRESHOLDS,%a0
 	PAY_OUT KILL_TALLY, KILL_LEVEL, KILL_STEP, 1
 9:	rts

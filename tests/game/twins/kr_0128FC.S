@@ -13,12 +13,7 @@ tick:	tst.b	TALLY_FLAGS
 	cmpi.w	#TOP_LEVEL,FRAME_LEVEL
 	bcc.s	9f
 	addq.w	#1,FRAME_TALLY
-	bsr	rank_byte
-	add.w	TALLY_BASE,%d0
-	add.w	%d0,%d0
-	add.w	%d0,%d0
-	add.w	FRAME_STEP,%d0
-	BOTH_PLAYERS 44
+	TALLY_INDEX FRAME_STEP, 2, 44
 	lea	FRAME_THRESHOLDS,%a0
 	PAY_OUT FRAME_TALLY, FRAME_LEVEL, FRAME_STEP, 3
 9:	rts
