@@ -82,6 +82,32 @@ TEST(TileBlocks, WritersDecodeTheCodesInTheirOrientation) {
   }
 }
 
+TEST(TileBlocks, RunCounterStartsAtZero) {
+  // D1.w: 0 before any run, then each run's cells still to come, less one.
+  const struct {
+    const char *name;
+    uint8_t columns_less_one;
+    std::vector<uint16_t> codes;
+    uint16_t d1;
+  } cases[] = {
+      {"literals only", 2, {1, 2, 3}, 0x0000},
+      {"a run of one cell", 0, {0x8000, 5}, 0xFFFF},
+      {"a run that ends with the block", 2, {0x8002, 5}, 0xFFFF},
+      {"a run cut short by the block's end", 1, {0xF005, 5}, 0x0003},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    RoutineBoard b;
+    place_block(b, BLOCK, k.columns_less_one, 0, k.codes);
+    tvn_ctx_t c = b.context(0x001F7C);
+    c.a[0] = MAP;
+    c.a[1] = BLOCK;
+    c.d[1] = 0x5555AAAA;
+    ASSERT_EQ(b.call(Kr_001F7C, c).rc, 0);
+    EXPECT_EQ(c.d[1] & 0xFFFF, k.d1);
+  }
+}
+
 TEST(TileBlocks, RowOffsetOfATallBlockIsASignedWord) {
   // 128 rows from the bottom: (rows - 1) x 256 = 0x7F00 is positive; at 129
   // rows 0x8000 turns the first row to 0x8000 bytes below A0.
