@@ -19,6 +19,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/object_motion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/object_pools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
