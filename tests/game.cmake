@@ -4,6 +4,7 @@ tvn_add_gtest(tvn_game_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_board.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
