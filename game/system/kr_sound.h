@@ -219,6 +219,14 @@ inline int play(q7mem_t *m, tvn_ctx_t *c) {
   return play_from<Handlers...>(m, c, index);
 }
 
+// The request at 0x0B562A: the gate, then the play routine with the same
+// code word. A request the gate stops does nothing.
+template <uint16_t... Handlers>
+inline int sKr_0B562A(q7mem_t *m, tvn_ctx_t *c) {
+  if (!gate_passes(m)) return rts(c);
+  return play<Handlers...>(m, c);
+}
+
 // The stop handler of code's entry, found before anything is written.
 inline uint16_t stop_handler_of(q7mem_t *m, uint16_t code) {
   return rd16(m, STOP_HANDLERS + 2 * uint32_t(rd8(m, entry_of(m, code))));
