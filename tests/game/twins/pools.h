@@ -8,35 +8,36 @@
 #define POOLS_START 0x00413008 /* the first pool's first record */
 #define POOLS_END 0x0041DE08   /* the byte after the last pool */
 
-/* Each pool: its first and last record, record size, search toggle byte
-   and ROM table of first state routines by object type. */
+/* Each pool: its first record, number of records, record size, search
+   toggle byte and ROM table of first state routines by object type. */
 #define HUGE_FIRST 0x00413008
-#define HUGE_LAST 0x00413908
+#define HUGE_RECORDS 4
 #define HUGE_SIZE 768
 #define HUGE_TOGGLE 0x0040E208
 #define HUGE_HANDLERS 0x000393D4
 
 #define ENEMY_FIRST 0x00413C08
 #define ENEMY_TAIL_FIRST 0x00414208 /* the last 48 records */
-#define ENEMY_LAST 0x00418888
+#define ENEMY_RECORDS 52
+#define ENEMY_TAIL_RECORDS 48
 #define ENEMY_SIZE 384
 #define ENEMY_TOGGLE 0x0040E209
 #define ENEMY_HANDLERS 0x0003904C
 
 #define LARGE_FIRST 0x00419A08
-#define LARGE_LAST 0x0041B808
+#define LARGE_RECORDS 16
 #define LARGE_SIZE 512
 #define LARGE_TOGGLE 0x0040E20B
 #define LARGE_HANDLERS 0x00039214
 
 #define AUX_FIRST 0x0041BA08
-#define AUX_LAST 0x0041C588
+#define AUX_RECORDS 24
 #define AUX_SIZE 128
 #define AUX_TOGGLE 0x0040E20C
 #define AUX_HANDLERS 0x00039474
 
 #define EFFECT_FIRST 0x0041C608
-#define EFFECT_LAST 0x0041DD88
+#define EFFECT_RECORDS 48
 #define EFFECT_SIZE 128
 #define EFFECT_TOGGLE 0x0040E20D
 #define EFFECT_HANDLERS 0x000394B4
@@ -83,15 +84,15 @@
 namespace pools {
 
 struct Pool {
-  uint32_t first, last, size, toggle, handlers;
+  uint32_t first, records, size, toggle, handlers;
 };
 
-constexpr Pool HUGE_POOL{HUGE_FIRST, HUGE_LAST, HUGE_SIZE, HUGE_TOGGLE, HUGE_HANDLERS};
-constexpr Pool ENEMY_POOL{ENEMY_FIRST, ENEMY_LAST, ENEMY_SIZE, ENEMY_TOGGLE, ENEMY_HANDLERS};
-constexpr Pool ENEMY_TAIL{ENEMY_TAIL_FIRST, ENEMY_LAST, ENEMY_SIZE, ENEMY_TOGGLE, ENEMY_HANDLERS};
-constexpr Pool LARGE_POOL{LARGE_FIRST, LARGE_LAST, LARGE_SIZE, LARGE_TOGGLE, LARGE_HANDLERS};
-constexpr Pool AUX_POOL{AUX_FIRST, AUX_LAST, AUX_SIZE, AUX_TOGGLE, AUX_HANDLERS};
-constexpr Pool EFFECT_POOL{EFFECT_FIRST, EFFECT_LAST, EFFECT_SIZE, EFFECT_TOGGLE, EFFECT_HANDLERS};
+constexpr Pool HUGE_POOL{HUGE_FIRST, HUGE_RECORDS, HUGE_SIZE, HUGE_TOGGLE, HUGE_HANDLERS};
+constexpr Pool ENEMY_POOL{ENEMY_FIRST, ENEMY_RECORDS, ENEMY_SIZE, ENEMY_TOGGLE, ENEMY_HANDLERS};
+constexpr Pool ENEMY_TAIL{ENEMY_TAIL_FIRST, ENEMY_TAIL_RECORDS, ENEMY_SIZE, ENEMY_TOGGLE, ENEMY_HANDLERS};
+constexpr Pool LARGE_POOL{LARGE_FIRST, LARGE_RECORDS, LARGE_SIZE, LARGE_TOGGLE, LARGE_HANDLERS};
+constexpr Pool AUX_POOL{AUX_FIRST, AUX_RECORDS, AUX_SIZE, AUX_TOGGLE, AUX_HANDLERS};
+constexpr Pool EFFECT_POOL{EFFECT_FIRST, EFFECT_RECORDS, EFFECT_SIZE, EFFECT_TOGGLE, EFFECT_HANDLERS};
 
 // A toggle byte: both sides of bit 7 and the ends, or any.
 inline uint8_t toggle(TwinRng &rng) {
@@ -102,10 +103,11 @@ inline uint8_t toggle(TwinRng &rng) {
 // The type words of a pool's records: all free, all in use, only the first
 // or only the last free, one free anywhere, or free at random. In-use types
 // are any non-zero word, 0x0100 and 0x8000 among them (only the whole word
-// counts).
+// counts). The records just before and after the range are often free: a
+// search must not reach them.
 inline void occupy(TwinCase &c, TwinRng &rng, const Pool &p) {
   static constexpr uint16_t BUSY[] = {0x0001, 0x0100, 0x8000, 0xFFFF};
-  const uint32_t n = (p.last - p.first) / p.size + 1;
+  const uint32_t n = p.records;
   const uint32_t one = rng.below(n);
   const uint32_t kind = rng.below(7);
   const uint32_t density = 1 + rng.below(8);
@@ -122,6 +124,8 @@ inline void occupy(TwinCase &c, TwinRng &rng, const Pool &p) {
     uint16_t type = rng.one_in(4) ? rng.pick(BUSY) : uint16_t(1 + rng.below(0xFFFF));
     c.ram16(p.first + p.size * i, free ? 0 : type);
   }
+  if (rng.one_in(2)) c.ram16(p.first - p.size, 0);
+  if (rng.one_in(2)) c.ram16(p.first + p.size * n, 0);
   c.ram8(p.toggle, toggle(rng));
 }
 
