@@ -12,6 +12,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
@@ -21,6 +22,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/object_motion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/object_pools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp

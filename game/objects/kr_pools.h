@@ -18,7 +18,7 @@ struct range {
   uint32_t handlers;
 };
 
-inline constexpr range HUGE_OBJECTS{0x413008, 0x413B08, 768, 0x40E208, 0x393D4};
+inline constexpr range HUGE_OBJECTS{0x413008, 0x413908, 768, 0x40E208, 0x393D4};
 inline constexpr range ENEMIES{0x413C08, 0x418888, 384, 0x40E209, 0x3904C};
 // The enemy allocator leaves the first four enemy records alone.
 inline constexpr range LAST_ENEMIES{0x414208, 0x418888, 384, 0x40E209, 0x3904C};

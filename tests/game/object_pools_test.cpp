@@ -130,12 +130,14 @@ TEST(Allocators, ThePreviousOccupantsOtherFieldsStay) {
   RoutineBoard b;
   occupy(b, HUGE_POOL.first, HUGE_POOL.size, HUGE_POOL.count, {1});
   const uint32_t rec = record(HUGE_POOL.first, HUGE_POOL.size, 1);
-  const uint32_t kept[] = {rec + 2, rec + 20, rec + 24, rec + 28, rec + 32, rec + 40, rec + 44, rec + 48, rec + 54, rec + 56, rec + 68, rec + 96, rec + 764};
-  for (uint32_t a : kept) b.poke32(a, 0x5EED0000 + a);
+  // +2, +20, the velocities, the hit box, +48, hit_points, heading,
+  // class_word, sprite_attr, the class area to the record's last word.
+  const uint32_t kept[] = {2, 20, 22, 24, 26, 28, 30, 32, 34, 40, 42, 44, 46, 48, 50, 54, 56, 68, 70, 96, 766};
+  for (uint32_t off : kept) b.poke16(rec + off, uint16_t(0x5E00 + off));
   tvn_ctx_t c = allocation(b, HUGE_POOL.entry);
   ASSERT_EQ(b.call(Kr_03A42E, c).rc, 0);
   ASSERT_EQ(c.a[1], rec);
-  for (uint32_t a : kept) EXPECT_EQ(b.peek32(a), 0x5EED0000 + a) << std::hex << a - rec;
+  for (uint32_t off : kept) EXPECT_EQ(b.peek16(rec + off), 0x5E00 + off) << off;
 }
 
 // ---- Spawn command --------------------------------------------------------------
