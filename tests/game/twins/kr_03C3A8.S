@@ -4,8 +4,7 @@
 | along the script's azimuth at its speed, the tilt and mirror byte +67
 | and a random elevation, from a little ahead of the spray; the spray
 | takes the scroll step out of its y (at most 768), then the fragments
-| play their frames, slow by 1/16, move and are drawn. d4, whose upper
-| byte the emitters pass on with the zoom, is left alone.
+| play their frames, slow by 1/16, move and are drawn.
 #include "fragments.inc"
 
 | \reg = (\speed x (the table word at \angle >> 7)) as a word, x \a, >> 8.
@@ -46,6 +45,12 @@ spray:	move.l	RNG_STATE,%d0
 	movea.l	OBJECT_EMIT(%a4),%a1
 	moveq	#0,%d1
 	move.b	1(%a1),%d1		| speed
+	moveq	#127,%d2
+	and.b	RNG_WORD_F8,%d2
+	addi.b	#193,%d2
+	ANGLE_WORD SINE_BYTES, %d2, %d4
+	asr.w	#7,%d4
+	muls.w	%d1,%d4			| vz
 	ANGLE_WORD COSINE_BYTES, SPAWN_67(%a4), %d5
 	asr.w	#6,%d5			| A
 	move.b	(%a1),%d2
@@ -54,19 +59,12 @@ spray:	move.l	RNG_STATE,%d0
 	SPRAY_AXIS SINE_BYTES, %d2, %d1, %d5, %d7
 	move.b	SPAWN_67(%a4),%d5
 	MIRROR	%d5, %d3, %d7
-	moveq	#127,%d2
-	and.b	RNG_WORD_F8,%d2
-	addi.b	#193,%d2
-	ANGLE_WORD SINE_BYTES, %d2, %d0
-	asr.w	#7,%d0
-	muls.w	%d1,%d0
-	move.l	%d0,%d2			| vz
 	move.l	%d3,FRAGMENT_VX(%a2)
 	move.l	%d7,FRAGMENT_VY(%a2)
-	move.l	%d2,FRAGMENT_VZ(%a2)
+	move.l	%d4,FRAGMENT_VZ(%a2)
 	AHEAD	%d3, OBJECT_X, FRAGMENT_X
 	AHEAD	%d7, OBJECT_X+4, FRAGMENT_Y
-	AHEAD	%d2, OBJECT_X+8, FRAGMENT_Z
+	AHEAD	%d4, OBJECT_X+8, FRAGMENT_Z
 	addq.l	#2,OBJECT_EMIT(%a4)
 	subq.w	#1,SPRAY_NEXT(%a4)
 
