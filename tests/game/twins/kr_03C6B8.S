@@ -1,6 +1,6 @@
 | Fires an enemy bullet at the nearer player in play (player 2 when both
 | are as near): an entry taken as 0x03C61C takes one, speed d4.w from row
-| d4 & 3 (given whether an entry was taken or not). Nobody in play, or a player nearer than 80, gives the entry
+| d4 & 3. Nobody in play, or a player nearer than 80, gives the entry
 | back. From 128 on the direction is rounded to 8 steps and spread by
 | -7..8 from the random bits; the low byte of d1 ends as the direction.
 | 0x03C830 (no row of its own) fires along the angle in d5 at the speed
@@ -20,9 +20,9 @@
 	jmp	along
 
 	.section .far,"ax"
-aimed:	ROW_SPEED
-	cmpa.w	#0,%a1
+aimed:	cmpa.w	#0,%a1
 	beq	.Lend
+	ROW_SPEED
 	moveq	#0,%d5
 	move.b	PLAYERS_IN_PLAY,%d5
 	beq	.Lnobody
@@ -74,6 +74,8 @@ aimed:	ROW_SPEED
 	GIVE_BACK
 	rts
 
-along:	ROW_SPEED
+along:	cmpa.w	#0,%a1
+	beq.s	1f
+	ROW_SPEED
 	ALONG_ANGLE
-	rts
+1:	rts
