@@ -1,5 +1,6 @@
 // One marker, D1.w screen units from the current object, half a turn from
 // the direction in D0.
+#include "game/objects/kr_angles.h"
 #include "game/objects/kr_markers.h"
 #include "native/kr_routines.h"
 
@@ -15,7 +16,7 @@ int Kr_03D370(q7mem_t *board, tvn_ctx_t *ctx) {
   const uint8_t a = uint8_t(ctx->d[0] - 128);
   w(ctx->d[0]) = a;
   const int32_t r = int16_t(ctx->d[1]);
-  wr32(board, rec + object::POS_X, uint32_t((cosine(board, a) * r) >> 6));
-  wr32(board, rec + object::POS_Y, uint32_t((sine(board, a) * r) >> 6));
+  wr32(board, rec + object::POS_X, uint32_t((angles::cosine(board, a) * r) >> 6));
+  wr32(board, rec + object::POS_Y, uint32_t((angles::sine(board, a) * r) >> 6));
   return rts(ctx);
 }

@@ -24,7 +24,9 @@ inline constexpr uint16_t SMALL_PIECE = 10, SPINNING_PIECE = 12, LARGE_PIECE = 1
 template <uint16_t... Handlers>
 inline int request_sound(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   push16(m, c, SOUND);
-  KR_TRY(call(m, c, ret, sound::sKr_0B562A<Handlers...>));
+  push32(m, c, ret);
+  uint16_t index = rd16(m, sound::RING_INDEX);
+  KR_TRY(sound::request_from<Handlers...>(m, c, index));
   c->a[7] += 2;
   return 0;
 }

@@ -1,5 +1,4 @@
-// Markers: effect objects that follow a parent's position at an offset, and
-// the sine table that places them around it.
+// Markers: effect objects that follow a parent's position at an offset.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +15,6 @@ inline constexpr uint32_t PARITY = 98;  // flips every display frame
 inline constexpr uint32_t FRAME_SET = 100;
 inline constexpr uint16_t TYPE = 48;
 inline constexpr uint32_t START = 0x3D3C4, STEP = 0x3D412;
-
-// Sine and cosine of a 256-step angle: signed words, the cosine the same
-// curve a quarter turn on.
-inline constexpr uint32_t SINE = 0x9EF6, COSINE = 0x9F76;
-inline int16_t sine(q7mem_t *m, uint8_t a) { return int16_t(rd16(m, SINE + 2 * uint32_t(a))); }
-inline int16_t cosine(q7mem_t *m, uint8_t a) { return int16_t(rd16(m, COSINE + 2 * uint32_t(a))); }
 
 // A marker in the effect pool; the allocation returns to ret. A1 = it or 0.
 // The new one follows the current object's position.

@@ -649,6 +649,16 @@ TEST_F(Effects, TheDepthExplosionCountsByThreeAndKeepsItsDepth) {
 class Markers : public Effects {
  protected:
   static int32_t curve(uint32_t i) { return 0x300 - 5 * int32_t(i); }
+  static constexpr uint32_t ANCHOR = 0x404B1C;
+  // The marker follows ANCHOR, which stands at depth z.
+  void follow(uint32_t z, int32_t dx, int32_t dy) {
+    b.poke32(ANCHOR, 0x00201000);
+    b.poke32(ANCHOR + 4, 0x00300000);
+    b.poke32(ANCHOR + 8, z);
+    b.poke32(REC + 48, ANCHOR);
+    b.poke32(REC + 8, uint32_t(dx));
+    b.poke32(REC + 12, uint32_t(dy));
+  }
   void SetUp() override {
     Effects::SetUp();
     // One curve, the cosine 64 steps on: T[i] = 0x300 - 5i, negative from 154 on.
@@ -737,13 +747,7 @@ TEST_F(Markers, OneMarkerSitsHalfATurnFromTheDirection) {
 }
 
 TEST_F(Markers, AMarkerShowsFourFramesTwoDisplayFramesEachThenFreesItself) {
-  const uint32_t anchor = 0x404B1C;
-  b.poke32(anchor, 0x00201000);
-  b.poke32(anchor + 4, 0x00300000);
-  b.poke32(anchor + 8, 0x000000FF);  // on the player plane
-  b.poke32(REC + 48, anchor);
-  b.poke32(REC + 8, 0x100);
-  b.poke32(REC + 12, uint32_t(-0x200));
+  follow(0x000000FF, 0x100, -0x200);  // on the player plane
   b.poke32(REC + 64, 0x01D3407B);  // set 0xC566E, priority 0xC0, zoom 0x40, frame (0x7B + 4) >> 3 = 15
   tvn_ctx_t c = at(0x03D3C4);
   ASSERT_EQ(b.call(Kr_03D3C4, c).rc, 0);
@@ -773,13 +777,7 @@ TEST_F(Markers, AMarkerShowsFourFramesTwoDisplayFramesEachThenFreesItself) {
 }
 
 TEST_F(Markers, AMarkerAboveThePlaneGoesThroughTheDepthEmitter) {
-  const uint32_t anchor = 0x404B1C;
-  b.poke32(anchor, 0x00201000);
-  b.poke32(anchor + 4, 0x00300000);
-  b.poke32(anchor + 8, 0x000001FF);
-  b.poke32(REC + 48, anchor);
-  b.poke32(REC + 8, 0);
-  b.poke32(REC + 12, 0);
+  follow(0x000001FF, 0, 0);
   b.poke16(REC + 68, 0x0033);
   b.poke16(REC + 70, 0x0052);
   b.poke16(REC + 96, 3);
@@ -798,8 +796,7 @@ TEST_F(Markers, AMarkerAboveThePlaneGoesThroughTheDepthEmitter) {
 
 TEST_F(Markers, AFullFlatListMovesTheMarkerOffScreen) {
   b.poke32(LIST_H, 0x408E88);
-  b.poke32(REC + 48, 0x404B1C);
-  b.poke32(0x404B24, 0);
+  follow(0, 0, 0);
   tvn_ctx_t c = at(0x03D412);
   ASSERT_EQ(b.call(Kr_03D412, c).rc, 0);
   EXPECT_EQ(uint16_t(c.d[0]), 0x7FF);

@@ -2,6 +2,7 @@
 // velocity step and the damped motion.
 #include <gtest/gtest.h>
 
+#include "game/objects/kr_nearer_player.h"
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
 #include "tests/game/routine_expect.h"
@@ -77,6 +78,55 @@ TEST(NearerOnScreen, BothMeasuredTheSmallerDistanceWinsAndATieGoesToPlayer2) {
     EXPECT_EQ(c.d[0], second.d[0]);
     EXPECT_EQ(c.d[2], second.d[2]);
     EXPECT_EQ(c.d[3], second.d[3]);
+    EXPECT_EQ(c.a[7], TEST_STACK) << "returned";
+  }
+}
+
+// The choice by world position, as the routines that carry it make it.
+int nearer_in_world(q7mem_t *m, tvn_ctx_t *c) {
+  KR_TRY(kr::target::sKr_03A8EA(m, c, 0x0431F0));
+  return kr::rts(c);
+}
+
+TEST(NearerInWorld, ChoosesByTheObjectsPositionPlayer1OnlyWhenNearer) {
+  const struct {
+    const char *what;
+    uint8_t targetable;
+    int32_t p1x, p2x;  // world x, 24.8; y is 0 for all
+    uint32_t player;
+    bool measured;
+  } cases[] = {
+      {"player 2 not targetable", 1, 0, 0, PLAYER_1, false},
+      {"none targetable", 0, 0, 0, PLAYER_1, false},
+      {"player 1 not targetable", 2, 0, 0, PLAYER_2, false},
+      {"player 1 nearer", 3, 0x0A00, 0x50000, PLAYER_1, true},
+      {"player 2 nearer", 3, -0x50000, 0x0A00, PLAYER_2, true},
+      {"a tie", 3, 0x1400, 0x1400, PLAYER_2, true},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    b.poke8(TARGETABLE, k.targetable);
+    b.poke32(OBJECT + 8, 0x00000000);
+    b.poke32(OBJECT + 12, 0x00000000);
+    b.poke32(PLAYER_1 + 8, uint32_t(k.p1x));
+    b.poke32(PLAYER_1 + 12, 0);
+    b.poke32(PLAYER_2 + 8, uint32_t(k.p2x));
+    b.poke32(PLAYER_2 + 12, 0);
+    tvn_ctx_t c = b.context(0x03A8EA);
+    c.a[4] = OBJECT;
+    ASSERT_EQ(b.call(nearer_in_world, c).rc, 0);
+    EXPECT_EQ(c.a[1], k.player);
+    EXPECT_EQ(uint8_t(c.d[4]), k.measured ? uint8_t(c.d[4]) : k.targetable);
+    if (!k.measured) {
+      EXPECT_EQ(c.d[0], 0u);
+      EXPECT_EQ(c.d[1], 0u);
+    } else {
+      tvn_ctx_t d = b.context(0x00B7B6);
+      d.d[0] = d.d[1] = 0, d.d[2] = uint32_t(k.p1x), d.d[3] = 0;
+      ASSERT_EQ(b.call(Kr_00B7B6, d).rc, 0);
+      EXPECT_EQ(uint16_t(c.d[4]), uint16_t(d.d[1])) << "the first distance";
+    }
     EXPECT_EQ(c.a[7], TEST_STACK) << "returned";
   }
 }

@@ -8,8 +8,7 @@
 
 	.section .far,"ax"
 explode:
-	EXPLOSION_SOUND_REQUEST
-	FLATTEN
+	FLAT_EXPLOSION
 	subq.w	#1,DEBRIS_TIMER
 	bpl.s	1f
 	bsr	volley

@@ -12,14 +12,9 @@
 
 	.section .far,"ax"
 explode:
-	EXPLOSION_SOUND_REQUEST
-	FLATTEN
-	subq.w	#1,DEBRIS_TIMER
-	bpl.s	1f
-	DEBRIS_ROLL
-	DEBRIS_PARAMETER
-	jsr	DEBRIS_15
-1:	move.l	#0x3B9B8,FX_SCRIPT(%a4)
+	FLAT_EXPLOSION
+	PIECE_WHEN_DUE 1
+	move.l	#0x3B9B8,FX_SCRIPT(%a4)
 	move.l	#0xC4CCC,FX_SET(%a4)
 	jmp	DAMPED_FLAT
 
@@ -29,12 +24,8 @@ explode_in_depth:
 	EXPLOSION_SOUND_REQUEST
 	move.b	OBJ_ATTR_LOW(%a4),FX_PRIORITY(%a4)
 	clr.w	FX_ZOOM(%a4)
-	subq.w	#3,DEBRIS_TIMER
-	bpl.s	1f
-	DEBRIS_ROLL
-	DEBRIS_PARAMETER
-	jsr	DEBRIS_15
-1:	move.l	#0x3B9D7,FX_SCRIPT(%a4)
+	PIECE_WHEN_DUE 3
+	move.l	#0x3B9D7,FX_SCRIPT(%a4)
 	move.l	#0xC4D08,FX_SET(%a4)
 	jmp	DEPTH_START_DAMPED
 
