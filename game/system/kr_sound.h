@@ -236,6 +236,14 @@ inline bool request_covered(q7mem_t *m, uint16_t code) {
   return !gate_passes(m) || play_covered<Handlers...>(m, code);
 }
 
+// The request at 0x0B562A: the gate, then the play routine with the same
+// code word. A request the gate stops does nothing.
+template <uint16_t... Handlers>
+inline int sKr_0B562A(q7mem_t *m, tvn_ctx_t *c) {
+  if (!gate_passes(m)) return rts(c);
+  return play<Handlers...>(m, c);
+}
+
 // The stop handler of code's entry, found before anything is written.
 inline uint16_t stop_handler_of(q7mem_t *m, uint16_t code) {
   return rd16(m, STOP_HANDLERS + 2 * uint32_t(rd8(m, entry_of(m, code))));

@@ -119,4 +119,13 @@ inline void fountain(TwinCase &c, TwinRng &rng, sprite_cases::Rom &rom) {
   }
 }
 
+// A fountain about to start: a fresh emit script, either path table.
+inline void fountain_start(TwinCase &c, TwinRng &rng) {
+  sprite_cases::Rom rom(c);
+  object(c, rng);
+  fountain_tables(c, rng);
+  c.ram32(OBJECT + OBJECT_EMIT, emit_script(rom, rng));
+  c.ram8(OBJECT + SPAWN_64, uint8_t(rng.one_in(2) ? 0 : rng.next()));
+}
+
 }  // namespace fragment_cases

@@ -108,4 +108,13 @@ inline Box object(TwinCase &c, TwinRng &rng) {
   return {{x - w, x + w, y - h, y + h}};
 }
 
+// A box in d2..d5 against the table, anyone targetable or not.
+inline void box_case(TwinCase &c, TwinRng &rng) {
+  Box b = box(rng);
+  box_registers(c, b);
+  table(c, rng, b);
+  targetable(c, rng);
+  c.sr = uint16_t(0x2700 | rng.below(32));
+}
+
 }  // namespace hitbox_cases

@@ -21,5 +21,4 @@ request:
 	addq.l	#2,%sp
 9:	rts
 
-	REQUEST_GATE
-	PLAY_ROUTINE
+	GATE_ROUTINE

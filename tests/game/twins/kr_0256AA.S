@@ -7,47 +7,36 @@
 | the box reaches that one. Keeps d7; d0.w, a0 and a1 end changed.
 #include "hitbox.inc"
 
+| The shot's flags: \keep of them kept, \mark set; then its damage.
+.macro	HIT keep, mark
+	move.b	(%a1),%d0
+	andi.b	#\keep,%d0
+	ori.b	#\mark,%d0
+	move.b	%d0,(%a1)
+	bsr	add_damage
+.endm
+
 	clr.w	%d1
-	move.l	%d7,-(%sp)
-	move.w	SHOT_BOX_COUNT,%d7
-	bmi	.Ldone
-	lea	SHOT_BOXES,%a0
-.Lentry:
-	SHOT_OVERLAPS .Lnext
-	movea.l	SHOT_FLAGS_PTR(%a0),%a1
+	SHOT_WALK_BEGIN .Lentry, .Lnext, .Ldone
 	tst.w	SHOT_PARTS(%a0)
 	beq.s	.Lone
 	cmp.l	SHOT_SPLIT_LEFT(%a0),%d2
 	bgt.s	.Lright
 	btst	#0,(%a1)
 	beq.s	.Lright
-	move.b	(%a1),%d0
-	andi.b	#0xFA,%d0
-	ori.b	#0x04,%d0
-	move.b	%d0,(%a1)
-	bsr.s	add_damage
+	HIT	0xFA, 0x04
 .Lright:
 	cmp.l	SHOT_SPLIT_RIGHT(%a0),%d3
 	ble.s	.Lnext
 	btst	#1,(%a1)
 	beq.s	.Lnext
-	move.b	(%a1),%d0
-	andi.b	#0xF5,%d0
-	ori.b	#0x08,%d0
-	move.b	%d0,(%a1)
-	bsr.s	add_damage
+	HIT	0xF5, 0x08
 	bra.s	.Lnext
 .Lone:	move.b	(%a1),%d0
 	andi.b	#3,%d0
 	beq.s	.Lnext
-	move.b	(%a1),%d0
-	andi.b	#0xF0,%d0
-	ori.b	#0x0C,%d0
-	move.b	%d0,(%a1)
-	bsr.s	add_damage
-.Lnext:	lea	SHOT_BOX_BYTES(%a0),%a0
-	dbra	%d7,.Lentry
-.Ldone:	move.l	(%sp)+,%d7
+	HIT	0xF0, 0x0C
+	SHOT_WALK_END .Lentry, .Lnext, .Ldone
 	rts
 
 | d1.w += the entry's damage word: amounts summed up to 0x3FFF, credits

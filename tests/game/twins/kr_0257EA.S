@@ -3,13 +3,7 @@
 | damage, whoever may be hit. Keeps d7; a0 and a1 end changed.
 #include "hitbox.inc"
 
-	move.l	%d7,-(%sp)
-	move.w	SHOT_BOX_COUNT,%d7
-	bmi	.Ldone
-	lea	SHOT_BOXES,%a0
-.Lentry:
-	SHOT_OVERLAPS .Lnext
-	movea.l	SHOT_FLAGS_PTR(%a0),%a1
+	SHOT_WALK_BEGIN .Lentry, .Lnext, .Ldone
 	tst.w	SHOT_PARTS(%a0)
 	beq.s	.Lone
 	cmp.l	SHOT_SPLIT_LEFT(%a0),%d2
@@ -20,7 +14,5 @@
 	bclr	#1,(%a1)
 	bra.s	.Lnext
 .Lone:	andi.b	#0xFC,(%a1)
-.Lnext:	lea	SHOT_BOX_BYTES(%a0),%a0
-	dbra	%d7,.Lentry
-.Ldone:	move.l	(%sp)+,%d7
+	SHOT_WALK_END .Lentry, .Lnext, .Ldone
 	rts

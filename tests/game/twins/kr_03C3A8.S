@@ -36,19 +36,7 @@ spray:	move.l	RNG_STATE,%d0
 	andi.b	#31,%d0
 	subi.b	#15,%d0
 	move.b	%d0,SPRAY_TURN(%a4)
-	lea	FOUNTAIN_SLOTS(%a4),%a0
-	moveq	#FOUNTAIN_SLOT_COUNT-1,%d0
-1:	move.l	#-1,(%a0)
-	lea	FRAGMENT_BYTES(%a0),%a0
-	dbra	%d0,1b
-	movea.l	OBJECT_EMIT(%a4),%a0
-	moveq	#0,%d0
-	move.b	(%a0),%d0
-	cmpi.w	#FOUNTAIN_LAST,%d0
-	bls.s	2f
-	moveq	#FOUNTAIN_LAST,%d0
-2:	move.w	%d0,SPRAY_NEXT(%a4)
-	addq.l	#1,OBJECT_EMIT(%a4)
+	FREE_SLOTS_AND_COUNT SPRAY_NEXT
 	move.l	#SPRAY_LATER,OBJECT_STATE(%a4)
 
 	mulu.w	#FRAGMENT_BYTES,%d0

@@ -10,13 +10,7 @@
 	jmp	draw			| the closing drawing follows at 0x03D9B4
 
 	.section .far,"ax"
-draw:	move.l	%d7,-(%sp)
-	movea.l	BANNER_TEXT(%a4),%a1
-	lea	BANNER_AGES(%a4),%a2
-	move.w	BANNER_X(%a4),%d2
-	moveq	#0,%d3			| letters shown
-	move.w	BANNER_COLUMNS(%a4),%d7
-	subq.w	#1,%d7
+draw:	COLUMNS_BEGIN			| d3: letters shown
 .Lcolumn:
 	ROOM_OR	.Lend
 	addq.w	#1,(%a2)

@@ -4,13 +4,7 @@
 | writing when the sprite room runs out. Keeps d7.
 #include "banner.inc"
 
-	move.l	%d7,-(%sp)
-	movea.l	BANNER_TEXT(%a4),%a1
-	lea	BANNER_AGES(%a4),%a2
-	move.w	BANNER_X(%a4),%d2
-	moveq	#0,%d3			| columns done
-	move.w	BANNER_COLUMNS(%a4),%d7
-	subq.w	#1,%d7
+	COLUMNS_BEGIN			| d3: columns done
 .Lcolumn:
 	ROOM_OR	.Lend
 	move.w	(%a2),%d0

@@ -4,6 +4,7 @@
 #define TVN_TWIN_SEQUENCE_H
 
 #include "camera.h"
+#include "pools.h"
 
 #define SEQUENCE_TYPE 0
 #define SEQUENCE_STATE 4
@@ -31,12 +32,5 @@
 #define SCROLL_MIRROR_X 0x0003BB7E
 #define SCROLL_MIRROR_Y 0x0003BB84
 #define SCROLL_MIRROR_BOTH 0x0003BB74
-
-#define EFFECTS 0x0041C608 /* 48 records of 128 bytes */
-#define EFFECT_BYTES 128
-#define EFFECT_COUNT 48
-#define EFFECT_TOGGLE 0x0040E20D
-#define EFFECT_HANDLERS 0x000394B4 /* ROM: state routine long by type */
-#define ALLOCATE_EFFECT 0x0003A606
 
 #endif

@@ -69,9 +69,9 @@ inline uint32_t script(TwinCase &c, TwinRng &rng, sprite_cases::Rom &rom, bool w
 // the piece types.
 inline void effects(TwinCase &c, TwinRng &rng) {
   uint32_t free_one_in = rng.pick((const uint32_t[]){1, 2, 6, 40, 1000});
-  for (uint32_t n = 0; n < EFFECT_COUNT; n++) {
-    uint32_t at = EFFECTS + EFFECT_BYTES * n;
-    for (uint32_t k = 0; k < EFFECT_BYTES; k += 4) c.ram32(at + k, rng.next());
+  for (uint32_t n = 0; n < EFFECT_RECORDS; n++) {
+    uint32_t at = EFFECT_FIRST + EFFECT_SIZE * n;
+    for (uint32_t k = 0; k < EFFECT_SIZE; k += 4) c.ram32(at + k, rng.next());
     c.ram16(at, rng.one_in(free_one_in) ? 0 : uint16_t(1 + rng.below(0xFFFF)));
   }
   c.ram8(EFFECT_TOGGLE, uint8_t(rng.next()));
