@@ -31,7 +31,8 @@ enum class blocks {
   none,       // any block gives up
   kind_0,     // the writer that draws every cell forward; other kinds give up
   all_kinds,  // the eight writers, in kind order
-  by_table,   // the kind's block_writer_table entry, when it is a writer carried
+  by_table,   // the kind's block_writer_table entry, when it draws every cell
+  any_writer, // the kind's block_writer_table entry, when it is one of the eight
 };
 
 // Which clear commands a copy takes.
@@ -50,21 +51,20 @@ struct band_cover {
 namespace detail {
 
 // The writers by kind, the odd ones (tile 0 left as it was) included.
-inline constexpr tvn_native_fn ALL_WRITERS[8] = {
-    tiles::write_block<0>, tiles::write_block<1>, tiles::write_block<2>, tiles::write_block<3>,
-    tiles::write_block<4>, tiles::write_block<5>, tiles::write_block<6>, tiles::write_block<7>};
+inline constexpr tvn_native_fn ALL_WRITERS[8] = {Kr_001F7C, Kr_0021A8, Kr_00208C, Kr_002320,
+                                                 Kr_002000, Kr_002260, Kr_002116, Kr_0023DE};
+
+inline constexpr uint32_t WRITER_ADDRESSES[8] = {0x001F7C, 0x0021A8, 0x00208C, 0x002320,
+                                                 0x002000, 0x002260, 0x002116, 0x0023DE};
 
 template <blocks B>
 inline tvn_native_fn writer(q7mem_t *m, unsigned kind) {
-  if constexpr (B == blocks::kind_0) return kind == 0 ? tiles::write_block<0> : nullptr;
+  if constexpr (B == blocks::kind_0) return kind == 0 ? Kr_001F7C : nullptr;
   if constexpr (B == blocks::all_kinds) return ALL_WRITERS[kind];
-  if constexpr (B == blocks::by_table) {
-    switch (rd32(m, block_writer_table + 4 * kind)) {
-      case 0x001F7C: return Kr_001F7C;
-      case 0x00208C: return Kr_00208C;
-      case 0x002000: return Kr_002000;
-      case 0x002116: return Kr_002116;
-    }
+  if constexpr (B == blocks::by_table || B == blocks::any_writer) {
+    const uint32_t entry = rd32(m, block_writer_table + 4 * kind);
+    for (unsigned k = 0; k < 8; k++)
+      if (entry == WRITER_ADDRESSES[k] && (B == blocks::any_writer || !(k & tiles::TRANSPARENT))) return ALL_WRITERS[k];
   }
   return nullptr;
 }

@@ -190,8 +190,8 @@ TEST(BandStream, EachCopyGivesUpOnTheCommandsItDoesNotCarry) {
     uint32_t layout;  // 0: the record's, at LAYOUT
     std::vector<std::pair<Shape, int>> shapes;
   } cases[] = {
-      {"kind 0 and clears", Kr_01311A, 0,
-       {{KIND_0, 0}, {KIND_2, -1}, {KIND_5, -1}, {CLEAR_ALONE, 0}, {TWO_CLEARS, 0}, {JUMP, -1}, {STOP, -1}}},
+      {"everything, through the writer table", Kr_01311A, 0,
+       {{KIND_0, 0}, {KIND_2, 0}, {KIND_5, 0}, {CLEAR_ALONE, 0}, {TWO_CLEARS, 0}, {JUMP, 0}, {STOP, 0}}},
       {"kind 0 and clears when due", Kr_014056, 0,
        {{KIND_0, 0}, {KIND_2, -1}, {CLEAR_THEN_BLOCK, 0}, {JUMP, -1}, {STOP, -1}}},
       {"a lone clear", Kr_013E24, 0x013E5C,
@@ -217,6 +217,20 @@ TEST(BandStream, EachCopyGivesUpOnTheCommandsItDoesNotCarry) {
       c.a[4] = record(1);
       EXPECT_EQ(b.call(k.fn, c).rc, rc);
     }
+  }
+}
+
+// A writer table entry that names no writer gives up where the table is read.
+TEST(BandStream, AnEntryOfTheWriterTableThatIsNoWriterGivesUp) {
+  for (tvn_native_fn fn : {Kr_01311A, Kr_01912E}) {
+    RoutineBoard b;
+    quiet_layer(b, 1, 1, LAYOUT);
+    b.rom32(0x0130D4 + 4 * 2, 0x012345);
+    one_cell_block(b, BLOCK, 5);
+    RomWriter(b, LAYOUT).block(true, ATTRIBUTE, 0, 0, 2, BLOCK).clear(true, 0, 0, 0, 0);
+    tvn_ctx_t c = b.context(0);
+    c.a[4] = record(1);
+    EXPECT_EQ(b.call(fn, c).rc, -1);
   }
 }
 
