@@ -154,6 +154,18 @@ int create(q7mem_t *m, tvn_ctx_t *c) {
   return rts(c);
 }
 
+// A task of the type with the parameter, created from native code as the
+// 68k code does it: the long and the word pushed, the top-first create
+// called with the return address ret, the six bytes dropped. No free slot
+// gives up.
+inline int start_from_top(q7mem_t *m, tvn_ctx_t *c, uint16_t type, uint32_t parameter, uint32_t ret) {
+  push32(m, c, parameter);
+  push16(m, c, type);
+  KR_TRY(call(m, c, ret, Kr_0016AA));
+  c->a[7] += 6;
+  return 0;
+}
+
 // ---- Groups ------------------------------------------------------------------
 
 // Calls member for each type, pushing the type word and the return address

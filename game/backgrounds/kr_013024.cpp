@@ -1,0 +1,4 @@
+// Playfield 1's shadows and its record's scroll values back to rest.
+#include "game/backgrounds/kr_layer_scroll.h"
+
+int Kr_013024(q7mem_t *board, tvn_ctx_t *ctx) { return kr::layer::reset_playfield<1>(board, ctx); }

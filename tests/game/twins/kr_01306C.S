@@ -1,0 +1,7 @@
+| Playfield 3's reset: its shadows and its record's scroll and zoom.
+#include "layers.inc"
+
+	jmp	reset			| the code does not fit before the next reset
+
+	.section .far,"ax"
+reset:	PLAYFIELD_RESET 3, 0x004000D2, 0x004000CF

@@ -1,0 +1,2 @@
+| The layer's last state: nothing more to do.
+	rts
