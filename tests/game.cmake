@@ -27,6 +27,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/raster_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
@@ -37,7 +38,9 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/tallies_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/task_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_blocks_test.cpp

@@ -52,8 +52,11 @@ inline void append(q7mem_t *m, tvn_ctx_t *c, const layer_list &l, uint16_t zoom,
 // point and the words popped back sign-extended: whether the layer's tiles
 // cover the point. as_routine: through the probe routine of playfield n
 // (2 or 3), else with the probe in place, its return address pushed all
-// the same.
+// the same. The probe leaves the playfield in A0, where the request's
+// sprite definition waits: the definition is put back once the cells are
+// tested.
 inline int probe_covered(q7mem_t *m, tvn_ctx_t *c, unsigned n, uint32_t ret, bool as_routine, bool &cover) {
+  const uint32_t definition = c->a[0];
   push16(m, c, uint16_t(c->d[2]));
   push16(m, c, uint16_t(c->d[1]));
   push16(m, c, uint16_t(c->d[0]));
@@ -65,6 +68,7 @@ inline int probe_covered(q7mem_t *m, tvn_ctx_t *c, unsigned n, uint32_t ret, boo
     rts(c);
   }
   cover = tiles::covered(m, c);
+  c->a[0] = definition;
   c->d[0] = sx16(pop16(m, c));
   c->d[1] = sx16(pop16(m, c));
   c->d[2] = sx16(pop16(m, c));

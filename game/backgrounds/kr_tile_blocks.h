@@ -42,6 +42,7 @@ int write_block(q7mem_t *m, tvn_ctx_t *c) {
   c->d[0] = uint32_t((c->d[0] >> 16 & ATTRIBUTE_BITS) | ALWAYS | flips) << 16;
 
   enum { NONE, REPEAT, COUNT } run = NONE;
+  w(c->d[1]) = 0;
   const auto put = [&](uint32_t at, bool skip_zero) {
     if (!(transparent && skip_zero && uint16_t(c->d[0]) == 0)) wr32(m, at, c->d[0]);
   };

@@ -15,20 +15,31 @@ inline constexpr uint32_t LAYER_STEP = 0x200;
 
 inline constexpr uint32_t playfield(unsigned n) { return PLAYFIELD_0 + PLAYFIELD_STEP * n; }
 
-// Probe of playfield n on D0.w x, D1.w y: A2 = the playfield, D2.w = the
+// Probe of playfield n on D0.w x, D1.w y: A0 = the playfield, D2.w = the
 // cell where the walk stopped, D0.w/D1.w its row and column offsets, or,
 // when the first three cells are drawn, D0.w = the fourth cell.
 inline void probe_tilemap_2x2(q7mem_t *m, tvn_ctx_t *c, unsigned n) {
   int32_t x = int16_t(c->d[0]), y = int16_t(c->d[1]);
-  if (uint8_t z = rd8(m, ZOOM_0 + 2 * n)) {
+  const uint8_t z = rd8(m, ZOOM_0 + 2 * n);
+  if (z) {
     x = x * (256 - z) >> 8;
     y = y * (256 - z) >> 8;
+  }
+  // The probes of playfields 2 and 3 scale in the registers themselves.
+  if (n >= 2) {
+    if (z) {
+      c->d[0] = uint32_t(x);
+      c->d[1] = uint32_t(y);
+      w(c->d[2]) = uint16_t(256 - z);
+    } else {
+      b(c->d[2]) = 0;
+    }
   }
   const uint32_t scroll = TILE_SCROLL_0 + LAYER_STEP * n;
   const uint16_t row = uint16_t(((x + int16_t(rd16(m, scroll)) + 104) >> 4 & 31) * 256);
   const uint16_t col = uint16_t(((y + int16_t(rd16(m, scroll + 2)) + 152) >> 4 & 63) * 4);
   const uint16_t next_row = uint16_t((row + 256) & 0x1F00), next_col = uint16_t((col + 4) & 0xFC);
-  c->a[2] = playfield(n);
+  c->a[0] = playfield(n);
   // The walk: this cell, the next column, then the next row there.
   const struct {
     uint16_t row, col;
@@ -37,7 +48,7 @@ inline void probe_tilemap_2x2(q7mem_t *m, tvn_ctx_t *c, unsigned n) {
     w(c->d[2]) = uint16_t(cell.row + cell.col);
     w(c->d[0]) = cell.row;
     w(c->d[1]) = cell.col;
-    if (rd16(m, c->a[2] + uint16_t(c->d[2]) + 2) == 0) return;
+    if (rd16(m, c->a[0] + uint16_t(c->d[2]) + 2) == 0) return;
   }
   // All three drawn: the fourth cell is the caller's to test.
   w(c->d[0]) = uint16_t(next_row + col);
@@ -46,7 +57,7 @@ inline void probe_tilemap_2x2(q7mem_t *m, tvn_ctx_t *c, unsigned n) {
 
 // The caller's test of a probe's result: all four cells drawn.
 inline bool covered(q7mem_t *m, const tvn_ctx_t *c) {
-  return rd16(m, c->a[2] + uint16_t(c->d[2]) + 2) != 0 && rd16(m, c->a[2] + uint16_t(c->d[0]) + 2) != 0;
+  return rd16(m, c->a[0] + uint16_t(c->d[2]) + 2) != 0 && rd16(m, c->a[0] + uint16_t(c->d[0]) + 2) != 0;
 }
 
 // The probe as a subroutine, its return address pushed by the caller.

@@ -101,14 +101,14 @@ const Member MEMBERS[] = {
 };
 
 // What every member leaves once its tiles were probed: the popped words
-// sign-extended, the scale in D2 and the playfield in A2.
-void expect_probed(Want &w, const Layer &l, uint32_t at, uint16_t s = SCALE, int16_t x = PX, int16_t y = PY) {
+// sign-extended and the scale in D2; the sprite definition stays in A0 and
+// A2 is not touched.
+void expect_probed(Want &w, uint32_t at, uint16_t s = SCALE, int16_t x = PX, int16_t y = PY) {
   w.regs[0] = uint32_t(int32_t(x));
   w.regs[1] = uint32_t(int32_t(y));
   w.regs[2] = s;
   w.regs[3] = 0x000112F7;  // parity 1 above the caller's colour word
   w.regs[9] = at;
-  w.regs[10] = l.playfield;
   w.scratch_stack = 16;  // the pushed words and the probe's return address
 }
 
@@ -121,7 +121,7 @@ TEST(GroundObjects, EachMemberQueuesOnItsLayerWithItsZoomAndDrawRoutine) {
     tvn_ctx_t c = object(b, k.entry, -0x100);
     const Layer &l = LAYERS[k.layer];
     Want w;
-    expect_probed(w, l, at);
+    expect_probed(w, at);
     w.regs[3] = 0x000100C0;  // colour 0x12F7 becomes 0x00C0
     uint16_t zoom = 0xD4D4;
     if (k.table_zoom) {
@@ -195,10 +195,10 @@ TEST(GroundObjects, StopsWithTheRegistersOfTheStepReached) {
           w.regs[9] = l.end;
           break;
         case Stop::uncovered:
-          expect_probed(w, l, at);
+          expect_probed(w, at);
           break;
         case Stop::queued:
-          expect_probed(w, l, at);
+          expect_probed(w, at);
           w.regs[3] = parity << 16 | 0xC0;
           w.regs[4] = 0xD4D4D400 | SCALE_ZOOM;
           expect_request(w, l, at, 0xD400 | SCALE_ZOOM, k->draw);
@@ -217,7 +217,7 @@ TEST(GroundObjects, TheLayerThreeProbeCallersLeaveAZeroScaleUndivided) {
     const uint32_t at = place_layer(b, 3, 0);
     tvn_ctx_t c = object(b, k->entry, -0x100, 0);
     Want w;
-    expect_probed(w, LAYERS[3], at, 0);
+    expect_probed(w, at, 0);
     w.regs[3] = 0x000100C0;
     w.regs[4] = 0xD4D4D400 | ZERO_ZOOM;  // the zoom byte at the table's start
     expect_request(w, LAYERS[3], at, 0xD400 | ZERO_ZOOM, k->draw);
@@ -396,7 +396,7 @@ TEST(PlaneObjects, TheFirstCoveringPlaneInFrontTakesTheSprite) {
         w.regs[2] = p.layer;
         w.regs[7] = p.divisor;  // the window's upper word is 0
         w.regs[9] = at[p.layer];
-        w.regs[10] = l.playfield;
+        w.regs[10] = BANDS + 2 + 8 * uint32_t(k.planes.size() - 1 - k.d6);  // the plane taken
         if (!k.full) {
           const uint8_t zoom = p.divisor ? SCALE_ZOOM : ZERO_ZOOM;
           w.regs[4] = 0xD4D4D400 | zoom;

@@ -1,6 +1,6 @@
 // Tile blocks and tile layouts: the run-length codes, the four orientations
-// of the writers that draw every cell, and the layout interpreter's commands
-// and give-ups.
+// of the writers, with and without the cells of tile 0, and the layout
+// interpreter's commands and give-ups.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,6 +51,16 @@ TEST(TileBlocks, WritersDecodeTheCodesInTheirOrientation) {
        {{0, 2, 1}, {0, 1, 2}, {0, 0, 3}, {1, 2, 4}, {1, 1, 5}, {1, 0, 6}}, 8 + 512},
       {"both reversed", Kr_002116, 0xC000, 2, 1, {1, 2, 3, 4, 5, 6},
        {{1, 2, 1}, {1, 1, 2}, {1, 0, 3}, {0, 2, 4}, {0, 1, 5}, {0, 0, 6}}, 8 - 256},
+      // The kinds that leave tile 0 unwritten: the position still advances.
+      {"literal 0 left as it was", Kr_0021A8, 0, 1, 0, {0x0000, 0x0003}, {{0, 1, 3}}, 256},
+      {"a counting run from 0 is written whole", Kr_0021A8, 0, 1, 0, {0xF001, 0x0000}, {{0, 0, 0}, {0, 1, 1}}, 256},
+      {"a repeated 0 is skipped cell by cell", Kr_0021A8, 0, 2, 0, {0x8001, 0x0000, 0x0004}, {{0, 2, 4}}, 256},
+      {"rows from the bottom over the map", Kr_002320, 0x8000, 1, 1, {0, 2, 3, 0}, {{1, 1, 2}, {0, 0, 3}}, -256},
+      {"cells from the last over the map", Kr_002260, 0x4000, 2, 0, {0x8001, 0x0000, 0x0006}, {{0, 0, 6}}, 8 + 256},
+      {"both reversed over the map, counting", Kr_0023DE, 0xC000, 1, 1, {0xF003, 0x0000},
+       {{1, 1, 0}, {1, 0, 1}, {0, 1, 2}, {0, 0, 3}}, 4 - 256},
+      {"both reversed over the map, literals", Kr_0023DE, 0xC000, 2, 1, {1, 0, 3, 0, 5, 6},
+       {{1, 2, 1}, {1, 0, 3}, {0, 1, 5}, {0, 0, 6}}, 8 - 256},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.name);
@@ -69,6 +79,32 @@ TEST(TileBlocks, WritersDecodeTheCodesInTheirOrientation) {
     w.scratch_regs = {D0, D1};
     w.scratch_stack = 16;
     expect_call(b, k.fn, c, w);
+  }
+}
+
+TEST(TileBlocks, RunCounterStartsAtZero) {
+  // D1.w: 0 before any run, then each run's cells still to come, less one.
+  const struct {
+    const char *name;
+    uint8_t columns_less_one;
+    std::vector<uint16_t> codes;
+    uint16_t d1;
+  } cases[] = {
+      {"literals only", 2, {1, 2, 3}, 0x0000},
+      {"a run of one cell", 0, {0x8000, 5}, 0xFFFF},
+      {"a run that ends with the block", 2, {0x8002, 5}, 0xFFFF},
+      {"a run cut short by the block's end", 1, {0xF005, 5}, 0x0003},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    RoutineBoard b;
+    place_block(b, BLOCK, k.columns_less_one, 0, k.codes);
+    tvn_ctx_t c = b.context(0x001F7C);
+    c.a[0] = MAP;
+    c.a[1] = BLOCK;
+    c.d[1] = 0x5555AAAA;
+    ASSERT_EQ(b.call(Kr_001F7C, c).rc, 0);
+    EXPECT_EQ(c.d[1] & 0xFFFF, k.d1);
   }
 }
 
