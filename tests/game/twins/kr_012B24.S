@@ -7,10 +7,7 @@
 
 	.section .far,"ax"
 update:
-	SCROLL_SHADOWS 1
-	jsr	ZOOM_OFFSET
-	move.l	%d0,LAYER_SCROLL_Y(%a4)
-	move.l	%d1,LAYER_SCROLL_X(%a4)
+	SCROLL_START
 	ACROSS_TERM 1
 	ACROSS_STORE
 	ALONG_TERM 1

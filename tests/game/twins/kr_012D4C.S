@@ -42,10 +42,7 @@
 
 	.section .far,"ax"
 update:
-	SCROLL_SHADOWS 1
-	jsr	ZOOM_OFFSET
-	move.l	%d0,LAYER_SCROLL_Y(%a4)
-	move.l	%d1,LAYER_SCROLL_X(%a4)
+	SCROLL_START
 	ACROSS_TERM
 	ZOOMED_TERM LAYER_SCROLL_X, LAYER_SPRITE_X, 0x900000
 	addi.w	#144,%d0

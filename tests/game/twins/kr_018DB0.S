@@ -12,9 +12,6 @@ init:	move.w	#0x0106,LAYER_PARALLAX(%a4)
 	lea	0x018046,%a0
 	jsr	0x002C50
 	jsr	RESET_1
-	move.l	#0x50000,%d0
-	move.w	#0xD556,%d1
-	lea	0x018E2A,%a0
-	jsr	LAYER_SET_UP
+	LAYER_AT 0x50000, 0xD556, 0x018E2A
 	move.l	#0x018DF4,LAYER_ROUTINE(%a4)
 	jmp	0x018DF4

@@ -13,10 +13,5 @@ init:	move.w	#0x0102,LAYER_PARALLAX(%a4)
 	clr.b	LAYER_WORK(%a4)
 	clr.b	LAYER_WORK + 1(%a4)
 	jsr	RESET_2
-	move.l	#0x10000,%d0
-	move.w	#0x8000,%d1
-	lea	0x019094,%a0
-	jsr	LAYER_SET_UP
-	st	LAYER_ACTIVE(%a4)
-	move.l	#0x018F1C,LAYER_ROUTINE(%a4)
-	jmp	0x018F1C
+	LAYER_AT 0x10000, 0x8000, 0x019094
+	ACTIVE_FROM 0x018F1C

@@ -6,6 +6,6 @@ TWIN_CASES(018ECE, 300) {
   program_cases::Space s;
   program_cases::init(c, rng, 0x0102);
   band_cases::layout(c, rng, s, band_cases::EVEN_KINDS, 0x019094, 0x019104);
-  program_cases::task_room(c, rng);
+  program_cases::task_room(c, rng, 2);
   program_cases::wave_lines(c, rng);
 }

@@ -7,11 +7,6 @@
 	.section .far,"ax"
 init:	move.w	#0x0203,LAYER_PARALLAX(%a4)
 	TASK	1, 0x0198F6
-	move.l	#0x8000,%d0
-	move.w	#0x5556,%d1
-	lea	0x0198E8,%a0
-	jsr	LAYER_SET_UP
+	LAYER_AT 0x8000, 0x5556, 0x0198E8
 	jsr	RESET_3
-	st	LAYER_ACTIVE(%a4)
-	move.l	#0x0196AC,LAYER_ROUTINE(%a4)
-	jmp	0x0196AC
+	ACTIVE_FROM 0x0196AC

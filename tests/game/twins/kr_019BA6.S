@@ -7,6 +7,4 @@
 	.section .far,"ax"
 init:	SET_UP	0x0205, 0x18000, 0x999A, 0x019BD2
 	jsr	RESET_0
-	st	LAYER_ACTIVE(%a4)
-	move.l	#0x01995C,LAYER_ROUTINE(%a4)
-	jmp	0x01995C
+	ACTIVE_FROM 0x01995C

@@ -7,6 +7,4 @@
 	.section .far,"ax"
 init:	SET_UP	0x0104, 0x30000, 0xC000, 0x019CA0
 	jsr	RESET_2
-	st	LAYER_ACTIVE(%a4)
-	move.l	#0x019A9E,LAYER_ROUTINE(%a4)
-	jmp	0x019A9E
+	ACTIVE_FROM 0x019A9E

@@ -112,9 +112,15 @@ inline void line_tables(TwinCase &c, TwinRng &rng) {
   for (uint32_t i = 0; i < 256; i++) c.rom16(LINE_WORDS + 2 * i, uint16_t(rng.next()));
 }
 
-// A free slot for the task a program starts and its entry address.
-inline void task_room(TwinCase &c, TwinRng &rng) {
+// Free slots for the tasks a program may start in one call (an init's
+// own and the one its frame starts at the layout's end), and the entry
+// address of their type.
+inline void task_room(TwinCase &c, TwinRng &rng, int tasks = 1) {
   task::free_slots(c, rng);
+  if (tasks > 1) {
+    c.ram16(task::slot(0) + TASK_STATUS, 0);
+    c.ram16(task::slot(rng.range(1, TASK_COUNT - 1)) + TASK_STATUS, 0);
+  }
   c.rom32(TASK_ENTRY_TABLE + 4, rng.next());
 }
 
