@@ -30,6 +30,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_ships_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/player_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
