@@ -2,6 +2,8 @@
 // death wait and burst, and the per-frame limits with the fire check.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "native/kr_routines.h"
 #include "tests/game/routine_board.h"
 #include "tests/game/routine_expect.h"
@@ -441,6 +443,22 @@ struct Limits {
   int32_t x, x_after;
 };
 
+// The per-frame limits of player rec at x, camera and stage limits given,
+// nothing pressed, no shot pending.
+tvn_ctx_t limits(RoutineBoard &b, uint32_t rec, int32_t camera, int32_t left, int32_t right, int32_t x) {
+  tvn_ctx_t c = player(b, rec, 0x025DF0);
+  b.poke8(rec + NO_LOCK, 0);
+  b.poke32(CAMERA_X, uint32_t(camera));
+  b.poke32(0x4042F0, uint32_t(left));
+  b.poke32(0x4042F4, uint32_t(right));
+  b.poke32(rec + X, uint32_t(x));
+  b.poke8(rec == P1 ? INPUT_1 : INPUT_2, 0xFF);
+  b.poke8(rec == P1 ? NEW_1 : NEW_2, 0xFF);
+  b.poke8(0x4022B5, 0);
+  b.poke8(rec + FIRE_BURST, 0);
+  return c;
+}
+
 TEST(PlayerShips, LimitsKeepTheShipInTheWindowAndTheStage) {
   // Camera at 0x10000: the window is 0x9A00 .. 0x16600; the stage 0xA000 .. 0x16000.
   const Limits cases[] = {
@@ -452,18 +470,9 @@ TEST(PlayerShips, LimitsKeepTheShipInTheWindowAndTheStage) {
   for (const Limits &k : cases) {
     SCOPED_TRACE(k.what);
     RoutineBoard b;
-    tvn_ctx_t c = player(b, P1, 0x025DF0);
-    b.poke8(P1 + NO_LOCK, 0);
-    b.poke32(CAMERA_X, 0x10000);
-    b.poke32(0x4042F0, 0xA000);
-    b.poke32(0x4042F4, 0x16000);
-    b.poke32(P1 + X, uint32_t(k.x));
+    tvn_ctx_t c = limits(b, P1, 0x10000, 0xA000, 0x16000, k.x);
     b.poke32(P1 + Y, 0x3000);
     b.poke8(P1 + HIT_FLAG, 0xC5);
-    b.poke8(INPUT_1, 0xFF);
-    b.poke8(NEW_1, 0xFF);
-    b.poke8(GAME_FLAGS, 0x80);
-    b.poke8(0x4022B5, 0);
     ASSERT_EQ(b.call(Kr_025DF0, c).rc, 0);
     const int32_t x = k.x_after;
     EXPECT_EQ(s32(b, P1 + X), x);
@@ -480,15 +489,7 @@ TEST(PlayerShips, LimitsKeepTheShipInTheWindowAndTheStage) {
   }
   // The stage limits come after the window: a stage narrower than the window wins.
   RoutineBoard b;
-  tvn_ctx_t c = player(b, P1, 0x025DF0);
-  b.poke8(P1 + NO_LOCK, 0);
-  b.poke32(CAMERA_X, 0);
-  b.poke32(0x4042F0, 0x100);
-  b.poke32(0x4042F4, 0x200);
-  b.poke32(P1 + X, uint32_t(-0x6600));
-  b.poke8(0x4022B5, 0);
-  b.poke8(INPUT_1, 0xFF);
-  b.poke8(NEW_1, 0xFF);
+  tvn_ctx_t c = limits(b, P1, 0, 0x100, 0x200, -0x6600);
   ASSERT_EQ(b.call(Kr_025DF0, c).rc, 0);
   EXPECT_EQ(s32(b, P1 + X), 0x100);
 }
@@ -520,12 +521,7 @@ TEST(PlayerShips, FireIsTheInterpretersWhenAShotIsDue) {
   for (const Case &k : cases) {
     SCOPED_TRACE(k.what);
     RoutineBoard b;
-    tvn_ctx_t c = player(b, P2, 0x025DF0);
-    b.poke8(P2 + NO_LOCK, 0);
-    b.poke32(CAMERA_X, 0);
-    b.poke32(0x4042F0, 0x80000000);
-    b.poke32(0x4042F4, 0x7FFFFFFF);
-    b.poke32(P2 + X, 0);
+    tvn_ctx_t c = limits(b, P2, 0, INT32_MIN, INT32_MAX, 0);
     b.poke8(GAME_FLAGS, k.flags);
     b.poke8(0x4022B5, k.option);
     b.poke8(INPUT_2, k.input);
