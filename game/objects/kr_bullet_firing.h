@@ -86,11 +86,13 @@ inline void launch(q7mem_t *m, tvn_ctx_t *c, uint8_t a) {
   wr32(m, c->a[1] + VEL_Y, angles::scaled64(speed, angles::sine(m, a)));
 }
 
-// A bullet along the angle in D5's low byte at the speed D4.w (0x03C886):
+// A bullet along the angle in D5's low byte at the speed D4.w (0x03C886),
+// or at the speed by difficulty once an entry is taken (0x03C830):
 // take_ret is the return address of the take.
-inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret) {
+inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret, bool by_difficulty) {
   KR_TRY(call(m, c, take_ret, sKr_03C61C));
   if (c->a[1] == 0) return rts(c);
+  if (by_difficulty) speed_by_difficulty(m, c);
   if (rd8(m, PLAYERS_IN_PLAY) == 0) {
     give_back(m, c);
     return rts(c);
@@ -102,13 +104,9 @@ inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret) {
   return rts(c);
 }
 
-// 0x03C830, which its callers carry: the speed by difficulty, then the
-// bullet along the angle as 0x03C886 fires it.
+// 0x03C886, and 0x03C830, which its callers carry.
 inline constexpr uint32_t ALONG_TAKE_RETURN = 0x3C88A;
-inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
-  speed_by_difficulty(m, c);
-  return fire_along(m, c, ALONG_TAKE_RETURN);
-}
+inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) { return fire_along(m, c, RETURN_UNREAD, true); }
 
 // Direction (D0.b) and distance (D1.w) from the point D0, D1 to player p.
 inline int measure(q7mem_t *m, tvn_ctx_t *c, unsigned p) {
@@ -124,8 +122,8 @@ inline int measure(q7mem_t *m, tvn_ctx_t *c, unsigned p) {
 inline constexpr uint32_t AIMED_TAKE_RETURN = 0x3C6BC;
 inline int fire_aimed(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(call(m, c, AIMED_TAKE_RETURN, sKr_03C61C));
-  speed_by_difficulty(m, c);
   if (c->a[1] == 0) return rts(c);
+  speed_by_difficulty(m, c);
   c->d[5] = rd8(m, PLAYERS_IN_PLAY);
   if (c->d[5] == 0) {
     give_back(m, c);

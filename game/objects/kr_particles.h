@@ -8,6 +8,7 @@
 
 #include "game/backgrounds/kr_camera.h"
 #include "game/objects/kr_angles.h"
+#include "game/objects/kr_motion.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -259,7 +260,8 @@ inline int set_up(q7mem_t *m, tvn_ctx_t *c) {
 
 // Emits fragment n: a random path and life, a random strength, the
 // direction from the emit script's pair, mirrored by spawn byte +67.
-inline void emit(q7mem_t *m, uint32_t o) {
+inline void emit(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t o = c->a[4];
   const uint16_t n = rd16(m, o + NEXT);
   const uint32_t s = o + SLOTS + SLOT_SIZE * (n & 0x7FF);
   const unsigned index = ((((uint32_t(n) * 28) & 0xFF00) | rd8(m, RNG + 1)) >> 5) & 31;
@@ -278,6 +280,9 @@ inline void emit(q7mem_t *m, uint32_t o) {
     wr32(m, slot_pos(s, axis), rd32(m, o + POS + 4 * axis));
     wr32(m, slot_vel(s, axis), uint32_t(vs[axis] + at(m, o + VEL + 4 * axis)));
   }
+  // The z velocity stays in D4, whose high byte the depth emitters keep in
+  // the fragments' zoom word.
+  c->d[4] = rd32(m, slot_vel(s, 2));
   wr16(m, o + NEXT, uint16_t(n - 1));
   wr32(m, o + SCRIPT, script + 2);
 }
@@ -292,16 +297,14 @@ struct motion {
 inline constexpr motion PLANE = {false, PLANE_DRAW};
 inline constexpr motion DEPTH = {true, DEPTH_DRAW};
 
-inline void move_object(q7mem_t *m, uint32_t o, bool in_depth) {
-  for (unsigned axis = 0; axis < 3; axis++) {
-    const uint32_t v = o + VEL + 4 * axis;
-    if (in_depth) {
-      if (axis == 0) damp(m, v, 5);
-      if (axis == 1) settle_y(m, v);
-      if (axis == 2) add_to(m, v, (-(at(m, camera::DZ) + at(m, v))) >> 4);
-    }
-    add_to(m, o + POS + 4 * axis, at(m, v));
+inline void move_object(q7mem_t *m, tvn_ctx_t *c, uint32_t o, bool in_depth) {
+  if (in_depth) {
+    kr::motion::damp_x(m, c, o);
+    kr::motion::settle_y(m, c, o);
+    kr::motion::settle_z(m, c, o);
+    return;
   }
+  for (unsigned axis = 0; axis < 3; axis++) add_to(m, o + POS + 4 * axis, at(m, o + VEL + 4 * axis));
 }
 
 // One frame: an emission while any is left, the object's motion, then each
@@ -309,8 +312,8 @@ inline void move_object(q7mem_t *m, uint32_t o, bool in_depth) {
 // left.
 inline int frame(q7mem_t *m, tvn_ctx_t *c, const motion &how) {
   const uint32_t o = c->a[4];
-  if (!(rd16(m, o + NEXT) & 0x8000)) emit(m, o);
-  move_object(m, o, how.in_depth);
+  if (!(rd16(m, o + NEXT) & 0x8000)) emit(m, c);
+  move_object(m, c, o, how.in_depth);
   wr16(m, o + FRAMES, uint16_t(rd16(m, o + FRAMES) + 1));
   w(c->d[3]) = rd16(m, o + COLOUR);
   bool any = false;
@@ -360,7 +363,8 @@ inline constexpr int32_t MOST_SCROLL = 768;
 inline constexpr emitters DRAW = {Kr_029B76, 0x3C554, Kr_029CFE, 0x3C562, 7};
 
 // Emits fragment n = word +96 from the emit script's {azimuth, speed}.
-inline void emit(q7mem_t *m, uint32_t o) {
+inline void emit(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t o = c->a[4];
   const uint16_t n = rd16(m, o + NEXT);
   const uint32_t s = o + SLOTS + SLOT_SIZE * n;
   wr32(m, s, FRAGMENT_SCRIPT);
@@ -378,6 +382,7 @@ inline void emit(q7mem_t *m, uint32_t o) {
     wr32(m, slot_vel(s, axis), uint32_t(vs[axis]));
     wr32(m, slot_pos(s, axis), uint32_t(at(m, o + POS + 4 * axis) + eight - (eight >> 2)));
   }
+  c->d[4] = uint32_t(v.z);  // kept in the fragments' zoom word, as for the fountain
   wr32(m, o + SCRIPT, script + 2);
   wr16(m, o + NEXT, uint16_t(n - 1));
 }
@@ -395,7 +400,7 @@ inline int first_frame(q7mem_t *m, tvn_ctx_t *c) {
   wr16(m, o + NEXT, n > LAST_INDEX ? LAST_INDEX : n);
   wr32(m, o + SCRIPT, script + 1);
   wr32(m, o + STATE_ROUTINE, LATER);
-  emit(m, o);
+  emit(m, c);
   int32_t g = at(m, camera::DY);
   if (g > MOST_SCROLL) g = MOST_SCROLL;
   wr32(m, o + SCROLL, uint32_t(g));
@@ -405,8 +410,9 @@ inline int first_frame(q7mem_t *m, tvn_ctx_t *c) {
   bool any = false;
   for (unsigned k = 0; k < SLOT_COUNT; k++) {
     const uint32_t s = o + SLOTS + SLOT_SIZE * k;
-    if (!live(m, s) || !next_frame(m, c, s)) continue;
+    if (!live(m, s)) continue;
     any = true;
+    if (!next_frame(m, c, s)) continue;
     for (unsigned axis = 0; axis < 3; axis++) damp(m, slot_vel(s, axis), 4);
     move_slot(m, c, s);
     add_to(m, slot_pos(s, 1), -g);
