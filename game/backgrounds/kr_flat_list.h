@@ -27,6 +27,7 @@ inline constexpr list E{0x407070, 0x407576};
 inline constexpr list F{0x407576, 0x407F7C};
 inline constexpr list G{0x407F7C, 0x408982};
 inline constexpr list H{0x408982, 0x408E88};
+inline constexpr list I{0x408E88, 0x40938E};
 
 // Layer n's offset list, and its layer_sprite_offset words (+32 and +34 of
 // the layer's block).
