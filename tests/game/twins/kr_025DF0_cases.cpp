@@ -26,7 +26,7 @@ TWIN_CASES(025DF0, 300) {
   c.ram32(a4 + PLAYER_POS_X, uint32_t(x));
   c.ram32(a4 + PLAYER_POS_Y, uint32_t(rng.range(-0x10000, 0x10000)));
   c.ram8(a4 + PL_HIT_FLAG, uint8_t(rng.next()));
-  bool held = ship::input_hold(c, rng, 6);
+  ship::input_hold(c, rng, 6);
   ship::inputs(c, rng);
   bool in_play = rng.one_in(2);
   uint8_t option = rng.one_in(2) ? 0 : uint8_t(rng.next());
@@ -36,14 +36,12 @@ TWIN_CASES(025DF0, 300) {
   uint8_t burst = rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255));
   uint32_t now = PL_INPUT_NOW_1 + (second ? 2 : 0), pressed = PL_INPUT_NEW_1 + (second ? 1 : 0);
   uint8_t now_bits = uint8_t(rng.next()), new_bits = uint8_t(rng.next());
-  if (!held) {
-    if (in_play && !option) {
-      new_bits |= 0x10;
-    } else if (!wait) {
-      burst = 0;
-      new_bits |= 0x10;
-      now_bits |= 0x10;
-    }
+  if (in_play && !option) {
+    new_bits |= 0x10;
+  } else if (!wait) {
+    burst = 0;
+    new_bits |= 0x10;
+    now_bits |= 0x10;
   }
   c.ram8(now, now_bits);
   c.ram8(pressed, new_bits);
