@@ -19,10 +19,13 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_programs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_runner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_scroll_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/levels_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
@@ -30,6 +33,8 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/object_pools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/player_ships_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/player_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
@@ -45,6 +50,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/ship_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp

@@ -1,11 +1,12 @@
 // The list walker that draws the one-frame requests itself, with its own
 // copy of the frame-data routine (unmirrored frames: single tiles, 2 x 2
-// blocks and runs), and runs the group routines of the score pop-ups and
-// the enemy bullets.
+// blocks and runs), and runs the group routines of the score pop-ups, the
+// enemy bullets and the player shots.
 #include "game/backgrounds/kr_composer.h"
 #include "game/backgrounds/kr_enemy_bullets.h"
 #include "game/backgrounds/kr_list_walk.h"
 #include "game/backgrounds/kr_score_popups.h"
+#include "game/objects/kr_shot_routine.h"
 #include "native/kr_routines.h"
 
 namespace {
@@ -15,11 +16,12 @@ using namespace kr;
 constexpr uint32_t ONE_FRAME = 0x032446, ZOOMED_FRAME = 0x03247C;
 constexpr uint32_t ENEMY_BULLETS = 0x03C9C8;
 
-// The group routines of the player shots and the hit sparks are not carried
-// yet: the interpreter walks a list with them.
+// The hit sparks' group routine is not carried: the interpreter walks a
+// list with it.
 int run_group(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   if (routine == popups::GROUP_ROUTINE) return popups::draw_score_popups(m, c);
   if (routine == ENEMY_BULLETS) return bullets::draw_enemy_bullets(m, c);
+  if (routine == shots::SHOT_ROUTINE) return shots::run_shot_block(m, c);
   return -1;
 }
 

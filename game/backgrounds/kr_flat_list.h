@@ -21,12 +21,15 @@ struct list {
   uint32_t end;
 };
 
+inline constexpr list A{0x406338, 0x4065BE};
+inline constexpr list B{0x4065BE, 0x406664};
 inline constexpr list C{0x406664, 0x406B6A};
 inline constexpr list D{0x406B6A, 0x407070};
 inline constexpr list E{0x407070, 0x407576};
 inline constexpr list F{0x407576, 0x407F7C};
 inline constexpr list G{0x407F7C, 0x408982};
 inline constexpr list H{0x408982, 0x408E88};
+inline constexpr list I{0x408E88, 0x40938E};
 
 // Layer n's offset list, and its layer_sprite_offset words (+32 and +34 of
 // the layer's block).
@@ -45,6 +48,9 @@ inline void camera_relative(q7mem_t *m, tvn_ctx_t *c) {
   c->d[0] = uint32_t(int32_t(c->d[0] - rd32(m, camera::X)) >> 8);
   c->d[1] = uint32_t(int32_t(c->d[1]) >> 8);
 }
+
+// A sprite already placed in screen units.
+inline void in_place(q7mem_t *, tvn_ctx_t *) {}
 
 // Where a sprite placed on layer n lands: moved by the layer's offset, in
 // 16 bits.

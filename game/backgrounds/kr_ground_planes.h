@@ -26,7 +26,11 @@ inline int probe_layer(q7mem_t *m, tvn_ctx_t *c, uint16_t n, uint32_t ret, bool 
   return probe_covered(m, c, n, ret, n >= 2, cover);
 }
 
-template <uint32_t Draw, uint32_t ProbeRet>
+// Layer: how the plane's layer number is taken, as it stands (a layer past
+// 3 gives up) or masked to 0..3.
+enum class layer_number { as_is, masked };
+
+template <uint32_t Draw, uint32_t ProbeRet, layer_number Layer = layer_number::as_is>
 int emit_on_plane(q7mem_t *m, tvn_ctx_t *c) {
   w(c->d[3]) = rd16(m, c->a[4] + 2) & 1;
   if (uint16_t(c->d[3]) != rd16(m, FRAME_PARITY)) return rts(c);
@@ -47,6 +51,7 @@ int emit_on_plane(q7mem_t *m, tvn_ctx_t *c) {
         divs_w(c, c->d[1], v);
       }
       w(c->d[2]) = rd16(m, c->a[2] + 4);
+      if constexpr (Layer == layer_number::masked) w(c->d[2]) = uint16_t(c->d[2] & 3);
       bool cover;
       KR_TRY(probe_layer(m, c, uint16_t(c->d[2]), ProbeRet, cover));
       if (cover) break;
@@ -64,6 +69,12 @@ int emit_on_plane(q7mem_t *m, tvn_ctx_t *c) {
   if (c->a[1] >= l.end) return rts(c);
   append(m, c, l, table_zoom(m, c, uint16_t(c->d[7])), uint16_t(c->d[3]), Draw);
   return rts(c);
+}
+
+// The ground emitter at 0x02BF90, which exists only inside its callers: the
+// zoomed one-frame sprite on the plane under it.
+inline int sKr_02BF90(q7mem_t *m, tvn_ctx_t *c) {
+  return emit_on_plane<draw::ZOOMED_FRAME, RETURN_UNREAD, layer_number::masked>(m, c);
 }
 
 }  // namespace kr::ground

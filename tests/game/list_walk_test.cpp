@@ -214,7 +214,7 @@ TEST(ListWalk, GivesUpOnRoutinesItDoesNotCarry) {
     Request second;
   } cases[] = {
       {"another draw routine", {0, 0, 0x45, 0, 0, 0, DEFINITION, 0x032652}},
-      {"a group routine it does not carry", {-1, 0, 0x40, 0x0040, 0x8000, 0, 0x0275A0, 0}},
+      {"a group routine it does not carry", {-1, 0, 0x40, 0x0040, 0x8000, 0, 0x027BE8, 0}},
       {"a mirrored frame", {0, 0, 0x45, 0, 0, 2, DEFINITION, 0x032446}},
       {"a block of kind 11", {0, 0, 0x45, 0, 0, 3, DEFINITION, 0x032446}},
   };

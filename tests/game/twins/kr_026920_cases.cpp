@@ -1,0 +1,10 @@
+// Level resets of either record, the flag on both sides of bit 7.
+#include "tests/game/twins/ship.h"
+
+TWIN_CASES(026920, 60) {
+  bool second;
+  uint32_t a4 = ship::pick_player(c, rng, second);
+  c.ram8(a4 + PL_LEVEL_RESET, uint8_t(rng.next()));
+  c.ram16(a4 + PL_SHOT_LEVEL, uint16_t(rng.next()));
+  c.ram16(a4 + PL_LASER_LEVEL, uint16_t(rng.next()));
+}
