@@ -7,12 +7,15 @@
 #define TVN_TWIN_DISPATCH_H
 
 /* ---- Code (twin_dispatch.S, placed by main.ld) ---- */
-#define TW_DISPATCH 0x000F8000
+#define TW_DISPATCH 0x000FF000
 #define TW_RETURN (TW_DISPATCH + 0x40)
-/* Twin bodies that do not fit at their address (section .far) go here,
-   between the program and the native-layer test routines. */
+/* Twin bodies that do not fit at their address (section .far) go to two
+   ranges: those of routines below 0x030000 between the program and the
+   native-layer test routines, the others between those and the dispatcher. */
 #define TW_FAR 0x000E2000
 #define TW_FAR_END 0x000F0000
+#define TW_FAR_HIGH 0x000F0800
+#define TW_FAR_HIGH_END 0x000FF000
 
 /* ---- Work RAM: the request record ---- */
 #define TW_REQUEST 0x0041FF80
