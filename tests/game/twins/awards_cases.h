@@ -15,6 +15,17 @@ inline uint32_t bcd(TwinRng &rng, int digits) {
   return v;
 }
 
+// The game in play or not, each player in the game or not, scores near
+// saturation now and then.
+inline void scores(TwinCase &c, TwinRng &rng) {
+  static constexpr uint16_t IN_GAME_FLAGS[] = {0x0000, 0xFFFF, 0xFFFF, 0xFF00};
+  c.ram8(0x4022E4, uint8_t(rng.next() | (rng.one_in(5) ? 0 : 0x80)));
+  for (uint32_t p = 0; p < 2; p++) {
+    c.ram16(0x4022E6 + 2 * p, rng.pick(IN_GAME_FLAGS));
+    c.ram32(0x4022EA + 4 * p, rng.one_in(4) ? 0x99999999 - bcd(rng, 3) : bcd(rng, 8));
+  }
+}
+
 // Everything but the level: the item, the chain byte at `chain`, the tally,
 // the scores and the figure table.
 inline void award(TwinCase &c, TwinRng &rng, uint32_t chain) {
@@ -27,12 +38,7 @@ inline void award(TwinCase &c, TwinRng &rng, uint32_t chain) {
   static constexpr uint16_t TALLIES[] = {0, 0xFFFE, 0xFFFF, 0x7FFE};
   c.ram16(KILL_TALLY, rng.one_in(4) ? rng.pick(TALLIES) : uint16_t(rng.next()));
   for (uint32_t n = 1; n <= CHAIN_MOST; n++) c.rom32(CHAIN_POINTS + 4 * n, bcd(rng, rng.range(3, 8)));
-  static constexpr uint16_t IN_GAME_FLAGS[] = {0x0000, 0xFFFF, 0xFFFF, 0xFF00};
-  c.ram8(0x4022E4, uint8_t(rng.next() | (rng.one_in(5) ? 0 : 0x80)));
-  for (uint32_t p = 0; p < 2; p++) {
-    c.ram16(0x4022E6 + 2 * p, rng.pick(IN_GAME_FLAGS));
-    c.ram32(0x4022EA + 4 * p, rng.one_in(4) ? 0x99999999 - bcd(rng, 3) : bcd(rng, 8));
-  }
+  scores(c, rng);
 }
 
 // The laser item's award for the player at `record`: laser level 3 pays

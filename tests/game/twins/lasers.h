@@ -22,6 +22,10 @@
 #define FIXED_POINT 0x0040C5F0
 #define FIXED_TARGET_MASK 0x0040C5FC
 
+#define LOCK_BONUS_TALLY 0x004038C4
+#define KILL_POINTS_MOST 0x00099900 /* BCD */
+#define LOCK_NUMBER_MOST 7
+
 #define LOCK_AREA 60 /* in an object record: masks and delays of both players */
 #define PLAYERS_TARGETABLE 0x00404B12
 #define DAMAGE_STEP 16

@@ -3,6 +3,7 @@
 // bits or not at all, and no player targetable now and then.
 #pragma once
 
+#include "tests/game/twins/awards_cases.h"
 #include "tests/game/twins/lasers.h"
 #include "tests/game/twins/twin.h"
 
@@ -38,5 +39,26 @@ inline void strikes(TwinCase &c, TwinRng &rng) {
 // A lock area somewhere in work RAM away from the laser records, at an
 // even address.
 inline uint32_t area_at(TwinRng &rng) { return 0x404000 + 2 * rng.below(0x400); }
+
+// A lock-on kill: lasers of the first volleys or later ones, lock numbers
+// 0..7 and beyond, points of up to five digits (the worked 300 and 1000
+// among them), and the scores and score figures they go to.
+inline void kill(TwinCase &c, TwinRng &rng) {
+  static constexpr uint16_t VOLLEYS[] = {0, 1, 2, 3, 0xFFFF};
+  static constexpr uint16_t LOCK_NUMBERS[] = {0, 3, 7, 8, 0xFFFF};
+  static constexpr uint32_t POINTS[] = {0x300, 0x1000, 0x99900, 0x99901, 0x99999, 0};
+  for (int p = 0; p < 2; p++)
+    for (int k = 0; k < LASER_COUNT; k++) {
+      uint32_t at = laser(p, k);
+      c.ram16(at + LASER_VOLLEY, rng.pick(VOLLEYS));
+      c.ram16(at + LASER_LOCK_NUMBER, rng.one_in(3) ? rng.pick(LOCK_NUMBERS) : uint16_t(rng.below(8)));
+      for (int i = 0; i < 3; i++) c.ram32(at + LASER_TARGET_POS + 4 * i, uint32_t(rng.range(-0x40000, 0x40000)));
+    }
+  strikes(c, rng);
+  popup_cases::spawn(c, rng);
+  awards_cases::scores(c, rng);
+  c.ram16(LOCK_BONUS_TALLY, uint16_t(rng.next()));
+  c.d[0] = rng.one_in(3) ? rng.pick(POINTS) : awards_cases::bcd(rng, rng.range(1, 5));
+}
 
 }  // namespace lasers_cases
