@@ -4,21 +4,29 @@ tvn_add_gtest(tvn_game_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_board.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/object_motion_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/object_pools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
@@ -31,6 +39,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/score_popups_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp

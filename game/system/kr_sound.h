@@ -194,7 +194,8 @@ inline bool play_covered(q7mem_t *m, uint16_t code) {
 // word as it was before the call.
 template <uint16_t... Handlers>
 inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
-  static_assert(((Handlers == VOICE_START || Handlers == RAW_BYTES) && ...), "handler not carried");
+  static_assert(((Handlers == VOICE_START || Handlers == RAW_BYTES || Handlers == CHANNEL_START) && ...),
+                "handler not carried");
   play_target t = resolve(m, rd16(m, c->a[7] + 4));
   if (t.plays && !covers<Handlers...>(t.handler)) return -1;
   movem_push<4>(m, c, 7, REQUEST_SAVED);
@@ -203,6 +204,8 @@ inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
     c->a[0] = t.entry + 1;
     if (t.handler == VOICE_START)
       voice_start(m, c, t.entry);
+    else if (t.handler == CHANNEL_START)
+      channel_start(m, c, t.entry);
     else
       raw_bytes(m, c, t.entry);
     index = uint16_t(c->d[1] << 1);
@@ -217,6 +220,20 @@ template <uint16_t... Handlers>
 inline int play(q7mem_t *m, tvn_ctx_t *c) {
   uint16_t index = rd16(m, RING_INDEX);
   return play_from<Handlers...>(m, c, index);
+}
+
+// The request at 0x0B562A: nothing unless the gate passes, then the play
+// routine on the same stack; index as for play_from.
+template <uint16_t... Handlers>
+inline int request_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
+  if (!gate_passes(m)) return rts(c);
+  return play_from<Handlers...>(m, c, index);
+}
+
+// Whether that request of code would stay within Handlers.
+template <uint16_t... Handlers>
+inline bool request_covered(q7mem_t *m, uint16_t code) {
+  return !gate_passes(m) || play_covered<Handlers...>(m, code);
 }
 
 // The stop handler of code's entry, found before anything is written.

@@ -22,6 +22,18 @@
 #define BULLET_FLASH_Y 30
 #define BULLET_SHOOTER 32 /* long: address of the shooter's x and y longs */
 
+#define BULLET_LAST 0x0040E8BC   /* the last entry, where a downward search starts */
+#define BULLET_TOGGLE 0x0040E21C /* byte: bit 7 set after complementing = search downward */
+#define BULLET_ROWS 0x0003CB80   /* 12 bytes by type: flash kind, string, base tile pointer */
+#define BULLET_ROW_BYTES 12
+#define BULLET_SPEEDS 0x0003C59C /* words by difficulty + 16 x speed row */
+#define BULLET_FLASH_START 6
+#define LOWEST_BULLET_Y -32767   /* 24.8: a bullet above this is refused */
+#define TAKE_BULLET 0x0003C61C
+#define DIFFICULTY 0x00402310    /* word */
+#define PLAYERS_IN_PLAY 0x00404B11 /* bit 0 player 1, bit 1 player 2 */
+#define RNG_BYTE_F7 0x004000F7
+
 #define SHOT_CANCEL 0x0040231C   /* word */
 #define FLASH_FRAMES 0x0003CB00  /* longs by kind: tables of frame pointers */
 #define BULLET_GROUP 0x0003C9C8  /* the group routine flat list F runs */

@@ -58,13 +58,20 @@ inline uint32_t difference(TwinRng &rng, PointForm form, uint32_t magnitude, boo
 
 }  // namespace direction_cases
 
-// Fills a case of a routine whose points come in \p form and that reads
-// the quadrant tables at \p tables (k = 0..127, one word each).
-inline void direction_case(TwinCase &c, TwinRng &rng, PointForm form, std::initializer_list<uint32_t> tables) {
+// Made-up tables: the (direction, distance) pairs and the quadrant tables
+// at \p tables (k = 0..127, one word each).
+inline void direction_tables(TwinCase &c, TwinRng &rng, std::initializer_list<uint32_t> tables) {
   using namespace direction_cases;
   for (uint32_t i = 0; i < 64 * 64 * 2; i++) c.rom8(DIRECTIONS + i, uint8_t(rng.next()));
   for (uint32_t base : tables)
     for (uint32_t k = 0; k < 128; k++) c.rom16(base + 2 * k, uint16_t(rng.next()));
+}
+
+// Fills a case of a routine whose points come in \p form and that reads
+// the quadrant tables at \p tables.
+inline void direction_case(TwinCase &c, TwinRng &rng, PointForm form, std::initializer_list<uint32_t> tables) {
+  using namespace direction_cases;
+  direction_tables(c, rng, tables);
 
   auto [larger, other] = magnitudes(rng);
   if (rng.one_in(2)) std::swap(larger, other);

@@ -21,18 +21,5 @@ request:
 	addq.l	#2,%sp
 9:	rts
 
-| The request gate: sound in play, or outside it when the operator option
-| and the run-time gate both allow it, and never while the sound board
-| restarts.
-gate:
-	btst	#7,GAME_FLAGS
-	bne	1f
-	tst.b	ATTRACT_SOUND
-	beq	9f
-	tst.b	ATTRACT_SOUND_GATE
-	beq	9f
-1:	tst.b	SOUND_RESTART
-	bpl	play
-9:	rts
-
+	REQUEST_GATE
 	PLAY_ROUTINE

@@ -167,6 +167,27 @@ inline void voice_entry(TwinCase &c, TwinRng &rng, uint16_t code) {
   c.ram8(SOUND_VOICE_BUSY - 1 + (group - 1) * 8 + voice, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
 }
 
+// The request gate's flags: open (in play, or outside it with both the
+// option and the gate set, the sound board not restarting) or closed by
+// one of its three tests.
+inline void gate(TwinCase &c, TwinRng &rng, bool open) {
+  uint8_t flags = uint8_t(rng.next()), option = uint8_t(rng.next()), gate = uint8_t(rng.next());
+  uint8_t restart = uint8_t(rng.below(0x80));
+  if (open) {
+    if (!(flags & 0x80) && (!option || !gate)) flags |= 0x80;
+  } else {
+    switch (rng.below(3)) {
+      case 0: flags &= 0x7F; option = 0; break;
+      case 1: flags &= 0x7F; gate = 0; break;
+      default: restart |= 0x80; break;
+    }
+  }
+  c.ram8(GAME_FLAGS, flags);
+  c.ram8(ATTRACT_SOUND, option);
+  c.ram8(ATTRACT_SOUND_GATE, gate);
+  c.ram8(SOUND_RESTART, restart);
+}
+
 // The start-up step: the sequence running (now and then not) at each frame
 // that does something and next to it, the level and pan of the examples or
 // any, the start-up sounds as raw bytes.

@@ -1,0 +1,4 @@
+| Depth effect start with plain motion: script 0x3BA83, sprite set 0xC4D08.
+#include "effects.inc"
+
+	DEPTH_START 0x3BA83, 0xC4D08, PLAIN_MOTION

@@ -1,0 +1,4 @@
+| Depth effect start with plain motion: script 0x3BA15, sprite set 0xC4D8C.
+#include "effects.inc"
+
+	DEPTH_START 0x3BA15, 0xC4D8C, PLAIN_MOTION
