@@ -21,6 +21,9 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_programs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_runner_test.cpp

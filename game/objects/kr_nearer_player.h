@@ -53,6 +53,25 @@ inline int nearer_on_screen(q7mem_t *m, tvn_ctx_t *c) {
   return 0;
 }
 
+// Both players measured in the world from D0, D1 (24.8), the distance calls
+// returning to ret1 and ret2: A1 = the nearer, D1.w its distance.
+inline int nearer_in_world(q7mem_t *m, tvn_ctx_t *c, uint32_t ret1, uint32_t ret2) {
+  using namespace object;
+  push32(m, c, c->d[1]);
+  push32(m, c, c->d[0]);
+  c->d[2] = rd32(m, PLAYER_1 + POS_X);
+  c->d[3] = rd32(m, PLAYER_1 + POS_Y);
+  KR_TRY(call(m, c, ret1, Kr_00B7B6));
+  w(c->d[4]) = uint16_t(c->d[1]);
+  c->d[0] = pop32(m, c);
+  c->d[1] = pop32(m, c);
+  c->d[2] = rd32(m, PLAYER_2 + POS_X);
+  c->d[3] = rd32(m, PLAYER_2 + POS_Y);
+  KR_TRY(call(m, c, ret2, Kr_00B7B6));
+  choose(c);
+  return 0;
+}
+
 // By world position, from the current object's (A4), as the routine at
 // 0x03A8EA does, called with its return address ret.
 inline int sKr_03A8EA(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
@@ -68,18 +87,7 @@ inline int sKr_03A8EA(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   }
   c->a[1] = PLAYER_2;
   if (!(targetable & 1)) return rts(c);
-  push32(m, c, c->d[1]);
-  push32(m, c, c->d[0]);
-  c->d[2] = rd32(m, PLAYER_1 + POS_X);
-  c->d[3] = rd32(m, PLAYER_1 + POS_Y);
-  KR_TRY(call(m, c, 0x3A912, Kr_00B7B6));
-  w(c->d[4]) = uint16_t(c->d[1]);
-  c->d[0] = pop32(m, c);
-  c->d[1] = pop32(m, c);
-  c->d[2] = rd32(m, PLAYER_2 + POS_X);
-  c->d[3] = rd32(m, PLAYER_2 + POS_Y);
-  KR_TRY(call(m, c, 0x3A924, Kr_00B7B6));
-  choose(c);
+  KR_TRY(nearer_in_world(m, c, 0x3A912, 0x3A924));
   return rts(c);
 }
 

@@ -1,0 +1,5 @@
+// Launches an ordinary item drawn with the definition at 0xC0188.
+#include "game/objects/kr_item_launch.h"
+#include "native/kr_routines.h"
+
+int Kr_027E04(q7mem_t *board, tvn_ctx_t *ctx) { return kr::items::launch_ordinary(board, ctx, 0xC0188); }

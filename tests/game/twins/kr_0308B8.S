@@ -1,0 +1,5 @@
+| Lock-on kill score of the object at a4: its lock area, then the score of
+| any lock area, which follows here.
+#include "lasers.h"
+
+	lea	LOCK_AREA(%a4),%a0
