@@ -32,9 +32,9 @@ free:	moveq	#0,%d0
 	addi.w	#256,%d0
 	move.w	%d0,SPARK_DIVISOR(%a0)
 	move.b	#SPARK_FAR_ZOOM,%d1
-	cmpi.w	#ZOOM_DIVISOR_END,%d0
+	cmpi.w	#DEPTH_ZOOM_BYTES,%d0
 	bcc.s	2f
-	lea	ZOOM_BY_DIVISOR,%a1
+	lea	DEPTH_ZOOM_TABLE,%a1
 	move.b	(%a1,%d0.w),%d1
 2:	move.b	%d1,SPARK_ZOOM(%a0)
 	moveq	#0,%d2

@@ -20,7 +20,7 @@ TWIN_CASES(031DE2, 300) {
   uint16_t d = rng.one_in(3) ? rng.pick(DIVISORS) : uint16_t(rng.below(0x1000));
   c.ram32(at + LASER_TARGET_POS + 8, popup_cases::depth_for(rng, d));
   for (uint32_t i = 0; i < 16; i++) c.rom32(SPARK_SCRIPTS + 4 * i, rng.next());
-  for (uint32_t i = 0; i < ZOOM_DIVISOR_END; i++) c.rom8(ZOOM_BY_DIVISOR + i, uint8_t(rng.next()));
+  for (uint32_t i = 0; i < DEPTH_ZOOM_BYTES; i++) c.rom8(DEPTH_ZOOM_TABLE + i, uint8_t(rng.next()));
   items_cases::trig_steps(c, rng);
   c.sr = uint16_t(0x2700 | rng.below(32));
 }

@@ -3,6 +3,7 @@
 #ifndef TVN_TWIN_LASERS_H
 #define TVN_TWIN_LASERS_H
 
+#include "depth_list.h"
 #include "players.h"
 
 #define LASERS_1 0x0040C600 /* player 1's eight records */
@@ -51,8 +52,8 @@
 #define SPARK_VY 20
 #define SPARK_SCRIPTS 0x000320B2 /* longs by direction / 16: mirror code, script */
 #define SPARK_FAR_ZOOM 225
-#define ZOOM_BY_DIVISOR 0x0002EE74 /* bytes, divisors below 2304 */
-#define ZOOM_DIVISOR_END 2304
+#define SPARK_KEY_OFFSET 252 /* below the target's divisor */
+#define SPARK_DRAWING 0x031E80
 
 /* Player record fields. */
 #define PLAYER_NUMBER 0 /* word: 0 player 1 */

@@ -79,4 +79,14 @@ inline void free_shot(TwinCase &c, TwinRng &rng, uint32_t player) {
   for (int i = 0; i < 3; i++) c.ram32(FIXED_POINT + 4 * i, rng.next());
 }
 
+// A laser's sparks, each slot live or free (all free now and then), its
+// target at any depth, over a depth list near full or not.
+inline void sparks(TwinCase &c, TwinRng &rng, uint32_t at) {
+  bool none = rng.one_in(3);
+  for (uint32_t s = 0; s < SPARK_COUNT; s++)
+    c.ram32(at + LASER_SPARKS + SPARK_BYTES * s, none || rng.one_in(2) ? 0 : rng.next() | 1);
+  c.ram32(at + LASER_TARGET_POS + 8, rng.next());
+  depth_list::list(c, rng);
+}
+
 }  // namespace lasers_cases
