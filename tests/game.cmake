@@ -18,6 +18,8 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp

@@ -292,4 +292,258 @@ TEST(ItemMarker, AFullListLeavesTheMarkerOffScreen) {
   expect_call(b, Kr_02817E, c, w);
 }
 
+
+// ---- Item frames ---------------------------------------------------------------------
+
+constexpr uint32_t FRAME_PARITY = 0x40009E, HUD_MODE = 0x40231B, ITEMS_PAUSED = 0x40230A;
+constexpr uint32_t DEPTH_COUNT = 0x4056E6, DEPTH_KEYS = 0x4056E8, DEPTH_REQUESTS = 0x4056EC;
+constexpr uint32_t LIST_P = 0x406700;
+
+// An item at (x, y, z) with its velocities, no player targetable, on a
+// frame without ground image; the lists empty.
+struct Item {
+  int32_t x, y, z, vx, vy;
+  int16_t timer;
+};
+
+RoutineBoard &frame_board(RoutineBoard &b, const Item &it, uint32_t routine = 0x27E88) {
+  b.poke16(FRAME_PARITY, 1);
+  b.poke8(HUD_MODE, 0);
+  b.poke8(TARGETABLE, 0);
+  b.poke32(CAMERA_X, 0);
+  b.poke32(LIST_C, LIST_P);
+  b.poke16(LIST_C + 4, 0xFFFF);
+  b.poke16(DEPTH_COUNT, 0xFFFF);
+  b.poke32(DEPTH_KEYS, 0x405800);
+  b.poke32(DEPTH_REQUESTS, 0x405A00);
+  b.fill(slot(0), SLOT_SIZE, 0);
+  b.poke32(slot(0), routine);
+  b.poke32(slot(0) + 4, uint32_t(it.x));
+  b.poke32(slot(0) + 8, uint32_t(it.y));
+  b.poke32(slot(0) + 12, uint32_t(it.z));
+  b.poke32(slot(0) + 16, uint32_t(it.vx));
+  b.poke32(slot(0) + 20, uint32_t(it.vy));
+  b.poke16(slot(0) + 28, uint16_t(it.timer));
+  b.poke32(slot(0) + 32, uint32_t(it.vx));  // steady: the target velocity is the velocity
+  b.poke32(slot(0) + 36, uint32_t(it.vy));
+  b.poke32(slot(0) + 40, 0x4800);
+  b.poke32(slot(0) + 48, 0xC0188);
+  return b;
+}
+
+int run_item(RoutineBoard &b, tvn_native_fn fn) {
+  tvn_ctx_t c = b.context(0x027E88);
+  c.a[4] = slot(0);
+  return b.call(fn, c).rc;
+}
+
+TEST(OrdinaryItem, LeavesTheScreenPastItsMarginAndSinksToThePlane) {
+  constexpr int32_t U = 256;
+  const struct {
+    const char *what;
+    Item it;
+    bool kept;
+    int32_t z;        // after the frame
+    bool in_depth;    // drawn in the depth list, else flat
+  } cases[] = {
+      {"x' = 232 stays", {232 * U, 0, 0, 0, 0, -1}, true, 0, false},
+      {"x' = 233 is freed", {233 * U, 0, 0, 0, 0, -1}, false, 0, false},
+      {"x' = -232 stays", {-232 * U, 0, 0, 0, 0, -1}, true, 0, false},
+      {"y' = 329 is freed", {0, 329 * U, 0, 0, 0, -1}, false, 0, false},
+      {"y' = -328 stays", {0, -328 * U, 0, 0, 0, -1}, true, 0, false},
+      {"z = 600 shrinks to 563, drawn in depth", {0, 0, 600, 0, 0, -1}, true, 563, true},
+      {"z = 540 becomes 507 and snaps to 0", {0, 0, 540, 0, 0, -1}, true, 0, false},
+      {"z = -600 shrinks to -562", {0, 0, -600, 0, 0, -1}, true, -562, true},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    frame_board(b, k.it);
+    ASSERT_EQ(run_item(b, Kr_027E88), 0);
+    EXPECT_EQ(b.peek32(slot(0)), k.kept ? 0x27E88u : 0xFFFFFFFFu);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 12)), k.z);
+    EXPECT_EQ(b.peek16(DEPTH_COUNT), k.in_depth ? 0 : 0xFFFF);
+    EXPECT_EQ(b.peek16(LIST_C + 4), k.in_depth ? 0xFFFF : 0);
+  }
+}
+
+TEST(OrdinaryItem, BouncesOffTheEdgesReversedOnlyOnTheFirstFrame) {
+  constexpr int32_t U = 256;
+  const struct {
+    const char *what;
+    Item it;
+    int32_t vx, vy;  // after the frame
+  } cases[] = {
+      {"timer 90 reads 89: reversed and quartered", {100 * U, 0, 0, 0x400, 0, 90}, -0x100, 0},
+      {"later: damped by an eighth", {100 * U, 0, 0, 0x400, 0, 40}, 0x380, 0},
+      {"moving back in: untouched", {100 * U, 0, 0, -0x400, 0, 40}, -0x400, 0},
+      {"left edge, moving out", {-100 * U, 0, 0, -0x400, 0, 90}, 0x100, 0},
+      {"top edge on y", {0, 200 * U, 0, 0, 0x800, 40}, 0, 0x700},
+      {"timer run out on the plane: no bounce", {100 * U, 0, 0, 0x400, 0, -1}, 0x400, 0},
+      {"inside the edges", {70 * U, 0, 0, 0x400, 0, 40}, 0x400, 0},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    frame_board(b, k.it);
+    ASSERT_EQ(run_item(b, Kr_027E88), 0);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 16)), k.vx);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 20)), k.vy);
+    EXPECT_EQ(int16_t(b.peek16(slot(0) + 28)), k.it.timer >= 0 ? k.it.timer - 1 : -1);
+  }
+}
+
+TEST(OrdinaryItem, MovesSlowerBelowThePlaneAndSpins) {
+  const struct {
+    const char *what;
+    int32_t z, vx;
+    int32_t x;  // after the frame
+  } cases[] = {
+      {"on the plane: the whole velocity", 0, 0x300, 0x300},
+      {"d = 512: half", 0x10000, 0x300, 0x180},
+      {"d = 512, negative: toward zero", 0x10000, -0x301, -0x180},
+      {"d = 0: the velocity times 256", -0x10000, 3, 3 * 256},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    frame_board(b, {0, 0, k.z, k.vx, 0, -1});
+    b.poke32(slot(0) + 40, 0x20000);
+    b.poke32(slot(0) + 44, 0x7FFF0);
+    ASSERT_EQ(run_item(b, Kr_027E88), 0);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 4)), k.x);
+    // 0x20000 + (0x4800 - 0x20000) >> 5, and the accumulator wraps at frame 8.
+    EXPECT_EQ(b.peek32(slot(0) + 40), 0x1F240u);
+    EXPECT_EQ(b.peek32(slot(0) + 44), (0x7FFF0u + 0x1F240u) & 0x7FFFF);
+  }
+}
+
+TEST(OrdinaryItem, ATouchOnThePlaneIsLeftToTheGame) {
+  for (int32_t z : {0, 0x10000}) {
+    SCOPED_TRACE(z);
+    RoutineBoard b;
+    frame_board(b, {0, 0, z, 0, 0, -1});
+    b.poke8(TARGETABLE, 1);
+    const uint32_t box = PLAYER[0] + 112;
+    b.poke32(box, uint32_t(-0x1000)), b.poke32(box + 4, 0x1000);
+    b.poke32(box + 8, uint32_t(-0x1000)), b.poke32(box + 12, 0x1000);
+    EXPECT_EQ(run_item(b, Kr_027E88), z == 0 ? -1 : 0);
+  }
+}
+
+TEST(ItemRunner, RunsOrdinaryItemsAndLeavesOthersToTheGame) {
+  const struct {
+    const char *what;
+    uint8_t paused;
+    uint32_t routine;
+    int rc;
+    bool moved;
+  } cases[] = {
+      {"an ordinary item moves", 0, 0x27E88, 0, true},
+      {"paused", 0x80, 0x27E88, 0, false},
+      {"another item routine", 0, 0x2836E, -1, false},
+      {"a free slot", 0, 0xFFFF0000, 0, false},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    place_slots(b, {});
+    frame_board(b, {0, 0, 0, 0x100, 0, -1}, k.routine);
+    b.poke8(ITEMS_PAUSED, k.paused);
+    tvn_ctx_t c = b.context(0x027D36);
+    EXPECT_EQ(b.call(Kr_027D36, c).rc, k.rc);
+    if (k.rc == 0) {
+      EXPECT_EQ(b.peek32(slot(0) + 4), k.moved ? 0x100u : 0u);
+    }
+  }
+}
+
+TEST(OrdinaryItemLaunch, LeavesAwayFromItsTargetOrIsFreedBehindTheView) {
+  const struct {
+    const char *what;
+    tvn_native_fn fn;
+    uint32_t z;
+    uint8_t random;
+    uint32_t definition;
+    bool launched;
+  } cases[] = {
+      {"random bit 7 set", Kr_027E04, 0, 0x85, 0xC0188, true},
+      {"random bit 7 clear", Kr_027E0E, 0, 0x05, 0xC0166, true},
+      {"behind the view", Kr_027E04, 0xFFFF0000, 0, 0xC0188, false},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    place_sine(b);
+    frame_board(b, {0x800, 0x400, int32_t(k.z), 0, 0, 0}, 0x27E04);
+    b.poke8(0x4000F8, k.random);
+    b.poke32(PLAYER[0] + 8, 0), b.poke32(PLAYER[0] + 12, 0);
+    tvn_ctx_t c = b.context(0x027E04);
+    c.a[4] = slot(0);
+    tvn_ctx_t e = c;
+    ASSERT_EQ(b.call(k.fn, e).rc, 0);
+    EXPECT_EQ(b.peek32(slot(0) + 48), k.definition);
+    if (!k.launched) {
+      EXPECT_EQ(b.peek32(slot(0)), 0xFFFFFFFFu);
+      EXPECT_EQ(e.pc, SENTINEL_RETURN);  // past the launch, to its caller
+      EXPECT_EQ(e.a[7], c.a[7] + 4);
+      continue;
+    }
+    const uint8_t a = direction(b, 0x800, 0x400, 0, 0);  // player 1 at the origin
+    const uint8_t h = uint8_t(a + (k.random & 0x80 ? (k.random & 15) | 0x90 : 112 - (k.random & 15)));
+    const int32_t cs = table_word(h + 64u), sn = table_word(h);
+    const int32_t vy = (sn >> 4) - (sn >> 7), vx = (cs >> 4) - (cs >> 6);
+    const int32_t tc = table_word(a + 64u), ts = table_word(a);
+    const int32_t tvx = (tc >> 5) - (tc >> 7), tvy = (ts >> 5) - (ts >> 7);
+    EXPECT_EQ(b.peek32(slot(0)), 0x27E88u);
+    EXPECT_EQ(b.peek16(slot(0) + 28), 89);
+    // The launch speeds, then the first frame's step toward the target speeds.
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 16)), vx + ((tvx - vx) >> 6));
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 20)), (vy < 0 ? -vy : vy) + ((tvy - (vy < 0 ? -vy : vy)) >> 6));
+    EXPECT_EQ(e.a[7], c.a[7] + 4);
+  }
+}
+
+TEST(EjectedItem, CannotBeCollectedOnItsFirstTenFrames) {
+  RoutineBoard b;
+  frame_board(b, {0, 0, 0, 0x100, 0x40, 0}, 0x2833A);
+  b.poke8(TARGETABLE, 1);
+  const uint32_t box = PLAYER[0] + 112;
+  b.poke32(box, uint32_t(-0x10000)), b.poke32(box + 4, 0x10000);
+  b.poke32(box + 8, uint32_t(-0x10000)), b.poke32(box + 12, 0x10000);
+  ASSERT_EQ(run_item(b, Kr_02833A), 0);
+  EXPECT_EQ(b.peek32(slot(0)), 0x2836Eu);
+  EXPECT_EQ(b.peek32(slot(0) + 44), (0x40u << 9) + 0x1F240u);
+  for (int frame = 2; frame <= 10; frame++) {
+    SCOPED_TRACE(frame);
+    ASSERT_EQ(run_item(b, Kr_02836E), 0);
+  }
+  EXPECT_EQ(run_item(b, Kr_02836E), -1);
+}
+
+TEST(EjectedItem, GlidesForItsLifeThenSinks) {
+  const struct {
+    const char *what;
+    int16_t life;
+    int32_t vx, vy;
+    int32_t x, want_vx, want_vy;
+  } cases[] = {
+      {"gliding: both damped by 1/32", 5, 0x400, 0x200, 0x3E0, 0x3E0, 0x1F0},
+      {"life ends: x stays, y falls by 2", 0, 0x400, 0x200, 0, 0x400, 0x1FE},
+      {"falling at most 512", 0, 0, -511, 0, 0, -512},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    frame_board(b, {0, 0, 0, k.vx, k.vy, k.life}, 0x2836E);
+    b.poke16(slot(0) + 32, 3);
+    ASSERT_EQ(run_item(b, Kr_02836E), 0);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 4)), k.x);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 16)), k.want_vx);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 20)), k.want_vy);
+    EXPECT_EQ(int32_t(b.peek32(slot(0) + 8)), k.want_vy);
+    EXPECT_EQ(b.peek16(slot(0) + 32), 2);
+  }
+}
+
 }  // namespace
