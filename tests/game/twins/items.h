@@ -3,6 +3,8 @@
 #ifndef TVN_TWIN_ITEMS_H
 #define TVN_TWIN_ITEMS_H
 
+#include "players.h"
+
 #define ITEM_SLOTS 0x00405044
 #define ITEM_SLOT_BYTES 64
 #define ITEM_SLOT_COUNT 16
@@ -25,11 +27,6 @@
 #define COSINE_STEPS 0x00009F76 /* the same table a quarter turn on */
 #define TRIG_STEPS_END 0x0000A176
 
-#define PLAYER_1 0x00404B14
-#define PLAYER_2 0x00404C14
-#define PLAYER_X 8
-#define PLAYER_Y 12
-#define PLAYERS_TARGETABLE 0x00404B12 /* bit 0 player 1, bit 1 player 2 */
 #define AIM_REACH_X 0x3000 /* from the camera */
 #define AIM_REACH_Y 0x6000
 

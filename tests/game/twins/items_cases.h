@@ -65,8 +65,8 @@ inline void target(TwinCase &c, TwinRng &rng, uint32_t item) {
   }
   const uint32_t record[] = {PLAYER_1, PLAYER_2};
   for (int p = 0; p < 2; p++) {
-    c.ram32(record[p] + PLAYER_X, px[p]);
-    c.ram32(record[p] + PLAYER_Y, py[p]);
+    c.ram32(record[p] + PLAYER_POS_X, px[p]);
+    c.ram32(record[p] + PLAYER_POS_Y, py[p]);
   }
   c.ram8(PLAYERS_TARGETABLE, uint8_t(rng.next()));
 }

@@ -4,7 +4,6 @@
 #include "emitter_lists.h"
 #include "items.inc"
 
-#define DISTANCE 0x00B7B6
 #define DIRECTION 0x00AFA4
 
 	jmp	target			| the code does not fit before 0x028116
@@ -17,20 +16,20 @@ target:	lea	PLAYER_1,%a1
 	btst	#0,PLAYERS_TARGETABLE
 	beq.s	aim
 	movem.l	ITEM_X(%a4),%d0-%d1
-	movem.l	PLAYER_1 + PLAYER_X,%d2-%d3
-	jsr	DISTANCE
+	movem.l	PLAYER_1 + PLAYER_POS_X,%d2-%d3
+	jsr	WORLD_DISTANCE
 	move.w	%d1,%d4
 	movem.l	ITEM_X(%a4),%d0-%d1
-	movem.l	PLAYER_2 + PLAYER_X,%d2-%d3
-	jsr	DISTANCE
+	movem.l	PLAYER_2 + PLAYER_POS_X,%d2-%d3
+	jsr	WORLD_DISTANCE
 	cmp.w	%d1,%d4
 	bcc.s	aim
 	lea	PLAYER_1,%a1
-aim:	move.l	PLAYER_X(%a1),%d2
+aim:	move.l	PLAYER_POS_X(%a1),%d2
 	sub.l	CAMERA_X,%d2
 	CLAMP	%d2, AIM_REACH_X
 	add.l	CAMERA_X,%d2
-	move.l	PLAYER_Y(%a1),%d3
+	move.l	PLAYER_POS_Y(%a1),%d3
 	CLAMP	%d3, AIM_REACH_Y
 	movem.l	ITEM_X(%a4),%d0-%d1
 	jsr	DIRECTION

@@ -61,4 +61,32 @@ inline void kill(TwinCase &c, TwinRng &rng) {
   c.d[0] = rng.one_in(3) ? rng.pick(POINTS) : awards_cases::bcd(rng, rng.range(1, 5));
 }
 
+// The player's laser set for a free shot: any number of lasers it may use
+// (none, beyond eight, a negative count), each busy or free, all busy now
+// and then; the fixed target point active or not.
+inline void free_shot(TwinCase &c, TwinRng &rng, uint32_t player) {
+  static constexpr uint16_t NUMBERS[] = {0, 1, 0x0100, 0xFFFF};
+  static constexpr uint16_t COUNTS[] = {0, 1, 3, 8, 9, 0xFFFF, 0x8000};
+  c.a[4] = player;
+  c.ram16(player + PLAYER_NUMBER, player == PLAYER_1 ? 0 : rng.pick(NUMBERS));
+  c.ram16(player + LASER_COUNT_OF, rng.one_in(2) ? rng.pick(COUNTS) : uint16_t(rng.below(9)));
+  c.ram32(player + PLAYER_POS_X, rng.next());
+  bool all_busy = rng.one_in(5);
+  for (int p = 0; p < 2; p++)
+    for (int k = 0; k < LASER_COUNT; k++)
+      c.ram16(laser(p, k) + LASER_STATE, all_busy || rng.one_in(2) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
+  c.ram8(FIXED_TARGET, uint8_t(rng.next()));
+  for (int i = 0; i < 3; i++) c.ram32(FIXED_POINT + 4 * i, rng.next());
+}
+
+// A laser's sparks, each slot live or free (all free now and then), its
+// target at any depth, over a depth list near full or not.
+inline void sparks(TwinCase &c, TwinRng &rng, uint32_t at) {
+  bool none = rng.one_in(3);
+  for (uint32_t s = 0; s < SPARK_COUNT; s++)
+    c.ram32(at + LASER_SPARKS + SPARK_BYTES * s, none || rng.one_in(2) ? 0 : rng.next() | 1);
+  c.ram32(at + LASER_TARGET_POS + 8, rng.next());
+  depth_list::list(c, rng);
+}
+
 }  // namespace lasers_cases
