@@ -29,7 +29,8 @@ inline uint32_t slot_pos(uint32_t s, unsigned axis) { return s + 8 + 8 * axis; }
 inline bool live(q7mem_t *m, uint32_t s) { return !(rd32(m, s) & 0x80000000); }
 
 inline int32_t at(q7mem_t *m, uint32_t a) { return int32_t(rd32(m, a)); }
-inline void add_to(q7mem_t *m, uint32_t a, int32_t v) { wr32(m, a, uint32_t(at(m, a) + v)); }
+// Modulo 2^32, as the 68k addition leaves it.
+inline void add_to(q7mem_t *m, uint32_t a, int32_t v) { wr32(m, a, rd32(m, a) + uint32_t(v)); }
 
 inline void free_slots(q7mem_t *m, uint32_t first, unsigned count) {
   for (unsigned k = 0; k < count; k++) wr32(m, first + SLOT_SIZE * k, FREE);
@@ -39,7 +40,7 @@ inline void free_slots(q7mem_t *m, uint32_t first, unsigned count) {
 inline void damp(q7mem_t *m, uint32_t a, unsigned shift) { add_to(m, a, -(at(m, a) >> shift)); }
 
 // y velocity toward the ground's scroll by 1/16 of the gap.
-inline void settle_y(q7mem_t *m, uint32_t a) { add_to(m, a, (at(m, camera::GROUND_DY) - at(m, a)) >> 4); }
+inline void settle_y(q7mem_t *m, uint32_t a) { add_to(m, a, int32_t(rd32(m, camera::GROUND_DY) - rd32(m, a)) >> 4); }
 
 // Every position += its velocity; D0-D2 := the new position.
 inline void move_slot(q7mem_t *m, tvn_ctx_t *c, uint32_t s) {
@@ -160,7 +161,7 @@ inline int frame(q7mem_t *m, tvn_ctx_t *c) {
     KR_TRY(call(m, c, EMIT_RETURN, emit));
     for (unsigned axis = 0; axis < 3; axis++) {
       const uint32_t e = axis_at(o + SHRINK, axis);
-      add_to(m, axis_at(o + EMIT_VEL, axis), -at(m, e));
+      add_to(m, axis_at(o + EMIT_VEL, axis), int32_t(0u - rd32(m, e)));
       add_to(m, e, at(m, e) >> 4);
     }
     if (int16_t(rd16(m, o + COUNT)) >= EMISSIONS) {
@@ -174,7 +175,7 @@ inline int frame(q7mem_t *m, tvn_ctx_t *c) {
     if (rd8(m, o + SCROLLS) & 0x80) {
       damp(m, v, 5);
       settle_y(m, v + 4);
-      add_to(m, v + 8, (-at(m, camera::DZ) - at(m, v + 8)) >> 4);
+      add_to(m, v + 8, int32_t(0u - rd32(m, camera::DZ) - rd32(m, v + 8)) >> 4);
     }
     for (unsigned axis = 0; axis < 3; axis++) add_to(m, axis_at(o + HEAD_POS, axis), at(m, axis_at(v, axis)));
   }
@@ -278,7 +279,7 @@ inline void emit(q7mem_t *m, tvn_ctx_t *c) {
   const int32_t vs[3] = {v.x, v.y, v.z};
   for (unsigned axis = 0; axis < 3; axis++) {
     wr32(m, slot_pos(s, axis), rd32(m, o + POS + 4 * axis));
-    wr32(m, slot_vel(s, axis), uint32_t(vs[axis] + at(m, o + VEL + 4 * axis)));
+    wr32(m, slot_vel(s, axis), uint32_t(vs[axis]) + rd32(m, o + VEL + 4 * axis));
   }
   // The z velocity stays in D4, whose high byte the depth emitters keep in
   // the fragments' zoom word.

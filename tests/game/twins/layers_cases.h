@@ -130,9 +130,9 @@ inline void terms(TwinCase &c, TwinRng &rng, int record_n, Layer &l, const Camer
     l.q = 3;
   }
   int32_t across = rng.one_in(8) ? 0 : term_input(rng, l.p, l.q);
-  c.ram32(r + LAYER_ORIGIN_X, uint32_t(cam.x - across));
+  c.ram32(r + LAYER_ORIGIN_X, uint32_t(cam.x) - uint32_t(across));
   l.travel = example ? 0x300 : term_input(rng, l.p, l.q);
-  c.ram32(r + LAYER_TRAVEL, uint32_t(l.travel - cam.dy));
+  c.ram32(r + LAYER_TRAVEL, uint32_t(l.travel) - uint32_t(cam.dy));
 }
 
 // The along pixels an update leaves in the scroll position for a travel.
