@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_layers.h"
 #include "game/backgrounds/kr_list_walk.h"
 #include "game/backgrounds/kr_sprite_request.h"
 #include "native/kr_helpers.h"
@@ -34,7 +35,7 @@ inline constexpr list I{0x408E88, 0x40938E};
 // Layer n's offset list, and its layer_sprite_offset words (+32 and +34 of
 // the layer's block).
 inline constexpr list layer_offset_list(unsigned n) { return {0x409894 + 0xA0C * n, 0x409D9A + 0xA0C * n}; }
-inline constexpr uint32_t layer_sprite_offset(unsigned n) { return 0x4038DC + 0x200 * n + 32; }
+inline constexpr uint32_t layer_sprite_offset(unsigned n) { return layer::record(n) + layer::layer_sprite_offset; }
 
 enum class zoom { none, caller };  // the request's zoom word: 0, or D4's low word
 enum class refused { keep_a1, a1_write_pointer };

@@ -6,6 +6,7 @@
 
 #include "game/backgrounds/kr_camera.h"
 #include "game/backgrounds/kr_depth_list.h"
+#include "game/backgrounds/kr_layers.h"
 #include "game/backgrounds/kr_tile_probe.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -15,9 +16,7 @@ namespace kr::ground {
 inline constexpr uint32_t FRAME_PARITY = 0x40009E;
 inline constexpr int32_t WINDOW = 0xC000;
 
-// layer_block n and the fields read here.
-inline constexpr uint32_t layer_block(unsigned n) { return 0x4038DC + 0x200 * n; }
-inline constexpr uint32_t DEPTH_ORIGIN = 16, LAYER_SCALE = 40, LAYER_ACTIVE = 48;
+using layer::record, layer::layer_depth_origin, layer::layer_scale, layer::layer_active;
 
 // A layer's projected list: its write pointer, count word and end.
 struct layer_list {
@@ -90,19 +89,19 @@ struct tile_member {
 // record's word +2.
 template <tile_member M>
 int emit_covered(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t layer = layer_block(M.layer);
+  const uint32_t layer = record(M.layer);
   const uint16_t parity = rd16(m, c->a[4] + 2) & 1;
   c->d[3] = c->d[3] << 16 | parity;
   if (parity != rd16(m, FRAME_PARITY)) return rts(c);
-  const int32_t d = int32_t(c->d[2] - rd32(m, layer + DEPTH_ORIGIN));
+  const int32_t d = int32_t(c->d[2] - rd32(m, layer + layer_depth_origin));
   c->d[2] = uint32_t(d + WINDOW);
   if (!in_window(d)) return rts(c);
   c->d[3] = c->d[3] << 16 | c->d[3] >> 16;
-  if (!rd8(m, layer + LAYER_ACTIVE)) return rts(c);
+  if (!rd8(m, layer + layer_active)) return rts(c);
   const layer_list &l = LISTS[M.layer];
   c->a[1] = rd32(m, l.pointer);
   if (c->a[1] >= l.end) return rts(c);
-  const uint16_t s = rd16(m, layer + LAYER_SCALE);
+  const uint16_t s = rd16(m, layer + layer_scale);
   w(c->d[2]) = s;
   c->d[0] -= rd32(m, camera::X);
   // A zero scale would trap on the divide: the interpreter runs that case.
@@ -124,8 +123,8 @@ int emit_covered(q7mem_t *m, tvn_ctx_t *c) {
 // and no layer_active test.
 template <uint32_t Draw>
 int emit_anchored(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t layer = layer_block(2);
-  const int32_t d = int32_t(c->d[2] - rd32(m, layer + DEPTH_ORIGIN));
+  const uint32_t layer = record(2);
+  const int32_t d = int32_t(c->d[2] - rd32(m, layer + layer_depth_origin));
   c->d[2] = uint32_t(d);
   if (d >= 0) return rts(c);
   c->d[2] = uint32_t(d + WINDOW);
@@ -133,7 +132,7 @@ int emit_anchored(q7mem_t *m, tvn_ctx_t *c) {
   const layer_list &l = LISTS[2];
   c->a[1] = rd32(m, l.pointer);
   if (c->a[1] >= l.end) return rts(c);
-  const uint16_t s = rd16(m, layer + LAYER_SCALE);
+  const uint16_t s = rd16(m, layer + layer_scale);
   w(c->d[2]) = s;
   if (s == 0) return -1;  // would trap on the divide: left to the interpreter
   c->d[0] -= rd32(m, camera::X);
