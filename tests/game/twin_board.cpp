@@ -53,7 +53,7 @@ uint16_t entry_sr(const TwinCase &c) { return uint16_t((c.sr & 0x071F) | 0x2000)
 
 }  // namespace
 
-TwinBoard::TwinBoard(int verify) {
+TwinBoard::TwinBoard(int verify) : verify_(verify) {
   if (!b_.ok()) {
     error_ = b_.error();
     return;
@@ -129,6 +129,9 @@ void TwinBoard::start(uint32_t addr, const TwinCase &c) {
   *q7_ram_ptr(m(), TW_SR) = uint8_t(sr >> 8);
   *q7_ram_ptr(m(), TW_SR + 1) = uint8_t(sr);
   *q7_ram_ptr(m(), TW_DONE) = 0;
+  // A twin that faulted waits in the fault handler's STOP: the next case
+  // starts from a reset.
+  if (m68k_idle(nullptr, 0)) m68k_pulse_reset();
   m68k_set_reg(M68K_REG_SR, 0x2700);
   m68k_set_reg(M68K_REG_PC, TW_DISPATCH);
 }
@@ -143,6 +146,8 @@ bool TwinBoard::run_until_done(int cycles) {
   }
   return false;
 }
+
+void TwinBoard::restart_native() { q7_native_enable(b_.m(), verify_); }
 
 tvn_ctx_t TwinBoard::context(uint32_t addr, const TwinCase &c) {
   tvn_ctx_t ctx{};

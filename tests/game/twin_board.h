@@ -31,11 +31,15 @@ class TwinBoard {
   // Runs the CPU until the routine has come back to TW_RETURN; false when it
   // has not within `cycles`.
   bool run_until_done(int cycles);
+  // Starts the native layer afresh in the board's mode, dropping a
+  // verification still under way.
+  void restart_native();
   // The registers at the routine's entry, for a native call.
   static tvn_ctx_t context(uint32_t addr, const TwinCase &c);
 
  private:
   TestBoard b_;
+  int verify_;
   bool ok_ = false;
   std::string error_;
   TwinBytes old_rom_;

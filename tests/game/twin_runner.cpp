@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <map>
 
-#include "cpu/m68k.h"
 #include "native/q7_native.h"
 
 namespace {
@@ -63,10 +62,11 @@ std::string TwinRunner::run_case(uint32_t addr, const TwinCase &c, uint64_t seed
   b_.start(addr, c);
   bool done = b_.run_until_done(CASE_CYCLES);
   bool pending = q7_native_verify_pending();
-  // A verification that did not finish at the return holds the verify mode
-  // until it times out.
-  while (q7_native_verify_pending()) m68k_execute(1 << 16);
   q7_native_stats(&after);
+  // A verification that did not finish at the return would hold the verify
+  // mode into the next case; a twin stopped in the fault handler would hold
+  // it for good, since the verification counts instructions to time out.
+  if (pending) b_.restart_native();
   b_.restore_rom();
 
   if (after.bailouts != before.bailouts) return "the native routine gave up";

@@ -80,6 +80,24 @@ TEST(Twins, ReportsACaseWhereTheTwinDisagrees) {
   EXPECT_NE(run.report.find("VERIFY MISMATCH 002946"), std::string::npos) << run.report;
 }
 
+// A twin that meets an illegal instruction stops in the test ROM's fault
+// handler while the native routine has already returned: each such case is
+// reported, and the verification it leaves open does not reach the next.
+void illegal_random_twin(TwinCase &c, TwinRng &) { c.rom16(0x002946, 0x4AFC); }
+
+TEST(Twins, ReportsATwinThatNeverReturnsAndGoesOn) {
+  TwinRunner runner;
+  ASSERT_TRUE(runner.ok()) << runner.error();
+  TwinRun stuck = run_capturing_stderr(runner, {0x002946, 2, illegal_random_twin});
+  EXPECT_EQ(stuck.failed, 2);
+  EXPECT_NE(stuck.report.find("case 1 (seed 0x29460001): the twin did not return to TW_RETURN"), std::string::npos)
+      << stuck.report;
+  const TwinEntry *twin = twin_entry(0x002946);
+  ASSERT_NE(twin, nullptr);
+  TwinRun after = run_capturing_stderr(runner, *twin);
+  EXPECT_EQ(after.failed, 0) << after.report;
+}
+
 }  // namespace
 
 // What a routine reads from the ports and the shared RAM is what the case
