@@ -2,8 +2,14 @@
 // motion, its aim at a player, and the tables its routines read.
 #pragma once
 
+#include "tests/game/twins/animation.h"
+#include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/direction_cases.h"
+#include "tests/game/twins/emitter_cases.h"
+#include "tests/game/twins/ground_cases.h"
 #include "tests/game/twins/gunflyer.h"
+#include "tests/game/twins/hitbox_cases.h"
+#include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/pools.h"
 #include "tests/game/twins/twin.h"
 
@@ -69,6 +75,165 @@ inline void aim(TwinCase &c, TwinRng &rng) {
     default: break;
   }
   c.ram16(at + GF_GUN_ANGLE, angle);
+}
+
+// A screen coordinate of the flyer: at and beside the edges of the box it
+// leaves (216 across, 256 along, and the lock tail's 160 and 176), near the
+// middle row that it fires from, or anywhere near the screen.
+inline int32_t screen(TwinRng &rng, int32_t edge) {
+  static constexpr int32_t EDGES[] = {0, 96, 97, 160, 161, 176, 177};
+  switch (rng.below(4)) {
+    case 0: return (rng.one_in(2) ? -1 : 1) * (edge + rng.range(-1, 1));
+    case 1: return (rng.one_in(2) ? -1 : 1) * rng.pick(EDGES);
+    default: return rng.range(-edge - 24, edge + 24);
+  }
+}
+
+// The lock test's players: in the game or not, locking or not, their sights
+// over the whole screen, none of it or anywhere, lasers free or busy, and
+// the sound of a lock shut off.
+inline void lockers(TwinCase &c, TwinRng &rng) {
+  const uint32_t players[] = {PLAYER_1, PLAYER_2};
+  for (int p = 0; p < 2; p++) {
+    uint32_t at = players[p];
+    c.ram16(0x4022E6 + 2 * uint32_t(p), rng.one_in(4) ? 0 : 0xFFFF);  // player_in_game
+    c.ram8(at + NO_LOCK, rng.one_in(4) ? 0xFF : 0);
+    static constexpr int16_t WHOLE[] = {-0x7FFF, 0x7FFF, -0x7FFF, 0x7FFF}, NONE[] = {0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF};
+    for (uint32_t i = 0; i < 4; i++) {
+      int16_t w = rng.one_in(2) ? WHOLE[i] : rng.one_in(2) ? NONE[i] : int16_t(rng.range(-300, 300));
+      c.ram16(at + 96 + 2 * i, uint16_t(w));
+    }
+    c.ram16(at + LASER_COUNT_OF, uint16_t(rng.range(-1, 9)));
+    c.ram16(at + LOCK_COUNT, uint16_t(rng.below(8)));
+    for (int k = 0; k < LASER_COUNT; k++)
+      c.ram8(lasers_cases::laser(p, k) + LASER_STATE, rng.one_in(2) ? 0 : uint8_t(rng.range(1, 255)));
+  }
+  c.ram8(0x4022E4, uint8_t(rng.below(0x80)));  // game_flags: no game in play
+  c.ram8(0x4022B0, 0);                         // attract_sound off
+}
+
+// The world the flyer at a4 meets: shots around its box (which leave it
+// alive), lasers locked on it (none striking), the flat, depth and ground
+// lists, layer 3 and its tiles under the flyer's shadow, whose depth is
+// \p shadow, the players it aims at and locks on, and the ROM tables of
+// its sprites. The flyer is at \p z, placed on or near the screen.
+struct Place {
+  uint32_t x, y;
+  int32_t camera;
+  ground::Probe probe;
+};
+inline Place scene(TwinCase &c, TwinRng &rng, uint32_t z, int32_t shadow) {
+  using namespace ground;
+  int32_t camera = object(c, rng);
+  uint32_t at = c.a[4];
+  int32_t sx = screen(rng, 216), sy = screen(rng, 256);
+  uint32_t x = uint32_t(camera + sx * 256 + int32_t(rng.below(256))), y = uint32_t(sy * 256 + int32_t(rng.below(256)));
+  c.ram32(at + GF_POS_X, x);
+  c.ram32(at + GF_POS_Y, y);
+  c.ram32(at + GF_POS_Z, z);
+  c.ram16(at + GF_ATTR, uint16_t(rng.next()));
+  c.ram16(at + GF_HEADING, uint16_t(rng.next()));
+  c.ram16(at + GF_GUN_ANGLE, uint16_t(rng.next()));
+  c.ram16(at + GF_GUN_FRAME, uint16_t(rng.below(12)));
+  for (uint32_t i = 0; i < 3; i++) c.rom32(GF_GUN_SETS + 4 * i, 0x000C1000 + 2 * rng.below(0x1000));
+  for (uint32_t i = 0; i < 8; i++) {
+    c.rom16(GF_EFFECT_DIRS + 2 * i, uint16_t(rng.next()));
+    c.rom16(GF_EFFECT_DYS + 2 * i, uint16_t(rng.next()));
+  }
+  trig::table(c, rng);
+
+  // Shots: hit points that survive any damage, or no shot at all.
+  int32_t w = rng.range(0, 0x1800), h = rng.range(0, 0x1800);
+  c.ram32(at + GF_HALF_W, uint32_t(w));
+  c.ram32(at + GF_HALF_H, uint32_t(h));
+  bullet_cases::Box box = {{int32_t(x) - w, int32_t(x) + w, int32_t(y) - h, int32_t(y) + h}};
+  hitbox_cases::table(c, rng, box);
+  hitbox_cases::targetable(c, rng);
+  hitbox_cases::player_boxes(c, rng, box, PLAYER_BODY_BOX);
+  if (rng.one_in(4)) {
+    c.ram16(SHOT_BOX_COUNT, 0xFFFF);
+    c.ram16(at + GF_HIT_POINTS, uint16_t(rng.next()));
+  } else {
+    c.ram16(at + GF_HIT_POINTS, uint16_t(rng.range(DAMAGE_AMOUNT, 0x7FFF)));
+  }
+  static constexpr uint8_t FLASHES[] = {0xFF, 0x80, 0, 1, 2, 0x7F};
+  c.ram8(at + GF_HIT_FLASH, rng.pick(FLASHES));
+
+  // Lasers locked on it, none striking; the players that lock on.
+  lasers_cases::lock_area(c, rng, at + GF_LOCKS);
+  lasers_cases::strikes(c, rng);
+  for (int p = 0; p < 2; p++)
+    for (int k = 0; k < LASER_COUNT; k++) c.ram16(lasers_cases::laser(p, k) + LASER_STRIKE, 0);
+  lockers(c, rng);
+
+  // The lists and layer 3 under the shadow.
+  emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
+  depth_list::list(c, rng);
+  depth_list::zoom_bytes(c, rng, depth_list::divisor(z));
+  c.ram32(layer(3) + LAYER_Z, uint32_t(shadow - window_offset(rng)));
+  c.ram8(layer(3) + LAYER_ACTIVE, rng.one_in(10) ? 0 : uint8_t(rng.range(1, 255)));
+  list_fill(c, rng, 3);
+  int16_t s = divisor(rng, true);
+  c.ram16(layer(3) + LAYER_SCALE, uint16_t(s));
+  zoom_byte(c, rng, s);
+  Probe probe = probe_settings(c, rng, 3);
+  Point p = project(int32_t(x) - camera, int32_t(y), s);
+  tiles(c, rng, 3, probe, p.x, p.y, rng.one_in(2));
+
+  // The animation record of its effect sprite.
+  animation::record(c, rng, at + GF_ANIM, 0x41E000);
+  return {x, y, camera, probe};
+}
+
+// A depth below the player plane, where its sprites are drawn at depth.
+inline uint32_t below_plane(TwinRng &rng) {
+  return rng.one_in(8) ? uint32_t(rng.range(0, 0x7F0000)) : uint32_t(rng.range(0, 0x30000));
+}
+
+// The sprites at depth of the flyer at \p at and depth \p z, with room in
+// the depth list: where its body lands on the screen, the tiles of layer 3
+// there covering it or not while it hides under them (\p hidden_ok: the
+// caller's routine may meet a hidden flyer), and the box it frees itself
+// outside of, set only when the routine may take it there (\p outside_ok)
+// or the flyer stays inside.
+inline void at_depth(TwinCase &c, TwinRng &rng, Place at, uint32_t z, bool hidden_ok, bool outside_ok) {
+  uint32_t a4 = c.a[4];
+  int16_t count = int16_t(rng.range(-1, DEPTH_LAST - 8));
+  c.ram16(DEPTH_COUNT, uint16_t(count));
+  c.ram32(DEPTH_KEY_PTR, 0x405800u + 4u * uint32_t(count + 1));
+  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * uint32_t(count + 1));
+  depth_list::zoom_bytes(c, rng, depth_list::divisor(z + 256));  // the effect sprite's
+  int16_t d = depth_list::divisor(z);
+  int16_t sx = OFF_SCREEN, sy = OFF_SCREEN;
+  if (d > 0) sx = ground::divs_low(int32_t(at.x - uint32_t(at.camera)), d), sy = ground::divs_low(int32_t(at.y), d);
+  bool hidden = hidden_ok && rng.one_in(2);
+  c.ram8(a4 + GF_UNDER_TILES, hidden ? 0xFF : 0);
+  if (hidden) ground::tiles(c, rng, 3, at.probe, sx, sy, rng.one_in(2));
+  bool inside = uint16_t(sy + 176) <= 352 && uint16_t(sx + 160) <= 320;
+  c.ram8(a4 + GF_FREE_OUTSIDE, rng.one_in(2) && (outside_ok || inside) ? 0xFF : 0);
+}
+
+// The aimed shot of the flyer at \p from: its fire clock on or off, at
+// multiples of 8 or 16 mostly, both fire masks, the random bit, and a
+// target near or far apart. With a player in play no shot is due (firing
+// is the interpreter's): the clock is off or odd.
+inline void shot(TwinCase &c, TwinRng &rng, Place from) {
+  uint32_t at = c.a[4];
+  direction_tables(c, rng, {0xB804});
+  uint32_t player = rng.one_in(2) ? PLAYER_1 : PLAYER_2;
+  c.ram32(at + GF_TARGET, player);
+  int32_t reach = rng.one_in(6) ? 9000 : 300;
+  c.ram32(player + PLAYER_POS_X, from.x + uint32_t(rng.range(-reach, reach) * 256));
+  c.ram32(player + PLAYER_POS_Y, from.y + uint32_t(rng.range(-reach, reach) * 256));
+  uint8_t high = rng.one_in(4) ? uint8_t(0x80 | rng.next()) : uint8_t(rng.below(0x80));
+  uint8_t low = uint8_t(rng.one_in(4) ? rng.next() : rng.below(33) & ~7u);
+  bool in_play = rng.one_in(4);
+  if (in_play) low |= 1;
+  c.ram8(at + GF_FIRE_CLOCK, high);
+  c.ram8(at + GF_FIRE_CLOCK + 1, low);
+  c.ram8(GF_PLAYERS_IN_PLAY, in_play ? uint8_t(rng.range(1, 255)) : 0);
+  c.ram16(GF_DIFFICULTY, uint16_t(rng.next()));
+  c.ram8(GF_RNG_F9, uint8_t(rng.next()));
 }
 
 }  // namespace gunflyer_cases
