@@ -23,7 +23,7 @@
 #define GF_HALF_H 44
 #define GF_HIT_POINTS 54 /* word */
 #define GF_HEADING 56    /* word; its high byte the direction */
-#define GF_HIT_FLASH 58  /* byte, negative when idle */
+#define GF_HIT_FLASH 58  /* word, negative when idle */
 #define GF_LOCKS 60      /* long: lock masks and delays of both players */
 #define GF_SPAWN_64 64
 #define GF_SPAWN_67 67

@@ -27,7 +27,7 @@ start:	lea	GF_ANIM(%a4),%a3
 	move.w	%d0,GF_HIT_POINTS(%a4)
 	move.l	#6144,GF_HALF_W(%a4)
 	move.l	#4096,GF_HALF_H(%a4)
-	st	GF_HIT_FLASH(%a4)
+	move.w	#-1,GF_HIT_FLASH(%a4)
 	clr.l	GF_LOCKS(%a4)
 	clr.w	GF_GUN_FRAME(%a4)
 	st	GF_FIRE_CLOCK(%a4)
