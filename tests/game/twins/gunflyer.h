@@ -95,10 +95,6 @@
 #define GF_ESCAPE_DOWN 0x0003EA42
 #define GF_ESCAPED 0x0003EA6A
 
-/* The animation records' ROM tables: draw routines and scripts by index. */
-#define ANIM_DRAW_ROUTINES 0x00047ECC
-#define ANIM_SCRIPTS 0x00047EEC
-
 /* Game globals. */
 #define GF_DIFFICULTY 0x00402310 /* word */
 #define GF_PLAYERS_IN_PLAY 0x00404B11
