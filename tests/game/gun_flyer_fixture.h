@@ -70,6 +70,7 @@ inline void flyer_at(RoutineBoard &b, int16_t sx, int16_t sy) {
   b.poke16(FIRE_CLOCK, 0xFF00);
   b.poke32(TARGET, PLAYER_2);
   b.poke8(LOCKED, 0);
+  b.poke8(WAS_LOCKED, 0);
   b.poke8(UNDER_TILES, 0);
   b.poke8(FREE_OUTSIDE, 0);
   b.poke8(EFFECT_ON, 0);
