@@ -309,7 +309,9 @@ inline int frame_tail(q7mem_t *m, tvn_ctx_t *c) {
   const bool striking = int16_t(rd16(m, rec + HIT_TIMER)) >= 0;
   if (rd16(m, rec + POINT_COUNT) & 1) {
     c->d[2] = sx16(uint16_t(c->d[0] - 256)) << 8;
+    push32(m, c, c->d[0]);  // the plane count runs its loop in D0
     KR_TRY(call(m, c, RETURN_UNREAD, Kr_028C36));
+    c->d[0] = pop32(m, c);
     wr8(m, rec + BAND, uint8_t(c->d[3]));
     if (!striking) wr8(m, rec + FROZEN_BAND, uint8_t(c->d[3]));
   }

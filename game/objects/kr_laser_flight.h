@@ -158,7 +158,7 @@ inline int home(q7mem_t *m, tvn_ctx_t *c, approach *a) {
       wr16(m, rec + STRIKE, player_of(rec) ? STRIKE_P2 : STRIKE_P1);
     }
   }
-  *a = rd16(m, rec + POINT_COUNT) <= 12 ? approach{6, 5} : approach{4, 4};
+  *a = int16_t(rd16(m, rec + POINT_COUNT)) <= 12 ? approach{6, 5} : approach{4, 4};
   return 0;
 }
 

@@ -624,6 +624,45 @@ TEST(Lasers, TrailPointsClampTheDepth) {
   }
 }
 
+TEST(Lasers, TheTrailSortsJustInFrontOfItsTargetAndTakesItsBand) {
+  struct Case {
+    const char *what;
+    uint8_t release;
+    uint16_t target_z_whole;
+    uint16_t points;
+    uint16_t key;
+    uint8_t band;
+  } cases[] = {
+      {"closing in: the target's divisor less one", 0, 0x0000, 0, 255, 0x40},
+      {"released: its own depth", 0xFF, 0x0000, 0, 256, 0x40},
+      {"far from the target", 0, 0x1000, 0, 256, 0x40},
+      {"just within 112: behind the plane", 0, uint16_t(-112), 0, 143, 0x00},
+      {"even point count: the band is kept", 0, 0x0000, 1, 255, 0x99},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    laser_board(b);
+    const uint32_t rec = flying(b, -1);
+    b.poke8(rec + 92, 0xFF);  // adrift: no homing step
+    b.poke8(rec + 74, k.release);
+    b.poke16(rec + 69, k.target_z_whole);
+    b.poke16(rec + 24, k.points);
+    b.poke8(rec + 80, 0x99);
+    b.poke8(rec + 81, 0x99);
+    // One background plane, nearer than the trail: one priority group.
+    b.poke16(0x40C5CA, 0);
+    b.poke32(0x40C5CC, uint32_t(-0x1000));
+    tvn_ctx_t c = b.context(0x030C9E);
+    c.a[4] = rec;
+    ASSERT_EQ(b.call(Kr_030C9E, c).rc, 0);
+    EXPECT_EQ(b.peek16(depth_list::key_at(-1) + 2), k.key);
+    EXPECT_EQ(b.peek32(depth_list::request_at(-1) + 12), 0x3116Au);
+    EXPECT_EQ(b.peek8(rec + 80), k.band);
+    EXPECT_EQ(b.peek8(rec + 81), k.band) << "not striking: the copy follows";
+  }
+}
+
 // ---- Launch -----------------------------------------------------------------------------
 
 TEST(Lasers, TheLaunchDelayShowsTheHeadUntilItRunsOut) {
