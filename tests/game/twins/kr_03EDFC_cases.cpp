@@ -1,0 +1,13 @@
+// The firing run: its frame count before, at and past the end (40), the
+// turret's animation at its wrap, shots due or not by the fire clock.
+#include "tests/game/twins/gunflyer_states_cases.h"
+
+TWIN_CASES(03EDFC, 300) {
+  uint32_t at = gunflyer_states::over_plane(c, rng);
+  static constexpr int32_t RUNS[] = {39, 1, 7, 15};
+  c.ram8(at + GF_FIRE_CLOCK, rng.one_in(8) ? 0xFF : 0);
+  c.ram8(at + GF_FIRE_RUN, uint8_t(gunflyer_states::near(rng, RUNS, 0, 255)));
+  static constexpr int32_t FRAMES[] = {11, 0};
+  c.ram16(at + GF_GUN_FRAME, uint16_t(std::clamp(gunflyer_states::near(rng, FRAMES, 0, 11), 0, 11)));
+  c.ram32(at + GF_SPEED, gunflyer_states::speed(rng));
+}
