@@ -31,19 +31,32 @@ inline uint32_t depth_velocity(TwinRng &rng) {
   return uint32_t(64 * rng.range(-2, 10));
 }
 
-// A direction byte and an angle whose direction byte lies within `reach`
-// steps of it, now and then anywhere.
+// An angle whose direction byte lies within `reach` steps of dir, often
+// within one, now and then anywhere.
 inline uint16_t angle_near(TwinRng &rng, uint8_t dir, int32_t reach) {
   if (rng.one_in(6)) return uint16_t(rng.next());
+  if (rng.one_in(2)) reach = 1;
   return uint16_t((dir << 8) + rng.range(-reach * 256, reach * 256));
 }
 
 // The eight words of a ground variant table in ROM and the variant's two
-// index words, which wrap modulo 8.
-inline void variant(TwinCase &c, TwinRng &rng, uint32_t at, uint32_t table) {
-  for (uint32_t i = 0; i < 8; i++) c.rom16(table + 2 * i, uint16_t(rng.next()));
-  c.ram16(at + GF_VARIANT, uint16_t(rng.one_in(2) ? rng.below(8) : rng.next()));
-  c.ram16(at + GF_VARIANT_OFFSET, uint16_t(rng.one_in(2) ? rng.below(8) : rng.next()));
+// index words, which wrap modulo 8; returns the low byte of the word they
+// choose.
+inline uint8_t variant(TwinCase &c, TwinRng &rng, uint32_t at, uint32_t table) {
+  uint16_t words[8];
+  for (uint32_t i = 0; i < 8; i++) c.rom16(table + 2 * i, words[i] = uint16_t(rng.next()));
+  uint16_t v = uint16_t(rng.one_in(2) ? rng.below(8) : rng.next());
+  uint16_t offset = uint16_t(rng.one_in(2) ? rng.below(8) : rng.next());
+  c.ram16(at + GF_VARIANT, v);
+  c.ram16(at + GF_VARIANT_OFFSET, offset);
+  return uint8_t(words[(v + offset) & 7]);
+}
+
+// The flyer at `at` running `state`, as the object loop finds it: its type
+// any word but 0.
+inline void running(TwinCase &c, TwinRng &rng, uint32_t at, uint32_t state) {
+  c.ram16(at + GF_TYPE, uint16_t(1 + rng.below(0xFFFF)));
+  c.ram32(at + GF_STATE, state);
 }
 
 // Velocities of a flyer in flight, which move it by a few pixels a frame.

@@ -5,6 +5,7 @@
 
 TWIN_CASES(03EB7E, 300) {
   uint32_t at = gunflyer_states::near_ground(c, rng);
+  gunflyer_states::running(c, rng, at, GF_SWOOP);
   static constexpr int32_t PHASES[] = {0, 7, 118, 119, 126, 134, 135, 255};
   uint8_t phase = uint8_t(gunflyer_states::near(rng, PHASES, 0, 255));
   c.ram8(at + GF_PHASE, phase == 127 ? 126 : phase);

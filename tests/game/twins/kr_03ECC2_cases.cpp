@@ -6,6 +6,7 @@
 TWIN_CASES(03ECC2, 300) {
   bool locked = rng.one_in(3);
   uint32_t at = locked ? gunflyer_states::in_air(c, rng, false) : gunflyer_states::over_plane(c, rng);
+  gunflyer_states::running(c, rng, at, GF_CHASE);
   c.ram8(at + GF_LOCKED, locked ? 0xFF : 0);
   static constexpr int32_t ROWS[] = {0x5800, 0, -0x100};
   c.ram32(at + GF_POS_Y, uint32_t(gunflyer_states::near(rng, ROWS, -0x8000, 0xA000)));

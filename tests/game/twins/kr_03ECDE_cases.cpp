@@ -5,6 +5,7 @@
 
 TWIN_CASES(03ECDE, 300) {
   uint32_t at = gunflyer_states::over_plane(c, rng);
+  gunflyer_states::running(c, rng, at, GF_CHASE_NEAR);
   uint32_t target = rng.one_in(2) ? PLAYER_1 : PLAYER_2;
   c.ram32(at + GF_TARGET, target);
   int32_t y = rng.one_in(6) ? -rng.range(1, 0x8000) : rng.range(0, 0x10000);

@@ -4,5 +4,6 @@
 
 TWIN_CASES(03EDB8, 300) {
   uint32_t at = gunflyer_states::over_plane(c, rng);
+  gunflyer_states::running(c, rng, at, GF_WAIT_AIM);
   c.ram32(at + GF_SPEED, gunflyer_states::speed(rng));
 }

@@ -5,6 +5,7 @@
 
 TWIN_CASES(03EE50, 300) {
   uint32_t at = gunflyer_states::over_plane(c, rng);
+  gunflyer_states::running(c, rng, at, GF_TURN_AWAY);
   uint8_t course = uint8_t(rng.next());
   uint16_t heading = gunflyer_states::angle_near(rng, course, 4);
   c.ram8(at + GF_COURSE, course);

@@ -5,6 +5,7 @@
 
 TWIN_CASES(03EFB0, 300) {
   uint32_t at = gunflyer_states::near_ground(c, rng);
+  gunflyer_states::running(c, rng, at, GF_DRIFT);
   static constexpr int32_t ROWS[] = {0, -1};
   c.ram16(at + GF_SCREEN_Y, uint16_t(gunflyer_states::near(rng, ROWS, -300, 300)));
   static constexpr int32_t PHASES[] = {8136, 8137, 8176, 8192, 0xFFC8, 0};

@@ -4,6 +4,7 @@
 
 TWIN_CASES(03F0C8, 300) {
   uint32_t at = gunflyer_states::in_air(c, rng, true);
+  gunflyer_states::running(c, rng, at, GF_DEPTH_BAND);
   static constexpr int32_t DEPTHS[] = {0x6FFF, 0x7000};
   c.ram32(at + GF_POS_Z, uint32_t(gunflyer_states::near(rng, DEPTHS, -0x100, 0x10000)));
   c.ram32(at + GF_VEL_Z, gunflyer_states::depth_velocity(rng));

@@ -10,6 +10,7 @@ TWIN_CASES(03F19A, 300) {
   bool take_off = phase >= 127 && phase != 255;
   uint32_t speed = take_off ? uint32_t(rng.range(0, 0x1000)) : gunflyer_states::speed(rng);
   uint32_t at = take_off ? gunflyer_states::in_air_in_box(c, rng, -int32_t(speed)) : gunflyer_states::near_ground(c, rng);
+  gunflyer_states::running(c, rng, at, GF_STAND_UP);
   c.ram8(at + GF_PHASE, phase);
   c.ram8(at + GF_SIDE, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
   c.ram32(at + GF_SPEED, speed);
