@@ -23,7 +23,7 @@
 #define GF_HALF_H 44
 #define GF_HIT_POINTS 54 /* word */
 #define GF_HEADING 56    /* word; its high byte the direction */
-#define GF_HIT_FLASH 58  /* byte, negative when idle */
+#define GF_HIT_FLASH 58  /* word, negative when idle */
 #define GF_LOCKS 60      /* long: lock masks and delays of both players */
 #define GF_SPAWN_64 64
 #define GF_SPAWN_67 67
@@ -72,6 +72,29 @@
 #define GF_CRUISE 0x0003EEBA
 #define GF_GLIDE 0x0003EF06
 
+/* The states of the start and the hidden emergence. */
+#define GF_RISING_CRUISE 0x0003EB0C
+#define GF_RISING_CLIMB 0x0003EB2A
+#define GF_HIDDEN_RIDE 0x0003E4D4
+#define GF_HIDDEN_ROW 0x0003E4F2
+#define GF_HIDDEN_DRIFT 0x0003E51E
+#define GF_HIDDEN_SHOW 0x0003E536
+#define GF_HIDDEN_RISE 0x0003E548
+#define GF_HIDDEN_SLOW 0x0003E562
+#define GF_HIDDEN_ARC 0x0003E590
+#define GF_HIDDEN_CLIMB 0x0003E60A
+#define GF_HIDDEN_POP 0x0003E68A
+#define GF_POPPED 0x0003E834
+#define GF_TURNING 0x0003E84E
+#define GF_AIMING 0x0003E890
+#define GF_FIRING 0x0003E8D2
+#define GF_GUN_BACK 0x0003E910
+#define GF_FLYING_OFF 0x0003E960
+#define GF_ESCAPE 0x0003E982
+#define GF_ESCAPE_UP 0x0003E9B8
+#define GF_ESCAPE_DOWN 0x0003EA42
+#define GF_ESCAPED 0x0003EA6A
+
 /* Game globals. */
 #define GF_DIFFICULTY 0x00402310 /* word */
 #define GF_PLAYERS_IN_PLAY 0x00404B11
@@ -96,5 +119,7 @@
 #define GF_TURN 0x0003A982
 #define GF_DIRECTION 0x0000AFA4
 #define GF_DISTANCE 0x0000B7B6
+#define GF_COSINE_10 0x0000A454 /* of a 10-bit angle */
+#define GF_NEARER_PLAYER 0x0003A8EA
 
 #endif

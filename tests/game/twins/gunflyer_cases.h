@@ -10,7 +10,9 @@
 #include "tests/game/twins/gunflyer.h"
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
+#include "tests/game/twins/locks_cases.h"
 #include "tests/game/twins/pools.h"
+#include "tests/game/twins/sine_cases.h"
 #include "tests/game/twins/twin.h"
 
 namespace gunflyer_cases {
@@ -90,26 +92,20 @@ inline int32_t screen(TwinRng &rng, int32_t edge) {
 }
 
 // The lock test's players: in the game or not, locking or not, their sights
-// over the whole screen, none of it or anywhere, lasers free or busy, and
-// the sound of a lock shut off.
+// over the whole screen, none of it or anywhere, and the lasers and sound
+// of their locks.
 inline void lockers(TwinCase &c, TwinRng &rng) {
-  const uint32_t players[] = {PLAYER_1, PLAYER_2};
   for (int p = 0; p < 2; p++) {
-    uint32_t at = players[p];
-    c.ram16(0x4022E6 + 2 * uint32_t(p), rng.one_in(4) ? 0 : 0xFFFF);  // player_in_game
+    uint32_t at = locks_cases::player(p);
+    c.ram16(p ? IN_GAME_2 : IN_GAME_1, rng.one_in(4) ? 0 : 0xFFFF);
     c.ram8(at + NO_LOCK, rng.one_in(4) ? 0xFF : 0);
-    static constexpr int16_t WHOLE[] = {-0x7FFF, 0x7FFF, -0x7FFF, 0x7FFF}, NONE[] = {0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF};
+    static constexpr int16_t WHOLE[] = {-0x7FFF, 0x7FFF, -0x7FFF, 0x7FFF};
     for (uint32_t i = 0; i < 4; i++) {
-      int16_t w = rng.one_in(2) ? WHOLE[i] : rng.one_in(2) ? NONE[i] : int16_t(rng.range(-300, 300));
-      c.ram16(at + 96 + 2 * i, uint16_t(w));
+      int16_t w = rng.one_in(2) ? WHOLE[i] : rng.one_in(2) ? 0x7FFF : int16_t(rng.range(-300, 300));
+      c.ram16(at + SIGHT_LEFT + 2 * i, uint16_t(w));
     }
-    c.ram16(at + LASER_COUNT_OF, uint16_t(rng.range(-1, 9)));
-    c.ram16(at + LOCK_COUNT, uint16_t(rng.below(8)));
-    for (int k = 0; k < LASER_COUNT; k++)
-      c.ram8(lasers_cases::laser(p, k) + LASER_STATE, rng.one_in(2) ? 0 : uint8_t(rng.range(1, 255)));
+    locks_cases::lock(c, rng, p);
   }
-  c.ram8(0x4022E4, uint8_t(rng.below(0x80)));  // game_flags: no game in play
-  c.ram8(0x4022B0, 0);                         // attract_sound off
 }
 
 // The world the flyer at a4 meets: shots around its box (which leave it
@@ -122,11 +118,12 @@ struct Place {
   int32_t camera;
   ground::Probe probe;
 };
-inline Place scene(TwinCase &c, TwinRng &rng, uint32_t z, int32_t shadow) {
+// A central flyer stays within 100 pixels of the screen's middle.
+inline Place scene(TwinCase &c, TwinRng &rng, uint32_t z, int32_t shadow, bool central = false) {
   using namespace ground;
   int32_t camera = object(c, rng);
   uint32_t at = c.a[4];
-  int32_t sx = screen(rng, 216), sy = screen(rng, 256);
+  int32_t sx = central ? rng.range(-100, 100) : screen(rng, 216), sy = central ? rng.range(-100, 100) : screen(rng, 256);
   uint32_t x = uint32_t(camera + sx * 256 + int32_t(rng.below(256))), y = uint32_t(sy * 256 + int32_t(rng.below(256)));
   c.ram32(at + GF_POS_X, x);
   c.ram32(at + GF_POS_Y, y);
@@ -156,8 +153,8 @@ inline Place scene(TwinCase &c, TwinRng &rng, uint32_t z, int32_t shadow) {
   } else {
     c.ram16(at + GF_HIT_POINTS, uint16_t(rng.range(DAMAGE_AMOUNT, 0x7FFF)));
   }
-  static constexpr uint8_t FLASHES[] = {0xFF, 0x80, 0, 1, 2, 0x7F};
-  c.ram8(at + GF_HIT_FLASH, rng.pick(FLASHES));
+  static constexpr uint16_t FLASHES[] = {0xFFFF, 0x8000, 0, 1, 2, 0x7FFF, 0x00FF};
+  c.ram16(at + GF_HIT_FLASH, rng.pick(FLASHES));
 
   // Lasers locked on it, none striking; the players that lock on.
   lasers_cases::lock_area(c, rng, at + GF_LOCKS);
@@ -195,7 +192,7 @@ inline uint32_t below_plane(TwinRng &rng) {
 // there covering it or not while it hides under them (\p hidden_ok: the
 // caller's routine may meet a hidden flyer), and the box it frees itself
 // outside of, set only when the routine may take it there (\p outside_ok)
-// or the flyer stays inside.
+// or the flyer stays well inside.
 inline void at_depth(TwinCase &c, TwinRng &rng, Place at, uint32_t z, bool hidden_ok, bool outside_ok) {
   uint32_t a4 = c.a[4];
   int16_t count = int16_t(rng.range(-1, DEPTH_LAST - 8));
@@ -209,7 +206,8 @@ inline void at_depth(TwinCase &c, TwinRng &rng, Place at, uint32_t z, bool hidde
   bool hidden = hidden_ok && rng.one_in(2);
   c.ram8(a4 + GF_UNDER_TILES, hidden ? 0xFF : 0);
   if (hidden) ground::tiles(c, rng, 3, at.probe, sx, sy, rng.one_in(2));
-  bool inside = uint16_t(sy + 176) <= 352 && uint16_t(sx + 160) <= 320;
+  // Inside by a margin: the flyer may move a few pixels before it is drawn.
+  bool inside = uint16_t(sy + 160) <= 320 && uint16_t(sx + 144) <= 288;
   c.ram8(a4 + GF_FREE_OUTSIDE, rng.one_in(2) && (outside_ok || inside) ? 0xFF : 0);
 }
 
@@ -219,7 +217,7 @@ inline void at_depth(TwinCase &c, TwinRng &rng, Place at, uint32_t z, bool hidde
 // is the interpreter's): the clock is off or odd.
 inline void shot(TwinCase &c, TwinRng &rng, Place from) {
   uint32_t at = c.a[4];
-  direction_tables(c, rng, {0xB804});
+  direction_tables(c, rng, {0xAFFE, 0xB1DC, 0xB3F2, 0xB5EE, 0xB804});
   uint32_t player = rng.one_in(2) ? PLAYER_1 : PLAYER_2;
   c.ram32(at + GF_TARGET, player);
   int32_t reach = rng.one_in(6) ? 9000 : 300;
@@ -234,6 +232,105 @@ inline void shot(TwinCase &c, TwinRng &rng, Place from) {
   c.ram8(GF_PLAYERS_IN_PLAY, in_play ? uint8_t(rng.range(1, 255)) : 0);
   c.ram16(GF_DIFFICULTY, uint16_t(rng.next()));
   c.ram8(GF_RNG_F9, uint8_t(rng.next()));
+}
+
+// A depth of a hidden flyer's climb: above 0x7F00 (still climbing), or
+// at and below it.
+inline uint32_t climb_depth(TwinRng &rng, bool climbing) {
+  static constexpr uint32_t EDGES[] = {0x7F00, 0x7F01, 0x8000, 0x7EFF, 0};
+  uint32_t z = rng.one_in(3) ? rng.pick(EDGES) : uint32_t(rng.range(0, 0x18000));
+  if (climbing != (z > 0x7F00)) z = climbing ? 0x7F01 + rng.below(0x10000) : rng.below(0x7F01);
+  return z;
+}
+
+// The fields the flyer's states read beyond the scene's: timers at their
+// edges, phase, side, course, locks clear, a hidden flyer's row and the
+// scroll, the effect sprite off, and velocities and speed \p small (a few
+// pixels a frame) or any.
+inline void fields(TwinCase &c, TwinRng &rng, bool small) {
+  uint32_t at = c.a[4];
+  static constexpr uint16_t TIMERS[] = {0, 1, 2, 3, 10, 24, 40, 0xFFFF};
+  c.ram16(at + GF_TIMER, rng.one_in(2) ? rng.pick(TIMERS) : uint16_t(rng.next()));
+  c.ram16(at + GF_PHASE, uint16_t(rng.next()));
+  c.ram8(at + GF_SIDE, rng.one_in(2) ? 0 : 0xFF);
+  static constexpr uint8_t COURSES[] = {0x30, 0x40, 0x50, 0xC0};
+  c.ram8(at + GF_COURSE, rng.one_in(2) ? rng.pick(COURSES) : uint8_t(rng.next()));
+  c.ram16(at + GF_LOCKED, 0);
+  c.ram8(at + GF_EFFECT_ON, 0);
+  c.ram8(at + GF_SPAWN_64, rng.one_in(2) ? 0 : uint8_t(rng.next()));
+  for (uint32_t field : {GF_SPEED, GF_VEL_X, GF_VEL_Y, GF_VEL_Z})
+    c.ram32(at + field, small ? uint32_t(rng.range(-0x400, 0x400)) : velocity(rng));
+  c.ram32(at + GF_START_ROW, rng.next());
+  c.ram32(GF_CAMERA_Y, rng.next());
+  c.ram32(GF_CAMERA_DY, uint32_t(rng.range(-0x400, 0x400)));
+  sine_table(c, rng);
+  aim(c, rng);
+}
+
+// A flyer in any state: the scene at depth \p z with its sprites at depth
+// (hidden and outside as for at_depth), its shot and its fields; slow
+// unless it may leave the box it frees itself outside of.
+inline Place flyer(TwinCase &c, TwinRng &rng, uint32_t z, bool central, bool hidden_ok, bool outside_ok) {
+  Place at = scene(c, rng, z, int32_t(z), central);
+  at_depth(c, rng, at, z, hidden_ok, outside_ok);
+  shot(c, rng, at);
+  fields(c, rng, central || !outside_ok);
+  return at;
+}
+
+// A flyer over the player plane, in a state that ends in the common
+// update: anywhere on or off the screen, at any speed; \p clock_kept: the
+// state leaves the fire clock as it is (else no player is in play, so that
+// a shot the state's clock makes due is not fired).
+inline Place plane_flyer(TwinCase &c, TwinRng &rng, bool clock_kept) {
+  Place at = flyer(c, rng, rng.next(), false, true, true);
+  if (!clock_kept) c.ram8(GF_PLAYERS_IN_PLAY, 0);
+  return at;
+}
+
+// A 16-bit angle at, beside or anywhere from the middle of direction byte
+// \p dir.
+inline uint16_t angle_near(TwinRng &rng, uint8_t dir) {
+  uint16_t middle = uint16_t(dir << 8 | 0x80);
+  switch (rng.below(3)) {
+    case 0: return middle;
+    case 1: return uint16_t(middle + rng.range(-0x600, 0x600));
+    default: return uint16_t(rng.next());
+  }
+}
+
+// How the arc into the player plane goes on from a state that reaches the
+// pop-up: still climbing along the arc, at the arc's top with the phase
+// below 127 (the pop-up's arc) or at 127 (the pop-out toward the nearer
+// player), or locked on meanwhile (the escape, up or down its arc, which
+// frees the flyer outside the lock tail's box: the flyer is kept central).
+enum class Arc { climbing, top, pop_out, escape };
+
+inline Arc arc(TwinRng &rng) { return Arc(rng.below(4)); }
+
+// The flyer for the arc \p way: its depth, phase, locks and targets.
+inline void arc_flyer(TwinCase &c, TwinRng &rng, Arc way) {
+  bool escape = way == Arc::escape;
+  uint32_t z = way == Arc::climbing ? climb_depth(rng, true) : escape ? uint32_t(rng.range(0, 0x7F00)) : climb_depth(rng, false);
+  Place at = flyer(c, rng, z, escape, !escape, !escape);
+  uint32_t a4 = c.a[4];
+  if (way == Arc::top) c.ram8(a4 + GF_PHASE, uint8_t(rng.one_in(3) ? 126 : rng.below(127)));
+  if (way == Arc::pop_out) {
+    c.ram8(a4 + GF_PHASE, 127);
+    hitbox_cases::targetable(c, rng);  // the nearer player's choice, with its distances
+    for (uint32_t p : {PLAYER_1, PLAYER_2}) {
+      c.ram32(p + PLAYER_POS_X, rng.one_in(4) ? 0 : rng.next() >> rng.below(32));
+      c.ram32(p + PLAYER_POS_Y, rng.one_in(4) ? 0 : rng.next() >> rng.below(32));
+    }
+    if (rng.one_in(4)) c.ram32(a4 + GF_POS_X, rng.one_in(2) ? uint32_t(at.camera) : rng.next());  // at the camera
+  }
+  if (escape) {
+    static constexpr uint8_t PHASES[] = {0, 1, 2, 0x7F, 0x80, 0xFE, 0xFF};
+    c.ram8(a4 + GF_PHASE, rng.one_in(2) ? rng.pick(PHASES) : uint8_t(rng.next()));
+    c.ram8(a4 + GF_LOCKED, rng.one_in(2) ? 0xFF : 0);
+    c.ram8(a4 + GF_WAS_LOCKED, 0xFF);
+    c.ram8(a4 + GF_UNDER_TILES, 0);
+  }
 }
 
 }  // namespace gunflyer_cases
