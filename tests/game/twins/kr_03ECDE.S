@@ -24,5 +24,4 @@ tail:	jmp	chase_tail
 
 	.section .far,"ax"
 chase_tail:
-	jsr	GF_GUN_AIM
-	TURN_STEER_UPDATE 512
+	CHASE_TAIL

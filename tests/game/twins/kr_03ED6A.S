@@ -13,4 +13,4 @@ tail:	jmp	turn_tail
 
 	.section .far,"ax"
 turn_tail:
-	TURN_STEER_UPDATE 1280
+	TURN_TAIL 1280

@@ -6,7 +6,7 @@
 
 TWIN_CASES(03EDFC, 300) {
   uint32_t at = gunflyer_states::over_plane(c, rng);
-  gunflyer_states::running(c, rng, at, GF_FIRING);
+  gunflyer_states::running(c, rng, at, GF_FIRING_RUN);
   static constexpr int32_t RUNS[] = {39, 1, 7, 15};
   bool off = rng.one_in(8);
   uint8_t run = uint8_t(gunflyer_states::near(rng, RUNS, 0, 255));

@@ -6,11 +6,15 @@
 
 	.section .far,"ax"
 turn_away:
-	TURN_FIELD GF_HEADING, 768, GF_COURSE(%a4)
-	TURN_FIELD GF_GUN_ANGLE, 1152, GF_HEADING(%a4)
+	HEADING_TURN 768
+	move.w	GF_GUN_ANGLE(%a4),%d0
+	move.w	#1152,%d1
+	move.b	GF_HEADING(%a4),%d2
+	jsr	GF_TURN
+	move.w	%d0,GF_GUN_ANGLE(%a4)
 	move.b	GF_GUN_ANGLE(%a4),%d0
 	cmp.b	GF_HEADING(%a4),%d0
 	bne.s	1f
 	move.l	#GF_FLY_OFF,GF_STATE(%a4)
-1:	STEER_ALONG GF_HEADING(%a4)
+1:	STEER_HEADING
 	jmp	GF_COMMON_UPDATE

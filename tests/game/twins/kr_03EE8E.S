@@ -6,7 +6,7 @@
 
 	.section .far,"ax"
 fly_off:
-	TURN_FIELD GF_HEADING, 768, GF_COURSE(%a4)
+	HEADING_TURN 768
 	move.w	%d0,GF_GUN_ANGLE(%a4)
-	STEER_ALONG GF_HEADING(%a4)
+	STEER_HEADING
 	jmp	GF_COMMON_UPDATE

@@ -8,7 +8,7 @@
 turn:	cmpi.l	#0x6000,GF_POS_Z(%a4)
 	bhi.s	1f
 	addi.l	#128,GF_POS_Z(%a4)
-1:	TURN_FIELD GF_HEADING, 0x600, GF_COURSE(%a4)
+1:	HEADING_TURN 0x600
 	move.b	GF_HEADING(%a4),%d0
 	cmp.b	GF_COURSE(%a4),%d0
 	beq.s	2f
