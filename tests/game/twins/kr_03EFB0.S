@@ -13,8 +13,8 @@ drift:	tst.w	GF_SCREEN_Y(%a4)
 	cmpi.w	#8192,%d0
 	bhi.s	1f
 	move.w	%d0,GF_PHASE(%a4)
-1:	VARIANT_WORD GF_DRIFT_DIRECTIONS, %d4
-	move.b	%d4,%d0
+1:	VARIANT_WORD GF_DRIFT_DIRECTIONS, %d2	| d3-d7 go on to the draw step
+	move.b	%d2,%d0
 	LOOKUP COSINE_BYTES
 	asr.w	#7,%d0
 	ext.l	%d0
@@ -32,7 +32,7 @@ drift:	tst.w	GF_SCREEN_Y(%a4)
 	neg.l	%d0
 	move.l	%d0,GF_VEL_Z(%a4)
 	add.l	%d0,GF_POS_Z(%a4)
-2:	move.b	%d4,%d0
+2:	move.b	%d2,%d0
 	LOOKUP SINE_BYTES
 	move.w	%d0,%d1
 	asr.w	#8,%d0
