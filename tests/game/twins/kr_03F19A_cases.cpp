@@ -15,8 +15,8 @@ TWIN_CASES(03F19A, 300) {
   c.ram8(at + GF_SIDE, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
   c.ram32(at + GF_SPEED, speed);
   if (take_off) return;
-  static constexpr int32_t DEPTHS[] = {0x8000, 0x6000, 0};
-  c.ram32(at + GF_POS_Z, uint32_t(gunflyer_states::near(rng, DEPTHS, -0x100, 0x10000)));
-  static constexpr int32_t SPEEDS[] = {0, 64, 1024, 960, -64};
-  c.ram32(at + GF_VEL_Z, rng.one_in(8) ? rng.next() : uint32_t(gunflyer_states::near(rng, SPEEDS, -0x100, 0x800)));
+  static constexpr int32_t DEPTHS[] = {0x8000, 0x8001, 0x5FFF, 0x6000, 0, -1};
+  c.ram32(at + GF_POS_Z, uint32_t(rng.one_in(2) ? rng.pick(DEPTHS) : rng.range(-0x100, 0x10000)));
+  static constexpr int32_t SPEEDS[] = {0, 64, 1023, 1024, 960, 1088, -64, 1};
+  c.ram32(at + GF_VEL_Z, rng.one_in(8) ? rng.next() : uint32_t(rng.one_in(2) ? rng.pick(SPEEDS) : rng.range(-0x100, 0x800)));
 }
