@@ -7,13 +7,7 @@
 	.section .far,"ax"
 turn_away:
 	HEADING_TURN 768
-	move.w	GF_GUN_ANGLE(%a4),%d0
-	move.w	#1152,%d1
-	move.b	GF_HEADING(%a4),%d2
-	jsr	GF_TURN
-	move.w	%d0,GF_GUN_ANGLE(%a4)
-	move.b	GF_GUN_ANGLE(%a4),%d0
-	cmp.b	GF_HEADING(%a4),%d0
+	GUN_TO_HEADING 1152
 	bne.s	1f
 	move.l	#GF_FLY_OFF,GF_STATE(%a4)
 1:	STEER_HEADING
