@@ -11,6 +11,8 @@
 #define ANIM_EMITTER 12 /* long: the emitter the step continues into */
 #define ANIMATION_STEP 0x00047E32
 #define DEPTH_EMITTER 0x00029BD8
+#define ANIM_DRAW_ROUTINES 0x00047ECC /* ROM longs by draw routine number */
+#define ANIM_SCRIPTS 0x00047EEC       /* ROM longs by script: {base, mode, frames} */
 
 #ifndef __ASSEMBLER__
 

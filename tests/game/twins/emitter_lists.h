@@ -8,6 +8,10 @@
 #include "display_lists.h"
 
 
+#define FLAT_LIST_A 0x00406338
+#define FLAT_LIST_A_END 0x004065BE
+#define FLAT_LIST_B 0x004065BE
+#define FLAT_LIST_B_END 0x00406664
 #define FLAT_LIST_C 0x00406664
 #define FLAT_LIST_C_END 0x00406B6A
 #define FLAT_LIST_D 0x00406B6A

@@ -80,4 +80,18 @@ inline void plane_member(TwinCase &c, TwinRng &rng) {
   }
 }
 
+// The plane emitters' case for a record that keeps its position at
+// `pos` (x, y, z longs) instead of in d0-d2: a4 := `record`, and with
+// `parity` the record takes the parity word the case gave its object.
+inline void plane_record(TwinCase &c, TwinRng &rng, uint32_t record, uint32_t pos, bool parity) {
+  plane_member(c, rng);
+  const uint32_t object = c.a[4];
+  c.a[4] = record;
+  for (uint32_t i = 0; i < 3; i++) c.ram32(record + pos + 4 * i, c.d[i]);
+  if (!parity) return;
+  const TwinBytes written = c.ram;
+  for (auto [addr, v] : written)
+    if (addr == object + 2 || addr == object + 3) c.ram8(record + addr - object, v);
+}
+
 }  // namespace ground_cases

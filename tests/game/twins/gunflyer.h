@@ -23,7 +23,7 @@
 #define GF_HALF_H 44
 #define GF_HIT_POINTS 54 /* word */
 #define GF_HEADING 56    /* word; its high byte the direction */
-#define GF_HIT_FLASH 58  /* byte, negative when idle */
+#define GF_HIT_FLASH 58  /* word, negative when idle */
 #define GF_LOCKS 60      /* long: lock masks and delays of both players */
 #define GF_SPAWN_64 64
 #define GF_SPAWN_67 67
@@ -94,10 +94,6 @@
 #define GF_ESCAPE_UP 0x0003E9B8
 #define GF_ESCAPE_DOWN 0x0003EA42
 #define GF_ESCAPED 0x0003EA6A
-
-/* The animation records' ROM tables: draw routines and scripts by index. */
-#define ANIM_DRAW_ROUTINES 0x00047ECC
-#define ANIM_SCRIPTS 0x00047EEC
 
 /* Game globals. */
 #define GF_DIFFICULTY 0x00402310 /* word */

@@ -153,8 +153,8 @@ inline Place scene(TwinCase &c, TwinRng &rng, uint32_t z, int32_t shadow, bool c
   } else {
     c.ram16(at + GF_HIT_POINTS, uint16_t(rng.range(DAMAGE_AMOUNT, 0x7FFF)));
   }
-  static constexpr uint8_t FLASHES[] = {0xFF, 0x80, 0, 1, 2, 0x7F};
-  c.ram8(at + GF_HIT_FLASH, rng.pick(FLASHES));
+  static constexpr uint16_t FLASHES[] = {0xFFFF, 0x8000, 0, 1, 2, 0x7FFF, 0x00FF};
+  c.ram16(at + GF_HIT_FLASH, rng.pick(FLASHES));
 
   // Lasers locked on it, none striking; the players that lock on.
   lasers_cases::lock_area(c, rng, at + GF_LOCKS);

@@ -1,6 +1,7 @@
 | The gun flyer's start: its effect sprite's animation record, hit points
 | and boxes, firing off; a rising flyer then takes its first cruise frame.
 | The hidden start is the interpreter's.
+#include "animation.inc"
 #include "gunflyer.inc"
 
 	jmp	start
@@ -27,7 +28,7 @@ start:	lea	GF_ANIM(%a4),%a3
 	move.w	%d0,GF_HIT_POINTS(%a4)
 	move.l	#6144,GF_HALF_W(%a4)
 	move.l	#4096,GF_HALF_H(%a4)
-	st	GF_HIT_FLASH(%a4)
+	move.w	#-1,GF_HIT_FLASH(%a4)
 	clr.l	GF_LOCKS(%a4)
 	clr.w	GF_GUN_FRAME(%a4)
 	st	GF_FIRE_CLOCK(%a4)
@@ -61,17 +62,4 @@ start:	lea	GF_ANIM(%a4),%a3
 	jmp	GF_RISING_CRUISE
 hidden:	illegal
 
-| The animation record at a3 set up for script d0 and draw routine d1: the
-| counter before the first frame, the definitions and mode of the script,
-| and its frame table after them (a0).
-setup:	move.w	#-1,ANIM_COUNTER(%a3)
-	lsl.w	#2,%d1
-	lea	ANIM_DRAW_ROUTINES,%a0
-	move.l	(%a0,%d1.w),ANIM_EMITTER(%a3)
-	lsl.w	#2,%d0
-	lea	ANIM_SCRIPTS,%a0
-	movea.l	(%a0,%d0.w),%a0
-	move.l	(%a0)+,ANIM_BASE(%a3)
-	move.w	(%a0)+,ANIM_MODE(%a3)
-	move.l	%a0,ANIM_FRAMES(%a3)
-	rts
+setup:	ANIMATION_SETUP

@@ -18,17 +18,17 @@ common:	jsr	GF_SHOT_DAMAGE
 	andi.w	#0x3FFF,%d0
 	sub.w	%d0,GF_HIT_POINTS(%a4)
 	bmi	interpreted		| destroyed
-	tst.b	GF_HIT_FLASH(%a4)
+	tst.w	GF_HIT_FLASH(%a4)
 	bpl.s	1f
-	move.b	#1,GF_HIT_FLASH(%a4)
+	move.w	#1,GF_HIT_FLASH(%a4)
 1:	jsr	GF_STRIKES
 	sne	GF_LOCKED(%a4)
 	bne	interpreted
 	move.w	GF_ATTR(%a4),%d3
 	move.w	%d3,%d7
-	tst.b	GF_HIT_FLASH(%a4)
+	tst.w	GF_HIT_FLASH(%a4)
 	bmi.s	2f
-	subq.b	#1,GF_HIT_FLASH(%a4)
+	subq.w	#1,GF_HIT_FLASH(%a4)
 	bmi.s	2f
 	move.w	#2,%d3			| the flash colour
 	move.w	%d3,%d7

@@ -18,6 +18,14 @@
 #define LASER_FLIGHT 0x00030C9E
 #define LASER_END 0x0309AA
 
+/* The launch's ROM tables. */
+#define SPREADS 0x00031B8A /* bytes */
+#define VOLLEY_HEADINGS 0x00031B66 /* byte pairs: base heading, step */
+#define FLASH_BY_HEADING 0x00031DC2 /* bytes by heading / 8 */
+#define LAUNCH_OFFSETS 0x00031CD2 /* longs by ship bank -3..3 */
+#define BANK_MOST 3
+#define FLASH_SCRIPTS 0x00031CAA /* longs */
+
 /* Record fields. */
 #define LASER_CLEARED 4 /* word, cleared at launch */
 #define LASER_POS 8 /* longs x, y, z; the word at +17 is z >> 8 */

@@ -1,0 +1,8 @@
+// The head of a laser of either player, at each step of its growth,
+// into flat list C with room.
+#include "tests/game/twins/flight_cases.h"
+
+TWIN_CASES(0316C0, 300) {
+  uint32_t at = flight_cases::record(c, rng, int(rng.below(2)));
+  flight_cases::target_sprite(c, rng, at, false);
+}
