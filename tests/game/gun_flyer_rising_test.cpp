@@ -197,6 +197,35 @@ TEST_F(Rising, TheRunAnimatesTheGunAndEndsAtForty) {
   }
 }
 
+// A shot due in the common update is the interpreter's: the run's count
+// is raised before it, so that a run makes shots due at counts 8, 16, 24
+// and 32 (every 16th with bit 3 of the difficulty clear), and its 40th
+// frame, which stops firing, makes none.
+TEST_F(Rising, TheRunsShotsFallDueOnItsCount) {
+  const struct {
+    uint16_t clock, difficulty;
+    int rc;
+  } cases[] = {{0x0007, 8, -1}, {0x0008, 8, 0}, {0x001F, 8, -1}, {0x0007, 0, 0}, {0x000F, 0, -1}, {0x0027, 8, 0}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.clock);
+    SCOPED_TRACE(k.difficulty);
+    b.poke16(gun_flyer::DIFFICULTY, k.difficulty);
+    b.poke8(gun_flyer::PLAYERS_IN_PLAY, 1);
+    b.poke16(gun_flyer::FIRE_CLOCK, k.clock);
+    // The turret on its aim, pointing down the screen; the target far from it.
+    b.poke16(gun_flyer::AIM_CLOCK, 0);
+    b.poke8(gun_flyer::AIM_DIR, 0xC0);
+    b.poke16(gun_flyer::GUN_ANGLE, 0xC000);
+    b.poke32(gun_flyer::PLAYER_2 + 8, b.peek32(gun_flyer::POS_X) + 0x8000);
+    b.poke32(gun_flyer::PLAYER_2 + 12, b.peek32(gun_flyer::POS_Y) + 0x8000);
+    // At rest, so that it stays in the middle of the screen.
+    b.poke32(gun_flyer::SPEED, 0);
+    b.poke32(gun_flyer::VEL_X, 0);
+    b.poke32(gun_flyer::VEL_Y, 0);
+    EXPECT_EQ(run(Kr_03EDFC, FIRING_RUN), k.rc);
+  }
+}
+
 // ---- Turning away ---------------------------------------------------------------------------
 
 TEST_F(Rising, TheTurretFollowsTheHeadingUntilItLinesUp) {
