@@ -26,7 +26,8 @@ inline constexpr uint32_t SIDE = 118;       // byte: 0xFF = started left of the 
 inline constexpr uint32_t POP_SIDE = 119;
 inline constexpr uint32_t TARGET = 120;  // the player_record aimed at
 inline constexpr uint32_t TIMER = 136;
-inline constexpr uint32_t VARIANT_OFFSET = 138;
+inline constexpr uint32_t VARIANT_OFFSET = 138;  // word: added to VARIANT
+inline constexpr uint32_t SWOOP_DX = 160;        // long: the swoop's second x term
 inline constexpr uint32_t START_ROW = 172;
 inline constexpr uint32_t AIM_DIR = 192;
 inline constexpr uint32_t AIM_AUX = 194;
@@ -36,6 +37,7 @@ inline constexpr uint32_t WAS_LOCKED = 209;
 inline constexpr uint32_t UNDER_TILES = 210;
 inline constexpr uint32_t FREE_OUTSIDE = 212;
 inline constexpr uint32_t ANIM = 224;  // the effect sprite's animation_record
+inline constexpr uint32_t VARIANT = 214;  // word: the ground variant
 inline constexpr uint32_t EFFECT_ON = 242;
 
 // Spawn bytes of spawn_param: the second colour set, the rising start.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "native/tvn_native.h"
 #include "tests/game/depth_list_fixture.h"
 #include "tests/game/routine_board.h"
 
@@ -21,7 +22,9 @@ inline constexpr uint32_t LOCKS = FLYER + 60, SPAWN = FLYER + 64, ZOOM_ROW = FLY
 inline constexpr uint32_t COURSE = FLYER + 96, GUN_ANGLE = FLYER + 98, SPEED = FLYER + 100;
 inline constexpr uint32_t FIRE_CLOCK = FLYER + 106, FIRE_COUNT = FLYER + 107, PHASE = FLYER + 110;
 inline constexpr uint32_t GUN_FRAME = FLYER + 116, SIDE = FLYER + 118, POP_SIDE = FLYER + 119;
+inline constexpr uint32_t DRIFT_X = FLYER + 112;
 inline constexpr uint32_t TARGET = FLYER + 120, TIMER = FLYER + 136, START_ROW = FLYER + 172;
+inline constexpr uint32_t VARIANT_OFFSET = FLYER + 138, SWOOP_DX = FLYER + 160, VARIANT = FLYER + 214;
 inline constexpr uint32_t AIM_DIR = FLYER + 192, AIM_AUX = FLYER + 194, AIM_CLOCK = FLYER + 204;
 inline constexpr uint32_t LOCKED = FLYER + 208, WAS_LOCKED = FLYER + 209, UNDER_TILES = FLYER + 210;
 inline constexpr uint32_t FREE_OUTSIDE = FLYER + 212, ANIM = FLYER + 224, EFFECT_ON = FLYER + 242;
@@ -98,5 +101,21 @@ inline tvn_ctx_t flyer_context(RoutineBoard &b, uint32_t entry) {
   c.a[4] = FLYER;
   return c;
 }
+
+// A quiet flyer that runs one of its state routines: the routine's result,
+// and the state it leaves stored.
+class StateRun {
+ public:
+  StateRun() { quiet_flyer(b); }
+  int run(tvn_native_fn fn, uint32_t state) {
+    b.poke32(STATE, state);
+    tvn_ctx_t c = flyer_context(b, state);
+    return b.call(fn, c).rc;
+  }
+  uint32_t state() { return b.peek32(STATE); }
+
+ protected:
+  RoutineBoard b;
+};
 
 }  // namespace gun_flyer
