@@ -29,6 +29,8 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/laser_drawing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/lasers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_programs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_runner_test.cpp

@@ -55,23 +55,33 @@ inline void request_registers(q7mem_t *m, tvn_ctx_t *c, uint32_t s) {
   c->a[0] = rd32(m, s + LASER_DEFINITION);
 }
 
-// The drawing of a frame; gives up where the depth request would be
-// refused, which the game's code answers by removing the item.
+// The drawing of a frame. Later frames give up where the depth request
+// would be refused, which the game's code answers by removing the item;
+// the launch frame (Launch) draws through the whole emitters, whose
+// refusals only leave the request off the screen, and shows the marker
+// in depth too.
+template <bool Launch = false>
 inline int draw_frame(q7mem_t *m, tvn_ctx_t *c, uint32_t s) {
   if (rd16(m, ground::FRAME_PARITY) == 0) {
     request_registers(m, c, s);
-    push32(m, c, RETURN_UNREAD);
-    KR_TRY((ground::emit_on_plane<draw::TABLE_ZOOMED_FRAME, RETURN_UNREAD>(m, c)));
+    if constexpr (Launch) {
+      KR_TRY(call(m, c, RETURN_UNREAD, Kr_02C0DE));
+    } else {
+      push32(m, c, RETURN_UNREAD);
+      KR_TRY((ground::emit_on_plane<draw::TABLE_ZOOMED_FRAME, RETURN_UNREAD>(m, c)));
+    }
   }
   const bool below = sink(m, s);
   request_registers(m, c, s);
   if (below) {
-    if (!depth::try_emit_entry(m, c, depth::CHAIN_BLOCKS[0])) return -1;
+    if constexpr (Launch)
+      KR_TRY(call(m, c, RETURN_UNREAD, Kr_029606));
+    else if (!depth::try_emit_entry(m, c, depth::CHAIN_BLOCKS[0]))
+      return -1;
   } else {
-    push32(m, c, RETURN_UNREAD);
-    flat::emit_flat<flat::C, draw::DRAW_032542, flat::zoom::none, flat::refused::a1_write_pointer>(m, c);
-    if (markers_shown(m)) KR_TRY(draw_marker(m, c));
+    KR_TRY(call(m, c, RETURN_UNREAD, Kr_02CF44));
   }
+  if ((Launch || !below) && markers_shown(m)) KR_TRY(draw_marker(m, c));
   if (!on_screen(c)) free_slot(m, s);
   return rts(c);
 }

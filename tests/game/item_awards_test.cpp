@@ -209,4 +209,110 @@ TEST(LaserItem, LeftToTheGameOnATouchOrARefusedDepthRequest) {
   }
 }
 
+// ---- The laser item's launch ----------------------------------------------------------
+
+int launch_laser_item(RoutineBoard &b, tvn_ctx_t &c) {
+  b.poke32(SLOT, 0x2845C);
+  b.poke32(SLOT + 44, 0x55555555);
+  c = b.context(0x02845C);
+  c.a[4] = SLOT;
+  return b.call(Kr_02845C, c).rc;
+}
+
+TEST(LaserItem, TheLaunchSetsOffTowardTheMiddleAndRunsAFrame) {
+  const struct {
+    const char *what;
+    int32_t x, y;
+    int32_t want_vx, want_vy;
+  } cases[] = {
+      {"left of the centre: 224, then +5", -0x1000, 0, 229, 640 + ((-160 - 640) >> 6)},
+      {"at the centre: -224, then -5", 0, 0, -229, 640 + ((-160 - 640) >> 6)},
+      {"right of it, high up", 0x1000, -0xC000, -229, 1408 + ((-512 - 1408) >> 6)},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    laser_item_board(b, k.x, 0, k.y, 0);
+    b.poke32(SLOT + 40, 0x11111111);
+    tvn_ctx_t c;
+    ASSERT_EQ(launch_laser_item(b, c), 0);
+    EXPECT_EQ(b.peek32(SLOT), 0x284A8u);
+    EXPECT_EQ(b.peek16(SLOT + 48), 8);
+    EXPECT_EQ(b.peek32(SLOT + 52), 0xC01AAu);
+    EXPECT_EQ(int32_t(b.peek32(SLOT + 16)), k.want_vx);
+    EXPECT_EQ(int32_t(b.peek32(SLOT + 20)), k.want_vy);
+    EXPECT_EQ(int32_t(b.peek32(SLOT + 4)), 0x100000 + k.x + k.want_vx);
+    EXPECT_EQ(b.peek32(SLOT + 40), 0x20000u + ((0x4800 - 0x20000) >> 5)) << "spin eased from its launch";
+    EXPECT_EQ(b.peek32(SLOT + 44), b.peek32(SLOT + 40)) << "the accumulator from 0";
+    EXPECT_EQ(b.peek16(LIST_C + 4), 0) << "drawn flat";
+    EXPECT_EQ(c.a[7], TEST_STACK);
+  }
+}
+
+TEST(LaserItem, ATouchOnTheLaunchFramePaysAndFreesTheSlot) {
+  for (unsigned p : {0u, 1u}) {
+    SCOPED_TRACE(p ? "player 2" : "player 1");
+    RoutineBoard b;
+    award_board(b);
+    laser_item_board(b, 0, 0);
+    b.poke8(0x4000A4, 0x80);  // sound board restarting: no sound
+    b.poke8(TARGETABLE, uint8_t(1u << p));
+    const uint32_t box = PLAYER[p] + 112;
+    b.poke32(box, 0), b.poke32(box + 4, 0x200000);
+    b.poke32(box + 8, uint32_t(-0x10000)), b.poke32(box + 12, 0x10000);
+    b.poke16(PLAYER[p] + 154, 1);
+    b.poke16(PLAYER[p] + 152, 0);
+    tvn_ctx_t c;
+    ASSERT_EQ(launch_laser_item(b, c), 0);
+    EXPECT_EQ(b.peek32(SLOT), 0xFFFFFFFFu);
+    EXPECT_EQ(b.peek16(PLAYER[p] + 154), 2) << "the laser level rises at once";
+    EXPECT_EQ(b.peek32(SCORE[p]), 0x1000u);
+    EXPECT_EQ(b.peek32(SCORE[1 - p]), 0u);
+    EXPECT_EQ(b.peek16(KILL_TALLY), 42);
+    EXPECT_EQ(b.peek16(LIST_C + 4), 0xFFFF) << "not drawn";
+  }
+}
+
+TEST(LaserItem, TheLaunchFrameShowsTheMarkerInDepthAndNeverGivesUpOnARefusal) {
+  const struct {
+    const char *what;
+    uint16_t depth_count;
+    uint8_t hud;
+    uint16_t flat_count;
+    uint32_t routine;
+  } cases[] = {
+      {"in depth with the marker", 0xFFFF, 0x80, 0, 0x284A8},
+      {"in depth, markers off", 0xFFFF, 0, 0xFFFF, 0x284A8},
+      {"depth list full: off the screen, freed", 127, 0, 0xFFFF, 0xFFFFFFFF},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    RoutineBoard b;
+    laser_item_board(b, 0, 0);
+    b.poke32(SLOT + 12, 0x10000);
+    b.poke8(HUD_MODE, k.hud);
+    b.poke16(DEPTH_COUNT, k.depth_count);
+    b.poke32(0x4056E8, 0x405800);
+    b.poke32(0x4056EC, 0x405A00);
+    b.rom16(0x0FFFFE, 0);
+    tvn_ctx_t c;
+    ASSERT_EQ(launch_laser_item(b, c), 0);
+    EXPECT_EQ(b.peek16(LIST_C + 4), k.flat_count);
+    EXPECT_EQ(b.peek32(SLOT), k.routine);
+  }
+}
+
+TEST(LaserItem, ALaunchBehindTheViewEndsInTheDepthStep) {
+  RoutineBoard b;
+  laser_item_board(b, 0, 0);
+  b.poke32(SLOT + 12, uint32_t(-0x20000));
+  tvn_ctx_t c;
+  ASSERT_EQ(launch_laser_item(b, c), 0);
+  EXPECT_EQ(b.peek32(SLOT), 0xFFFFFFFFu);
+  EXPECT_EQ(c.pc, SENTINEL_RETURN) << "the launch's own return";
+  EXPECT_EQ(c.a[7], TEST_STACK);
+  EXPECT_EQ(b.peek32(SLOT + 4), 0x100000u) << "not set off";
+  EXPECT_EQ(b.peek16(SLOT + 48), 8);
+}
+
 }  // namespace

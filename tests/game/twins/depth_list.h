@@ -39,6 +39,15 @@ inline void list(TwinCase &c, TwinRng &rng) {
   c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * uint32_t(at));
 }
 
+// The same with room for one more entry.
+inline void list_with_room(TwinCase &c, TwinRng &rng) {
+  int16_t count = int16_t(rng.one_in(2) ? rng.range(DEPTH_LAST - 1, DEPTH_LAST) : rng.range(-1, DEPTH_LAST));
+  uint32_t at = uint32_t(count < 0 ? 0 : count);
+  c.ram16(DEPTH_COUNT, uint16_t(count));
+  c.ram32(DEPTH_KEY_PTR, 0x405800u + 4u * at);
+  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * at);
+}
+
 // A task's 68k frame (A6) in work RAM, clear of the lists and the stack.
 inline uint32_t task_frame(TwinRng &rng) { return 0x40A000 + 2 * rng.below(0x2000); }
 

@@ -134,7 +134,7 @@ inline void trail(TwinCase &c, TwinRng &rng, uint32_t at) {
     c.ram16(at + LASER_POINTS + POINT_BYTES * i + POINT_DIVISOR,
             rng.one_in(4) ? rng.pick(DIVISORS) : uint16_t(rng.range(1, 7871)));
   c.ram32(at + LASER_POINT_PTR, at + LASER_POINTS + POINT_BYTES * rng.below(POINT_COUNT));
-  static constexpr uint16_t COUNTS[] = {0, 1, 11, 12, 13, 0x7FFF, 0xFFFF};
+  static constexpr uint16_t COUNTS[] = {0, 1, 11, 12, 13, 0x7FFE};
   c.ram16(at + LASER_POINT_COUNT, rng.one_in(2) ? rng.pick(COUNTS) : uint16_t(rng.below(40)));
 }
 

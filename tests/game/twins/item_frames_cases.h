@@ -94,4 +94,37 @@ inline void launch(TwinCase &c, TwinRng &rng) {
   c.ram8(0x4000F8, uint8_t(rng.next()));
 }
 
+// An ejected item: its pickup delay running (or out, no player touching
+// it), its life running or out and its fall at its fastest or not.
+inline void ejected(TwinCase &c, TwinRng &rng, uint32_t slot) {
+  item(c, rng, slot, 0x0002836E);
+  static constexpr uint16_t DELAYS[] = {0xFFFF, 0, 1, 9, 0x8000};
+  c.ram16(slot + ITEM_TARGET_VX, rng.pick(DELAYS));
+  static constexpr uint16_t LIVES[] = {0, 1, 112, 0xFFFF, 0x8000};
+  c.ram16(slot + ITEM_TIMER, rng.one_in(2) ? rng.pick(LIVES) : uint16_t(rng.below(113)));
+  if (rng.one_in(4)) c.ram32(slot + ITEM_VY, uint32_t(rng.range(-515, -505)));
+}
+
+// The laser item: swaying near the middle's and the far side's edges at
+// any speed up to its most, climbing, in depth only where the depth list
+// takes it; its frame count and the frame about to wrap.
+inline void laser_item(TwinCase &c, TwinRng &rng, uint32_t slot) {
+  item(c, rng, slot, 0x000284A8);
+  uint32_t camera = written32(c, CAMERA_X);
+  static constexpr int32_t SWAYS[] = {-0x4001, -0x4000, -0x1801, -0x1800, 0x1800, 0x1801, 0};
+  int32_t v = rng.one_in(2) ? rng.pick(SWAYS) : rng.range(-0x6000, 0x6000);
+  c.ram32(slot + ITEM_X, camera + uint32_t(v));
+  static constexpr int32_t SPEEDS[] = {0, 448, 447, 444, -448, -444, -1, 1, 224, -224};
+  c.ram32(slot + ITEM_VX, uint32_t(rng.one_in(2) ? rng.pick(SPEEDS) : rng.range(-460, 460)));
+  static constexpr int32_t HEIGHTS[] = {-0xB000, -0xAFFF, -0xB001};
+  if (rng.one_in(3)) c.ram32(slot + ITEM_Y, uint32_t(rng.pick(HEIGHTS)));
+  uint32_t z = rng.one_in(2) ? 0 : uint32_t(rng.range(-0xE000, 0x200000));
+  c.ram32(slot + ITEM_Z, z);
+  if (z) depth_list::list_with_room(c, rng);
+  uint16_t frames = uint16_t(rng.one_in(4) ? rng.below(12) : 8);
+  c.ram16(slot + 48, frames);
+  c.ram32(slot + 52, 0xC01AA);
+  c.ram16(slot + ITEM_SPIN_ACC, uint16_t(rng.one_in(2) ? frames - rng.below(2) : rng.below(16)));
+}
+
 }  // namespace item_frames_cases

@@ -49,7 +49,7 @@
 	jmp	frame
 
 	.section .far,"ax"
-frame:	NO_TOUCH
+frame:	NO_TOUCH_ON_PLANE
 	move.w	ITEM_TIMER(%a4),%d0
 	move.w	%d0,-(%sp)		| the timer as the frame found it
 	bmi.s	1f

@@ -23,9 +23,9 @@ laser:	btst	%d2,(%a0)
 	cmp.w	%d1,%d3
 	bne.s	next
 	st	%d7
-	movem.l	%d0-%d1/%a0-%a1,-(%sp)
+	movem.l	%d0-%d2/%d7/%a0-%a1,-(%sp)	| the walk's own too: the figure takes d2
 	bsr.s	award
-	movem.l	(%sp)+,%d0-%d1/%a0-%a1
+	movem.l	(%sp)+,%d0-%d2/%d7/%a0-%a1
 next:	lea	LASER_BYTES(%a1),%a1
 	addq.w	#1,%d2
 	cmpi.w	#LASER_COUNT,%d2

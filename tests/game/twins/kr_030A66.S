@@ -155,9 +155,9 @@ flash:	moveq	#0,%d0
 	LAUNCH_SPEED %a0
 	move.l	%d1,LASER_VEL + 4(%a4)
 
-	moveq	#POINT_COUNT - 1,%d4
+	moveq	#POINT_COUNT - 1,%d7
 5:	bsr	trail_point
-	dbra	%d4,5b
+	dbra	%d7,5b
 
 	move.w	LASER_FLASH_INDEX(%a4),%d0
 	add.w	%d0,%d0

@@ -47,6 +47,6 @@ TWIN_CASES(030A66, 300) {
   c.ram32(player(p) + SHIP_BANK, uint32_t(rng.range(-5, 5)) << 16 | rng.below(0x10000));
   launch_tables(c, rng);
   flight_tables(c, rng);
-  frame_tail(c, rng, at, fired == 0);
+  frame_tail(c, rng, at, !(fired & 0x80));
   sound_of(c, rng, uint16_t(25 + p));
 }

@@ -69,7 +69,7 @@ inline uint16_t against(TwinRng &rng, int16_t lo, int16_t hi, uint16_t half) {
     case 1: return uint16_t(lo - half - 1);
     case 2: return uint16_t(hi + half);
     case 3: return uint16_t(hi + half + 1);
-    case 4: return uint16_t(rng.range(lo, hi));
+    case 4: return uint16_t(lo <= hi ? rng.range(lo, hi) : rng.range(hi, lo));
     default: return uint16_t(rng.next());
   }
 }
