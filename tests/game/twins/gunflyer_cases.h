@@ -299,6 +299,13 @@ inline uint16_t angle_near(TwinRng &rng, uint8_t dir) {
   }
 }
 
+// A course anywhere and the heading at, near or anywhere from it.
+inline void on_course(TwinCase &c, TwinRng &rng) {
+  uint8_t course = uint8_t(rng.next());
+  c.ram8(c.a[4] + GF_COURSE, course);
+  c.ram16(c.a[4] + GF_HEADING, angle_near(rng, course));
+}
+
 // How the arc into the player plane goes on from a state that reaches the
 // pop-up: still climbing along the arc, at the arc's top with the phase
 // below 127 (the pop-up's arc) or at 127 (the pop-out toward the nearer

@@ -14,10 +14,7 @@ arc:	cmpi.l	#0x7F00,GF_POS_Z(%a4)
 	jmp	GF_HIDDEN_POP
 1:	WAS_LOCKED
 	addq.b	#1,GF_PHASE(%a4)
-	PHASE_COSINE
-	ARC_DEPTH
-	PHASE_COSINE
-	ARC_STEP
+	ARC
 	move.l	%d1,GF_VEL_Y(%a4)
 	add.l	%d1,GF_POS_Y(%a4)
 	move.l	GF_VEL_X(%a4),%d0

@@ -14,10 +14,7 @@ pop:	tst.b	GF_LOCKED(%a4)
 	addq.b	#1,%d0
 	bmi.s	out
 	move.b	%d0,GF_PHASE(%a4)
-	PHASE_COSINE
-	ARC_DEPTH
-	PHASE_COSINE
-	ARC_STEP
+	ARC
 	add.l	%d1,GF_POS_Y(%a4)
 	move.l	%d1,GF_VEL_Y(%a4)
 	jmp	GF_DRAW_NEAR_GROUND

@@ -26,10 +26,14 @@
 .Lshallow\@:
 .endm
 
-| The end of the escape: no effect sprite, level, freed outside its box.
-.macro	ESCAPE_END
+| The end of the escape: no effect sprite, heading and course \angle (in
+| d0), level, freed outside its box.
+.macro	ESCAPE_END angle
 	clr.b	GF_EFFECT_ON(%a4)
 	move.l	#GF_ESCAPED,GF_STATE(%a4)
+	move.w	#\angle,%d0
+	move.w	%d0,GF_HEADING(%a4)
+	move.w	%d0,GF_COURSE(%a4)
 	clr.l	GF_VEL_Z(%a4)
 	st	GF_FREE_OUTSIDE(%a4)
 .endm
@@ -53,10 +57,7 @@ up:	cmpi.b	#-1,GF_PHASE(%a4)
 	addq.b	#1,GF_PHASE(%a4)
 	ESCAPE_DEPTH
 	bra	tail
-2:	ESCAPE_END
-	move.w	#0xC000,%d0
-	move.w	%d0,GF_HEADING(%a4)
-	move.w	%d0,GF_COURSE(%a4)
+2:	ESCAPE_END 0xC000
 	move.w	%d0,GF_GUN_ANGLE(%a4)
 	jmp	GF_ESCAPED
 
@@ -67,10 +68,7 @@ down:	move.b	GF_PHASE(%a4),%d0
 	subq.b	#1,GF_PHASE(%a4)
 	ESCAPE_DEPTH
 	bra	tail
-3:	ESCAPE_END
-	move.w	#0x4000,%d0
-	move.w	%d0,GF_HEADING(%a4)
-	move.w	%d0,GF_COURSE(%a4)
+3:	ESCAPE_END 0x4000
 	jmp	GF_ESCAPED
 
 | Along the phase's cosine at the speed, x easing to a stop, near the

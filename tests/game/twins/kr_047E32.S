@@ -10,6 +10,16 @@
 	sub.w	%d6,%d3
 .endm
 
+| 2^\bits directions per frame: d3.w := the frame x 2^\bits, d5.w := the
+| heading rounded to them.
+.macro	DIRECTIONS bits
+	move.w	%d6,%d3
+	lsl.w	#\bits,%d3
+	addq.w	#1 << (7 - \bits),%d5
+	lsr.w	#8 - \bits,%d5
+	andi.w	#(1 << \bits) - 1,%d5
+.endm
+
 	jmp	step
 
 	.section .far,"ax"
@@ -37,18 +47,10 @@ step:	addi.l	#256,%d2
 
 | Each mode leaves l in d3.w and the frame number in d5.
 .Lmode0:				| 32 directions per frame
-	move.w	%d6,%d3
-	lsl.w	#5,%d3
-	addq.w	#4,%d5
-	lsr.w	#3,%d5
-	andi.w	#31,%d5
+	DIRECTIONS 5
 	bra.s	.Ldefinition
 .Lmode1:				| 16 directions per frame
-	move.w	%d6,%d3
-	lsl.w	#4,%d3
-	addq.w	#8,%d5
-	lsr.w	#4,%d5
-	andi.w	#15,%d5
+	DIRECTIONS 4
 	bra.s	.Ldefinition
 .Lmode2:				| seven definitions, the caller's choice
 	SEVEN_FRAMES
