@@ -132,18 +132,34 @@ inline int lock_tail(q7mem_t *m, tvn_ctx_t *c, const returns &r) {
   return rts(c);
 }
 
+// The body's sprite at depth, whose request gives the screen position and
+// zoom, the effect sprite after it, and the body again on the ground layer.
+struct body_calls {
+  uint32_t sprites;
+  tvn_native_fn depth;
+  uint32_t depth_ret, effect_ret;
+  tvn_native_fn ground;
+  uint32_t ground_ret;
+};
+inline constexpr body_calls FLIGHT_BODY{BODY_SPRITES, Kr_029BD8, 0x3F376, 0x3F38A, Kr_02B310, 0x3F3A4};
+inline constexpr body_calls GROUND_BODY{GROUND_SPRITES, Kr_029B76, 0x3F47A, 0x3F490, Kr_02B28C, 0x3F4AA};
+
+template <coverage Cov>
+inline int body_and_effect(q7mem_t *m, tvn_ctx_t *c, const body_calls &k) {
+  load_position(m, c);
+  c->a[0] = k.sprites;
+  KR_TRY(call(m, c, k.depth_ret, k.depth));
+  keep_screen(m, c);
+  KR_TRY(effect_saved<Cov>(m, c, k.effect_ret));
+  load_position(m, c);
+  return call(m, c, k.ground_ret, k.ground);
+}
+
 // The flight sprites from the body's request on, with the body frame in D5:
-// body and turret at depth and on the ground layer, the effect sprite
-// between them, then the lock tail.
+// body and turret at depth and on the ground layer, then the lock tail.
 template <coverage Cov>
 inline int flight_sprites(q7mem_t *m, tvn_ctx_t *c) {
-  load_position(m, c);
-  c->a[0] = BODY_SPRITES;
-  KR_TRY(call(m, c, 0x3F376, Kr_029BD8));
-  keep_screen(m, c);
-  KR_TRY(effect_saved<Cov>(m, c, 0x3F38A));
-  load_position(m, c);
-  KR_TRY(call(m, c, 0x3F3A4, Kr_02B310));
+  KR_TRY(body_and_effect<Cov>(m, c, FLIGHT_BODY));
   load_position(m, c);
   c->a[0] = TURRET_SPRITES;
   KR_TRY(call(m, c, 0x3F3C0, Kr_029BD8));
@@ -175,13 +191,7 @@ inline int near_ground(q7mem_t *m, tvn_ctx_t *c) {
     return flight_sprites<Cov>(m, c);
   }
   c->d[5] = p >= GROUND_PHASE_FIRST && p < FLIGHT_PHASE_FIRST ? uint32_t(p - GROUND_PHASE_FIRST) >> 4 : 0;
-  load_position(m, c);
-  c->a[0] = GROUND_SPRITES;
-  KR_TRY(call(m, c, 0x3F47A, Kr_029B76));
-  keep_screen(m, c);
-  KR_TRY(effect_saved<Cov>(m, c, 0x3F490));
-  load_position(m, c);
-  KR_TRY(call(m, c, 0x3F4AA, Kr_02B28C));
+  KR_TRY(body_and_effect<Cov>(m, c, GROUND_BODY));
   return lock_tail<Cov>(m, c, GROUND_RETURNS);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "native/tvn_native.h"
 #include "tests/game/depth_list_fixture.h"
 #include "tests/game/routine_board.h"
 
@@ -100,5 +101,21 @@ inline tvn_ctx_t flyer_context(RoutineBoard &b, uint32_t entry) {
   c.a[4] = FLYER;
   return c;
 }
+
+// A quiet flyer that runs one of its state routines: the routine's result,
+// and the state it leaves stored.
+class StateRun {
+ public:
+  StateRun() { quiet_flyer(b); }
+  int run(tvn_native_fn fn, uint32_t state) {
+    b.poke32(STATE, state);
+    tvn_ctx_t c = flyer_context(b, state);
+    return b.call(fn, c).rc;
+  }
+  uint32_t state() { return b.peek32(STATE); }
+
+ protected:
+  RoutineBoard b;
+};
 
 }  // namespace gun_flyer

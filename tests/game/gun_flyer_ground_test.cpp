@@ -12,17 +12,7 @@ constexpr uint32_t DRIFT = 0x03EFB0, STAND_UP = 0x03F19A, TAKE_OFF = 0x03F056, T
                    CRUISE = 0x03F0C8;
 constexpr uint32_t DRIFT_DIRECTIONS = 0x3EF52, TAKE_OFF_COURSES = 0x3F10E;
 
-class Ground : public ::testing::Test {
- protected:
-  void SetUp() override { gun_flyer::quiet_flyer(b); }
-  int run(tvn_native_fn fn, uint32_t state) {
-    b.poke32(gun_flyer::STATE, state);
-    tvn_ctx_t c = gun_flyer::flyer_context(b, state);
-    return b.call(fn, c).rc;
-  }
-  uint32_t state() { return b.peek32(gun_flyer::STATE); }
-  RoutineBoard b;
-};
+class Ground : public ::testing::Test, public gun_flyer::StateRun {};
 
 // ---- The drift ------------------------------------------------------------------------------
 
@@ -126,6 +116,8 @@ TEST_F(Ground, TheStandUpsDepthBySide) {
       {"no further", 0, 0x8001, 7, 0x8001, 7},
       {"from a standstill short of 0x6000: 64 and back", 0xFF, 0x5000, 0, 0x5000, 0},
       {"1024 or more short of 0x6000 is kept", 0xFF, 0x5000, 1024, 0x5400, 1024},
+      // The test is on the sign of the speed less 1024.
+      {"so is a speed that passes the sign less 1024", 0xFF, 0x5000, 0x80000000, 0x80005000, 0x80000000},
       {"a lower speed gains 64, then loses 64", 0xFF, 0x5000, 128, 0x5080, 128},
       {"past 0x6000 it slows", 0xFF, 0x6000, 128, 0x6040, 64},
       {"past 0x6000 at rest it stays", 0xFF, 0x6000, 0, 0x6000, 0},

@@ -12,17 +12,7 @@ constexpr uint32_t CLIMB = 0x03EB2A, SWOOP = 0x03EB7E, CHASE = 0x03ECC2, CLOSE_I
                    CLIMB_BACK = 0x03ED6A, TAKE_AIM = 0x03EDB8, FIRING_RUN = 0x03EDFC, TURN_AWAY = 0x03EE50,
                    FLY_OFF = 0x03EE8E, DIVE_AWAY = 0x03F13A;
 
-class Rising : public ::testing::Test {
- protected:
-  void SetUp() override { gun_flyer::quiet_flyer(b); }
-  int run(tvn_native_fn fn, uint32_t state) {
-    b.poke32(gun_flyer::STATE, state);
-    tvn_ctx_t c = gun_flyer::flyer_context(b, state);
-    return b.call(fn, c).rc;
-  }
-  uint32_t state() { return b.peek32(gun_flyer::STATE); }
-  RoutineBoard b;
-};
+class Rising : public ::testing::Test, public gun_flyer::StateRun {};
 
 // ---- The climb -----------------------------------------------------------------------------
 
