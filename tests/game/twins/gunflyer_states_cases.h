@@ -31,14 +31,6 @@ inline uint32_t depth_velocity(TwinRng &rng) {
   return uint32_t(64 * rng.range(-2, 10));
 }
 
-// An angle whose direction byte lies within `reach` steps of dir, often
-// within one, now and then anywhere.
-inline uint16_t angle_near(TwinRng &rng, uint8_t dir, int32_t reach) {
-  if (rng.one_in(6)) return uint16_t(rng.next());
-  if (rng.one_in(2)) reach = 1;
-  return uint16_t((dir << 8) + rng.range(-reach * 256, reach * 256));
-}
-
 // The eight words of a ground variant table in ROM and the variant's two
 // index words, which wrap modulo 8; returns the low byte of the word they
 // choose.

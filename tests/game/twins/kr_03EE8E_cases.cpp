@@ -4,8 +4,6 @@
 TWIN_CASES(03EE8E, 300) {
   uint32_t at = gunflyer_states::over_plane(c, rng);
   gunflyer_states::running(c, rng, at, GF_FLY_OFF);
-  uint8_t course = uint8_t(rng.next());
-  c.ram8(at + GF_COURSE, course);
-  c.ram16(at + GF_HEADING, gunflyer_states::angle_near(rng, course, 4));
+  gunflyer_cases::on_course(c, rng);
   c.ram32(at + GF_SPEED, gunflyer_states::speed(rng));
 }

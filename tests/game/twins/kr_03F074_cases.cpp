@@ -9,8 +9,6 @@ TWIN_CASES(03F074, 300) {
   static constexpr int32_t DEPTHS[] = {0x6000, 0x7000, 0};
   c.ram32(at + GF_POS_Z, uint32_t(gunflyer_states::near(rng, DEPTHS, -0x100, 0x10000)));
   c.ram32(at + GF_VEL_Z, gunflyer_states::depth_velocity(rng));
-  uint8_t course = uint8_t(rng.next());
-  c.ram8(at + GF_COURSE, course);
-  c.ram16(at + GF_HEADING, gunflyer_states::angle_near(rng, course, 12));
+  gunflyer_cases::on_course(c, rng);
   c.ram32(at + GF_SPEED, gunflyer_states::speed(rng));
 }
