@@ -10,6 +10,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/curved_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
