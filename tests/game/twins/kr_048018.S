@@ -5,6 +5,18 @@
 | room above the list limit lasts. a0 := the last entry written.
 #include "beam.h"
 
+| The running point's \field: d0 over the divisor d2.w (undivided by 0; a
+| quotient that does not fit leaves d0's low word) as 16.16 pixels.
+.macro	RUN_START field
+	tst.w	%d2
+	beq.s	.Lwhole\@
+	divs.w	%d2,%d0
+.Lwhole\@:
+	swap	%d0
+	clr.w	%d0
+	move.l	%d0,\field(%a4)
+.endm
+
 	jmp	draw			| ROM tables follow at 0x048118
 
 	.section .far,"ax"
@@ -15,19 +27,9 @@ draw:	move.w	BEAM_OFFSET(%a4),%d0
 	move.w	BEAM_DIVISOR(%a4),%d2
 	move.l	OBJ_POS_X(%a4),%d0
 	sub.l	CAMERA_X,%d0
-	tst.w	%d2
-	beq.s	1f
-	divs.w	%d2,%d0
-1:	swap	%d0
-	clr.w	%d0
-	move.l	%d0,BEAM_RUN_X(%a4)
+	RUN_START BEAM_RUN_X
 	move.l	OBJ_POS_Y(%a4),%d0
-	tst.w	%d2
-	beq.s	2f
-	divs.w	%d2,%d0
-2:	swap	%d0
-	clr.w	%d0
-	move.l	%d0,BEAM_RUN_Y(%a4)
+	RUN_START BEAM_RUN_Y
 	moveq	#0,%d6
 	move.w	BEAM_SEGMENTS(%a4),%d6
 	move.l	%d6,%d7			| the room bound

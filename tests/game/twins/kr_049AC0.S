@@ -10,15 +10,7 @@
 	jmp	spawn			| the shot's states follow at 0x049B1E
 
 	.section .far,"ax"
-spawn:	SHOT_GATE refused
-	bsr	take
-	cmpa.w	#0,%a1
-	beq.s	refused
-	move.l	%a0,BOX_ORIGIN(%a1)
-	sub.l	(%a0),%d0
-	move.l	%d0,BOX_OFFSET_X(%a1)
-	sub.l	4(%a0),%d1
-	move.l	%d1,BOX_OFFSET_Y(%a1)
+spawn:	WORLD_SPAWN BOX_ORIGIN, BOX_OFFSET_X, BOX_OFFSET_Y, refused
 	addq.b	#8,%d5
 	andi.w	#0xFF,%d5
 	move.w	%d5,%d0

@@ -8,15 +8,7 @@
 	jmp	spawn			| the next routine is at 0x049E7C
 
 	.section .far,"ax"
-spawn:	SHOT_GATE refused
-	bsr	take
-	cmpa.w	#0,%a1
-	beq.s	refused
-	move.l	%a0,SHOT9_ORIGIN(%a1)
-	sub.l	(%a0),%d0
-	move.l	%d0,SHOT9_OFFSET_X(%a1)
-	sub.l	4(%a0),%d1
-	move.l	%d1,SHOT9_OFFSET_Y(%a1)
+spawn:	WORLD_SPAWN SHOT9_ORIGIN, SHOT9_OFFSET_X, SHOT9_OFFSET_Y, refused
 	move.b	%d5,%d0
 	move.w	#SHOT9_SPEED,%d1
 	SHOT_AIM %a1
