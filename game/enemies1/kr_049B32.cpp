@@ -44,18 +44,12 @@ int Kr_049B32(q7mem_t *board, tvn_ctx_t *ctx) {
   ctx->d[3] = SHOT_COLOUR;
   w(ctx->d[5]) = uint16_t(16 * rd16(board, rec + FRAME) + rd16(board, rec + DIRECTION));
   KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02D844));
-
-  const uint16_t n = rd16(board, rec + object::HIT_FLASH);
-  if (int16_t(n) < int16_t(FLASH_FRAMES)) {
+  return flash_or_window(board, ctx, rec, [&](uint16_t n) {
     const uint32_t origin = rd32(board, rec + ORIGIN);
     ctx->d[0] = rd32(board, origin) + rd32(board, rec + FROM_ORIGIN_X);
     ctx->d[1] = rd32(board, origin + 4) + rd32(board, rec + FROM_ORIGIN_Y);
     ctx->a[0] = FLASH_SPRITE;
     w(ctx->d[5]) = rd16(board, FLASH_FRAME_WORDS + 2u * n);
-    KR_TRY(call(board, ctx, RETURN_UNREAD, Kr_02D184));
-    wr16(board, rec + object::HIT_FLASH, uint16_t(n + 1));
-    return rts(ctx);
-  }
-  if (outside_window(ctx)) remove(board, rec);
-  return rts(ctx);
+    return call(board, ctx, RETURN_UNREAD, Kr_02D184);
+  });
 }

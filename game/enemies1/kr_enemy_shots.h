@@ -114,7 +114,22 @@ inline void aimed_sprite(q7mem_t *m, tvn_ctx_t *c, uint32_t rec, bool approachin
   w(c->d[5]) = frame;
 }
 
-// Every aimed-shot state ends here, with D0.w/D1.w from the shot's emitter.
+// The end of a shot's frame, with D0.w/D1.w from its emitter: during its
+// first frames the flash at the shooter, drawn by draw_flash(frame), keeps
+// it; afterwards it goes once it leaves the window.
+template <typename DrawFlash>
+inline int flash_or_window(q7mem_t *m, tvn_ctx_t *c, uint32_t rec, DrawFlash draw_flash) {
+  const uint16_t n = rd16(m, rec + object::HIT_FLASH);
+  if (int16_t(n) < int16_t(FLASH_FRAMES)) {
+    KR_TRY(draw_flash(n));
+    wr16(m, rec + object::HIT_FLASH, uint16_t(n + 1));
+    return rts(c);
+  }
+  if (outside_window(c)) remove(m, rec);
+  return rts(c);
+}
+
+// Every aimed-shot state ends here: its flash is drawn in depth.
 inline int aimed_end(q7mem_t *m, tvn_ctx_t *c) {
   using namespace aimed;
   const uint32_t rec = c->a[4];
@@ -122,8 +137,7 @@ inline int aimed_end(q7mem_t *m, tvn_ctx_t *c) {
     remove(m, rec);
     return rts(c);
   }
-  const uint16_t n = rd16(m, rec + object::HIT_FLASH);
-  if (int16_t(n) < int16_t(FLASH_FRAMES)) {
+  return flash_or_window(m, c, rec, [&](uint16_t n) {
     const uint8_t set = rd8(m, rec + SPRITE_SET);
     const uint32_t origin = rd32(m, rec + ORIGIN);
     c->a[0] = rd32(m, (rd8(m, rec + ANIMATED) ? ANIMATED_FLASH_SPRITES : FLASH_SPRITES) + 4u * set);
@@ -132,12 +146,8 @@ inline int aimed_end(q7mem_t *m, tvn_ctx_t *c) {
     c->d[2] = rd32(m, FLASH_DEPTH);
     c->d[3] = SHOT_COLOUR;
     w(c->d[5]) = rd16(m, FLASH_FRAME_WORDS + 2u * n);
-    KR_TRY(call(m, c, RETURN_UNREAD, Kr_0295A8));
-    wr16(m, rec + object::HIT_FLASH, uint16_t(n + 1));
-    return rts(c);
-  }
-  if (outside_window(c)) remove(m, rec);
-  return rts(c);
+    return call(m, c, RETURN_UNREAD, Kr_0295A8);
+  });
 }
 
 // On the player plane: the point test against the players, the flat sprite.
