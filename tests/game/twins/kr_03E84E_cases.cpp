@@ -1,0 +1,11 @@
+// Turning toward the course: the heading on it, one short of it or far
+// from it, the gun aiming on any frame of its clock.
+#include "tests/game/twins/gunflyer_cases.h"
+
+TWIN_CASES(03E84E, 300) {
+  gunflyer_cases::plane_flyer(c, rng, true);
+  uint32_t a4 = c.a[4];
+  uint8_t course = uint8_t(rng.next());
+  c.ram8(a4 + GF_COURSE, course);
+  c.ram16(a4 + GF_HEADING, gunflyer_cases::angle_near(rng, course));
+}
