@@ -1,5 +1,5 @@
 // The two-sprite muzzle flash of a shooter, run by a 4-byte record in the
-// shooter: list choice, countdown (bit 7 set: inactive), frame counter. The
+// shooter: list choice, countdown (bit 7 set: inactive), frame counter 0..9. The
 // first sprite's frame follows the countdown, flickering between two frames
 // while it is high; the second cycles with the counter.
 #include "game/enemies1/kr_enemy_shots.h"
@@ -31,13 +31,13 @@ int Kr_049E88(q7mem_t *board, tvn_ctx_t *ctx) {
   const uint8_t f = e < STEADY_BELOW ? e : uint8_t((e & 1) | STEADY_BELOW);
   const tvn_native_fn emit = rd8(board, flash + LIST) ? Kr_02DD84 : Kr_02D184;
   movem_push<4>(board, ctx, 7, D(0) | D(1));
-  ctx->a[0] = rd32(board, SPRITES + sx16(uint16_t(4 * ctx->d[7])));
+  ctx->a[0] = rd32(board, SPRITES + 4 * sx16(ctx->d[7]));
   w(ctx->d[5]) = rd16(board, FRAME_WORDS + 2u * f);
   ctx->d[3] = shots::SHOT_COLOUR;
   KR_TRY(call(board, ctx, RETURN_UNREAD, emit));
 
   uint16_t frame = uint16_t(rd16(board, flash + FRAME) + 1);
-  if (int16_t(frame) > int16_t(LAST_FRAME)) frame = 0;
+  if (frame > LAST_FRAME) frame = 0;
   wr16(board, flash + FRAME, frame);
   movem_pop<4>(board, ctx, 7, D(0) | D(1));
   ctx->a[0] = SECOND_SPRITE;

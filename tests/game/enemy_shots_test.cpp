@@ -664,13 +664,28 @@ TEST(MuzzleFlash, TheListByTheFirstByteAndTheFirstVariant) {
   FlashBoard t;
   t.b.poke8(FLASH, 1);
   t.b.poke8(FLASH + 1, 3);
-  t.b.poke16(FLASH + 2, 9);
+  t.b.poke16(FLASH + 2, 4);
   ASSERT_EQ(t.call(Kr_049E7C, 1), 0);
   EXPECT_EQ(t.appended(LIST_D), 0u);
   ASSERT_EQ(t.appended(LIST_H), 2u);
   EXPECT_EQ(t.b.peek32(t.request(LIST_H, 0) + 12), 0x0C2000u) << "variant 0";
   EXPECT_EQ(t.b.peek16(t.request(LIST_H, 0) + 10), 0x102);
-  EXPECT_EQ(t.b.peek16(FLASH + 2), 0) << "wrapped after 9";
+}
+
+TEST(MuzzleFlash, TheFrameCounterStaysWithin0To9) {
+  const struct {
+    uint16_t before, after;
+  } cases[] = {{0, 1}, {8, 9}, {9, 0}, {0x7FFF, 0}, {0xFFF0, 0}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.before);
+    FlashBoard t;
+    t.b.poke8(FLASH, 0);
+    t.b.poke8(FLASH + 1, 3);
+    t.b.poke16(FLASH + 2, k.before);
+    ASSERT_EQ(t.call(Kr_049E88), 0);
+    EXPECT_EQ(t.b.peek16(FLASH + 2), k.after);
+    EXPECT_EQ(t.b.peek16(t.request(LIST_D, 1) + 10), k.after >> 1);
+  }
 }
 
 }  // namespace
