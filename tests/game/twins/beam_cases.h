@@ -108,13 +108,17 @@ inline void drawing(TwinCase &c, TwinRng &rng) {
   uint32_t camera = rng.next();
   c.ram32(CAMERA_X, camera);
   int32_t scale = d && d < 0x8000 ? d : 256;
-  c.ram32(rec + OBJ_POS_X, camera + uint32_t(rng.range(-200, 200) * scale + rng.range(0, 255)));
-  c.ram32(rec + OBJ_POS_Y, uint32_t(rng.range(-250, 250) * scale + rng.range(0, 255)));
+  // Mostly well inside the window, now and then at its edges or beyond.
+  int32_t reach = rng.one_in(4) ? 2 : 1;
+  c.ram32(rec + OBJ_POS_X, camera + uint32_t(rng.range(-60 * reach, 60 * reach) * scale + rng.range(0, 255)));
+  c.ram32(rec + OBJ_POS_Y, uint32_t(rng.range(-90 * reach, 90 * reach) * scale + rng.range(0, 255)));
   if (rng.one_in(8)) c.ram32(rec + OBJ_POS_Y, rng.next());  // a quotient that does not fit
   uint32_t out = 0x600000 + 16 * rng.range(2 * BEAM_MAX_SEGMENTS, 0x800);
   c.a[0] = out;
   static constexpr int32_t ROOM[] = {0, 1, -1, 16, -16};
-  int32_t room = rng.one_in(2) ? 16 * int32_t(e) + rng.pick(ROOM) : rng.range(0, 16 * BEAM_MAX_SEGMENTS + 32);
+  int32_t room = 16 * int32_t(e);
+  if (rng.one_in(4)) room += rng.pick(ROOM);
+  else room = rng.one_in(6) ? rng.range(0, room) : room + rng.range(1, 64);
   c.ram32(SPRITE_LIST_LIMIT, uint32_t(int32_t(out) - room));
   if (rng.one_in(4)) sine_table(c, rng);
   else atan_cases::tables(c, rng);

@@ -233,11 +233,14 @@ inline void world_spawn(TwinCase &c, TwinRng &rng, uint16_t type) {
 // A muzzle flash at a world position for variant 0..2: its record
 // inactive, about to end, at the alternating countdowns of the worked
 // example (22 and below) or any, its glow frame at the wrap or not, either
-// list full or not, the gate open or closed.
+// list full or not, someone in play or not, shots cancelled or not.
 inline void muzzle(TwinCase &c, TwinRng &rng) {
   static constexpr uint8_t COUNTS[] = {0, 1, 2, 17, 18, 19, 20, 21, 22, 0x7F, 0x80, 0xFF};
   uint32_t camera = lists(c, rng);
   gate(c, rng);
+  // The flash ends on any bit of the cancel word, the low byte's among them.
+  static constexpr uint16_t CANCELS[] = {0x0001, 0x0080, 0x0100, 0x8000, 0xFFFF};
+  c.ram16(SHOT_CANCEL, rng.one_in(5) ? rng.pick(CANCELS) : 0);
   uint32_t rec = 0x414400 + 2 * rng.below(0x100);
   c.a[3] = rec;
   c.ram8(rec + MUZZLE_LIST, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));

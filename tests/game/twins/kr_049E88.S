@@ -1,8 +1,8 @@
 | Muzzle flash of the 4-byte record at a3 at the world position d0/d1,
 | variant d7: while its countdown runs, a flash whose last frames
 | alternate and a glow cycling through its frames, both to the flat list
-| the record's first byte picks. Nobody in play, or shots cancelled, ends
-| it.
+| the record's first byte picks. Nobody in play, or any bit of the shot
+| cancel word, ends it.
 #include "enemy_shots.h"
 
 	jmp	flash			| ROM tables follow at 0x049F1A
@@ -12,7 +12,7 @@ flash:	tst.b	MUZZLE_COUNT(%a3)
 	bmi.s	9f
 	tst.b	PLAYERS_IN_PLAY
 	beq.s	1f
-	tst.b	SHOT_CANCEL
+	tst.w	SHOT_CANCEL		| the whole word, unlike the shots' test
 	beq.s	2f
 1:	st	MUZZLE_COUNT(%a3)
 	st	MUZZLE_FRAME(%a3)
