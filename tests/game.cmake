@@ -11,11 +11,13 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/curved_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
@@ -71,6 +73,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_blocks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_probe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/title_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)
 

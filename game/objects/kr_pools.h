@@ -25,6 +25,8 @@ inline constexpr range LAST_ENEMIES{0x414208, 0x418888, 384, 0x40E209, 0x3904C};
 inline constexpr range LARGE_OBJECTS{0x419A08, 0x41B808, 512, 0x40E20B, 0x39214};
 inline constexpr range AUX_OBJECTS{0x41BA08, 0x41C588, 128, 0x40E20C, 0x39474};
 inline constexpr range EFFECTS{0x41C608, 0x41DD88, 128, 0x40E20D, 0x394B4};
+// The shot spawners search it with the rule written out in their own code.
+inline constexpr range PROJECTILES{0x418A08, 0x419988, 128, 0x40E20A, 0x39434};
 
 // Everything from the first pool's first byte to the last pool's end.
 inline constexpr uint32_t POOLS_START = 0x413008, POOLS_END = 0x41DE08;
@@ -49,12 +51,11 @@ inline uint32_t find_free(q7mem_t *m, const range &r) {
   return 0;
 }
 
-// The shared fields of a claimed record: type D3.w, its first state routine,
+// The shared fields of a claimed record: the type, its first state routine,
 // position D0-D2 and spawn_param D4; locks, spawn_word and hit_flash
 // cleared, off screen. Every other field keeps what was there.
-inline void claim(q7mem_t *m, const tvn_ctx_t *c, const range &r, uint32_t rec) {
+inline void claim(q7mem_t *m, const tvn_ctx_t *c, const range &r, uint32_t rec, uint16_t type) {
   using namespace object;
-  const uint16_t type = uint16_t(c->d[3]);
   wr16(m, rec + TYPE, type);
   wr32(m, rec + STATE_ROUTINE, rd32(m, r.handlers + 4 * sx16(type)));
   wr32(m, rec + POS_X, c->d[0]);
@@ -68,15 +69,22 @@ inline void claim(q7mem_t *m, const tvn_ctx_t *c, const range &r, uint32_t rec) 
   wr16(m, rec + SCREEN_Y, OFF_SCREEN);
 }
 
+// The type in D3.w, as pool_allocator takes it.
+inline void claim(q7mem_t *m, const tvn_ctx_t *c, const range &r, uint32_t rec) {
+  claim(m, c, r, rec, uint16_t(c->d[3]));
+}
+
 // pool_allocator, entered with its return address at A7 and left with it
-// still there: A1 = the claimed record or 0. D7 is kept below the return
-// address during the search, as the 68k code keeps it.
-inline void allocate(q7mem_t *m, tvn_ctx_t *c, const range &r) {
+// still there: A1 = the claimed record of type, or 0. D7 is kept below the
+// return address during the search, as the 68k code keeps it.
+inline void allocate(q7mem_t *m, tvn_ctx_t *c, const range &r, uint16_t type) {
   push32(m, c, c->d[7]);
   c->a[1] = find_free(m, r);
-  if (c->a[1]) claim(m, c, r, c->a[1]);
+  if (c->a[1]) claim(m, c, r, c->a[1], type);
   c->d[7] = pop32(m, c);
 }
+
+inline void allocate(q7mem_t *m, tvn_ctx_t *c, const range &r) { allocate(m, c, r, uint16_t(c->d[3])); }
 
 // An allocator called as a subroutine with the return address ret.
 inline void allocate_call(q7mem_t *m, tvn_ctx_t *c, uint32_t ret, const range &r) {
