@@ -2,6 +2,7 @@
 // game, scaled about the stage's origin, in steps of at most 1.5 pixels a
 // frame once the goal is more than a quarter pixel away.
 #include "game/backgrounds/kr_camera.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 using namespace kr;
 using namespace kr::camera;
 
-constexpr uint32_t IN_GAME_P1 = 0x4022E6, IN_GAME_P2 = 0x4022E8;
 constexpr uint32_t X_P1 = 0x404B1C, X_P2 = 0x404C1C;
 constexpr int32_t SNAP = 64, MIN_STEP = 64, MAX_STEP = 384;
 
@@ -22,7 +22,7 @@ int32_t clamped(q7mem_t *m, tvn_ctx_t *c, uint32_t ret, uint32_t player_x) {
 }  // namespace
 
 int Kr_0132B6(q7mem_t *board, tvn_ctx_t *ctx) {
-  bool p1 = rd8(board, IN_GAME_P1), p2 = rd8(board, IN_GAME_P2);
+  bool p1 = rd8(board, PLAYER_IN_GAME[0]), p2 = rd8(board, PLAYER_IN_GAME[1]);
   int32_t o = int32_t(rd32(board, X_ORIGIN)), t = o;
   if (p1 && p2) {
     int32_t a = clamped(board, ctx, 0x0132D4, X_P2);

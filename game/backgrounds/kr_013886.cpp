@@ -3,12 +3,13 @@
 // the stage, and its three palette blocks queued. The rest of the set-up
 // runs interpreted when the task resumes after the wait.
 #include "game/backgrounds/kr_layer_control.h"
+#include "game/system/kr_game_globals.h"
 #include "game/system/kr_tasks.h"
 #include "native/kr_routines.h"
 
 namespace {
 
-constexpr uint32_t STAGE_INDEX = 0x402312, ENEMY_SHOT_CANCEL = 0x40231C, TALLY_FLAGS = 0x4038C2;
+constexpr uint32_t TALLY_FLAGS = 0x4038C2;
 constexpr uint32_t STAGE_SCRATCH = 0x40E8E6, STAGE_SCRATCH_LONGS = 8;
 constexpr uint32_t RASTER_TABLES_ON = 0x402330;
 constexpr uint32_t RESUME = 0x013904;

@@ -2,12 +2,12 @@
 // a ripple of the row counters from a third, with their phases kept in the
 // calling task's frame at A6.
 #include "game/backgrounds/kr_raster_lines.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 constexpr uint32_t SINE = 0x009EF6;  // 256 signed words
-constexpr uint32_t RNG_STATE = 0x4000F6;
 constexpr uint32_t RIPPLE = 0x402394;  // 224 words from line 16 of the row table
 
 // The task frame's locals, from A6.

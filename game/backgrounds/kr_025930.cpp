@@ -1,12 +1,12 @@
 // Whether an enemy's box touches the players: every targetable player whose
 // body_box overlaps it is marked in its hit_flag. D2-D5 = the box's x min,
 // x max, y min, y max (24.8); D0 = -1 when a player was touched, else 0.
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace {
 
-constexpr uint32_t PLAYERS_TARGETABLE = 0x404B12;
 constexpr uint32_t PLAYER_RECORD[2] = {0x404B14, 0x404C14};
 constexpr uint32_t HIT_FLAG = 40, BODY_BOX = 64;  // box: x min, x max, y min, y max
 
@@ -31,7 +31,7 @@ bool check_player_box(q7mem_t *m, tvn_ctx_t *c, uint32_t player) {
 
 int Kr_025930(q7mem_t *board, tvn_ctx_t *ctx) {
   ctx->d[0] = 0;
-  const uint8_t targetable = rd8(board, PLAYERS_TARGETABLE);
+  const uint8_t targetable = rd8(board, kr::PLAYERS_TARGETABLE);
   for (unsigned p = 0; p < 2; p++)
     if (targetable >> p & 1 && check_player_box(board, ctx, PLAYER_RECORD[p])) ctx->d[0] = 0xFFFFFFFF;
   return kr::rts(ctx);

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::bullets {
 
-inline constexpr uint32_t ENEMY_SHOT_CANCEL = 0x40231C;
 inline constexpr uint32_t POOL_SIZE = 48, BULLET_SIZE = 36;
 inline constexpr uint32_t FLASH_FRAME_TABLE = 0x3CB00;
 inline constexpr uint32_t SPRITE_LIST_LIMIT = 0x40E204;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/backgrounds/kr_raster_lines.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -15,7 +16,6 @@ namespace kr::floor {
 inline constexpr uint32_t LAYER_ROUTINE = 0, COUNTDOWN = 64;
 inline constexpr uint32_t NEAR_LIST = 0x4028C0, FAR_LIST = 0x4030C0;
 inline constexpr uint32_t SCROLL_X = 0x4000BC, SCROLL_Y = 0x4000B8;  // playfield 2's shadows
-inline constexpr uint32_t ENEMY_SHOT_CANCEL = 0x40231C;              // bit 15: the floor ends
 
 // The next state of the record at A4.
 inline void next(q7mem_t *m, tvn_ctx_t *c, uint32_t state) { wr32(m, c->a[4] + LAYER_ROUTINE, state); }
@@ -27,6 +27,7 @@ inline bool count_down(q7mem_t *m, tvn_ctx_t *c) {
   return int16_t(v) < 0;
 }
 
+// Bit 15 of the cancel word ends the floor.
 inline bool ending(q7mem_t *m) { return rd16(m, ENEMY_SHOT_CANCEL) & 0x8000; }
 
 // The scroll moves on and both lists are projected afresh.

@@ -8,12 +8,12 @@
 #include "game/backgrounds/kr_depth_list.h"
 #include "game/backgrounds/kr_layers.h"
 #include "game/backgrounds/kr_tile_probe.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::ground {
 
-inline constexpr uint32_t FRAME_PARITY = 0x40009E;
 inline constexpr int32_t WINDOW = 0xC000;
 
 using layer::record, layer::layer_depth_origin, layer::layer_scale, layer::layer_active;

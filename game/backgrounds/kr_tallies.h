@@ -6,12 +6,11 @@
 
 #include <cstdint>
 
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 
 namespace kr::tally {
 
-inline constexpr uint32_t STAGE_INDEX = 0x402312;
-inline constexpr uint32_t PLAYER_IN_GAME_1 = 0x4022E6, PLAYER_IN_GAME_2 = 0x4022E8;
 inline constexpr uint32_t PAYOUT_HOLD = 0x402326;  // non-zero: the interpreter pays out
 inline constexpr uint32_t TALLY_FLAGS = 0x4038C2;  // bit 7: the frame tally stands still
 inline constexpr uint32_t TALLY_BASE = 0x4038CC;
@@ -39,7 +38,7 @@ inline uint16_t rank_byte(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   return uint16_t(c->d[0]);
 }
 
-inline bool both_players(q7mem_t *m) { return rd8(m, PLAYER_IN_GAME_1) && rd8(m, PLAYER_IN_GAME_2); }
+inline bool both_players(q7mem_t *m) { return rd8(m, PLAYER_IN_GAME[0]) && rd8(m, PLAYER_IN_GAME[1]); }
 
 // Compares the counter with the threshold of its level (D0.w = the index,
 // D1.w = counter - threshold) and, when it is reached, pays it out and moves

@@ -6,13 +6,14 @@
 #include "game/enemies1/kr_animation.h"
 #include "game/enemies1/kr_flyer_draw.h"
 #include "game/enemies1/kr_gun_flyer.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 using namespace kr::gun_flyer;
 
-constexpr uint32_t DIFFICULTY = 0x402310, CAMERA_X = 0x405698;
+constexpr uint32_t CAMERA_X = 0x405698;
 constexpr uint32_t RISING_CRUISE = 0x03EB0C, RISING_CLIMB = 0x03EB2A;
 
 // 0x03EB0C: the first cruise, until the timer runs out.
@@ -41,7 +42,7 @@ int Kr_03E392(q7mem_t *board, tvn_ctx_t *ctx) {
     wr16(board, rec + word, 0);
   const bool second_colours = rd8(board, rec + SPAWN_COLOURS) != 0;
   wr16(board, rec + SPRITE_ATTR, second_colours ? 58 : 46);
-  const uint16_t difficulty = rd16(board, DIFFICULTY);
+  const uint16_t difficulty = rd16(board, kr::DIFFICULTY_LEVEL);
   wr16(board, rec + HIT_POINTS, uint16_t((int16_t(difficulty) >> 1) + 8));
   wr32(board, rec + HIT_HALF_W, 6144);
   wr32(board, rec + HIT_HALF_H, 4096);

@@ -4,6 +4,7 @@
 #include "game/enemies1/kr_flyer_motion.h"
 #include "game/enemies1/kr_gun_flyer.h"
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace kr::gun_flyer;
 
 constexpr uint32_t GUN_SPRITE_SETS = 0x3F5D6;
-constexpr uint32_t DIFFICULTY = 0x402310, RANDOM_BYTE = 0x4000F9;
+constexpr uint32_t RANDOM_BYTE = 0x4000F9;
 constexpr uint16_t FLASH_COLOUR = 2;
 
 // The shot damage; a hit that destroys the flyer is the interpreter's.
@@ -64,7 +65,7 @@ int shot_due(q7mem_t *m, tvn_ctx_t *c, bool *due) {
   *due = false;
   const uint16_t clock = rd16(m, rec + FIRE_CLOCK);
   if (int16_t(clock) < 0) return 0;
-  const uint16_t mask = rd16(m, DIFFICULTY) & 8 ? 7 : 15;
+  const uint16_t mask = rd16(m, kr::DIFFICULTY_LEVEL) & 8 ? 7 : 15;
   if (clock & mask) return 0;
   if (uint16_t(rd16(m, rec + SCREEN_X) + 96) > 192) return 0;
   const uint8_t turret = rd8(m, rec + GUN_ANGLE);
@@ -131,7 +132,7 @@ int Kr_03F4EA(q7mem_t *board, tvn_ctx_t *ctx) {
     ctx->d[4] = 1;
     ctx->d[0] = ctx->d[6];
     ctx->d[1] = ctx->d[7];
-    if (rd8(board, kr::player::PLAYERS_IN_PLAY)) return -1;  // the interpreter fires it
+    if (rd8(board, kr::PLAYERS_IN_PLAY)) return -1;  // the interpreter fires it
   }
   return kr::rts(ctx);
 }

@@ -15,7 +15,7 @@ int Kr_048BF0(q7mem_t *board, tvn_ctx_t *ctx) {
   const uint32_t rec = ctx->a[1];
   wr32(board, rec + ORIGIN, ctx->a[0]);
 
-  w(ctx->d[4]) = uint16_t(16 * (ctx->d[4] & 15) + rd16(board, DIFFICULTY));
+  w(ctx->d[4]) = uint16_t(16 * (ctx->d[4] & 15) + rd16(board, kr::DIFFICULTY_LEVEL));
   const uint16_t speed = rd16(board, SPEEDS + 2u * uint16_t(ctx->d[4]));
   wr16(board, rec + FULL_SPEED, speed);
 

@@ -15,7 +15,7 @@ int Kr_049AC0(q7mem_t *board, tvn_ctx_t *ctx) {
   w(ctx->d[5]) = uint16_t(v >> 4);
   wr16(board, rec + DIRECTION, uint16_t(v >> 4));
   b(ctx->d[0]) = v & 0xF0;
-  w(ctx->d[1]) = rd16(board, SPEEDS + 2u * rd16(board, DIFFICULTY));
+  w(ctx->d[1]) = rd16(board, SPEEDS + 2u * rd16(board, kr::DIFFICULTY_LEVEL));
   vectors::sKr_04B638(board, ctx);
   set_velocity(board, ctx);
   KR_TRY(spawn_sound(board, ctx, 31));

@@ -20,7 +20,7 @@ constexpr uint16_t LAST_FRAME = 9;
 int Kr_049E88(q7mem_t *board, tvn_ctx_t *ctx) {
   const uint32_t flash = ctx->a[3];
   if (rd8(board, flash + COUNTDOWN) & 0x80) return rts(ctx);
-  if (rd8(board, shots::PLAYERS_IN_PLAY) == 0 || rd16(board, shots::SHOT_CANCEL) != 0) {
+  if (rd8(board, kr::PLAYERS_IN_PLAY) == 0 || rd16(board, kr::ENEMY_SHOT_CANCEL) != 0) {
     wr16(board, flash + COUNTDOWN, 0xFFFF);
     return rts(ctx);
   }

@@ -9,14 +9,12 @@
 
 #include "game/enemies1/kr_vectors.h"
 #include "game/objects/kr_object_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::shots {
 
-inline constexpr uint32_t PLAYERS_IN_PLAY = 0x404B11;
-inline constexpr uint32_t SHOT_CANCEL = 0x40231C;  // the shots test its high byte
-inline constexpr uint32_t DIFFICULTY = 0x402310;
 inline constexpr uint32_t CAMERA_X = 0x405698;
 inline constexpr uint16_t SHOT_COLOUR = 12;
 inline constexpr uint16_t FLASH_FRAMES = 7;
@@ -59,7 +57,7 @@ inline constexpr uint32_t SPRITE = 0xC062C, FLASH_SPRITE = 0xC0598, FLASH_FRAME_
 inline constexpr uint32_t HALF_SIZE = 3072;
 }  // namespace box
 
-inline bool cancelled(q7mem_t *m) { return rd8(m, SHOT_CANCEL) != 0; }
+inline bool cancelled(q7mem_t *m) { return rd8(m, ENEMY_SHOT_CANCEL) != 0; }
 
 // Removed once the emitter's screen position D0.w/D1.w leaves the window
 // around the screen centre; a refused request (0x7FF) is outside too.

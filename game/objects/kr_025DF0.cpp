@@ -48,7 +48,7 @@ int Kr_025DF0(q7mem_t *board, tvn_ctx_t *ctx) {
     b(ctx->d[7]) = rd8(board, ship::NEW_PRESSES[p]);
   }
   const bool pressed = !(ctx->d[7] & FIRE), held = !(ctx->d[6] & FIRE);
-  const bool repeat = !(rd8(board, ship::GAME_FLAGS) & 0x80) || rd8(board, REPEAT_FIRE_OPTION) != 0;
+  const bool repeat = !(rd8(board, kr::GAME_FLAGS) & 0x80) || rd8(board, REPEAT_FIRE_OPTION) != 0;
   if (!repeat) return pressed ? -1 : rts(ctx);
   if (pressed) wr8(board, rec + FIRE_BURST, BURST);
   if (rd8(board, rec + FIRE_WAIT) == 0 && (rd8(board, rec + FIRE_BURST) != 0 || held)) return -1;

@@ -3,6 +3,7 @@
 // its motion. A hit while vulnerable and a power-down are the
 // interpreter's.
 #include "game/objects/kr_player_ship.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 using namespace kr;
 using namespace kr::player;
 
-constexpr uint32_t ENEMY_SHOT_CANCEL = 0x40231C;
 constexpr uint32_t LASER_FIXED_TARGET = 0x40C5EC;
 constexpr uint32_t MOTION_ROWS = 0x27316;  // ROM: {vx, vy} by pressed direction bits
 constexpr uint16_t NO_MOTION = 0x8000;     // the low word of a row's vx

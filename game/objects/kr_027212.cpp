@@ -4,13 +4,13 @@
 
 #include "game/objects/kr_player_ship.h"
 #include "game/objects/kr_pools.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 using namespace kr;
 
-constexpr uint32_t STAGE_INDEX = 0x402312;
 constexpr uint32_t RNG_BYTE_LOW = 0x4000F9, RNG_BYTE_HIGH = 0x4000F6;
 constexpr uint16_t WRECK = 10, LATE_WRECK = 15, DEBRIS = 13;
 constexpr uint32_t WRECK_PARAM[2] = {0x40000, 0x60000};

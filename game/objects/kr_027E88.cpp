@@ -40,7 +40,7 @@ int Kr_027E88(q7mem_t *board, tvn_ctx_t *ctx) {
 
   const uint32_t definition = rd32(board, s + DEFINITION);
   const uint16_t frame = rd16(board, s + SPIN);
-  if (rd16(board, kr::ground::FRAME_PARITY) == 0)
+  if (rd16(board, kr::FRAME_PARITY) == 0)
     KR_TRY((draw_ground<draw::ZOOMED_FRAME>(board, ctx, s, definition, frame)));
   if (sink(board, s)) {
     draw_in_depth<draw::ZOOMED_FRAME>(board, ctx, s, definition, frame);

@@ -21,7 +21,7 @@ int Kr_02808E(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::items;
   const uint32_t s = ctx->a[4];
-  const uint8_t targetable = rd8(board, target::PLAYERS_TARGETABLE);
+  const uint8_t targetable = rd8(board, kr::PLAYERS_TARGETABLE);
   uint32_t player = target::PLAYER_1;
   if (targetable & 2) {
     player = target::PLAYER_2;

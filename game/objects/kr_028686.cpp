@@ -3,12 +3,13 @@
 #include "game/backgrounds/kr_camera.h"
 #include "game/objects/kr_item_carrier.h"
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace {
 
-constexpr uint32_t RNG_STATE = 0x4000F6, RNG_BYTE = 0x4000F9;
+constexpr uint32_t RNG_BYTE = 0x4000F9;
 constexpr uint32_t ITEM_ROWS = 0x28656, ITEM_ROW_SIZE = 12;
 constexpr int32_t START_Y = 0x11000, START_VY = -2016;
 constexpr uint32_t HALF_W = 4864, HALF_H = 2560;
@@ -30,7 +31,7 @@ int Kr_028686(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr;
   using namespace kr::carrier;
   const uint32_t o = ctx->a[4];
-  const uint8_t targetable = rd8(board, player::PLAYERS_TARGETABLE);
+  const uint8_t targetable = rd8(board, kr::PLAYERS_TARGETABLE);
   ctx->d[7] = rd32(board, RNG_STATE);
   ctx->d[6] = 3;
   int16_t l;

@@ -95,7 +95,7 @@ int Kr_028758(q7mem_t *board, tvn_ctx_t *ctx) {
 
   const uint16_t anim = uint16_t((rd16(board, o + ANIM) + 1) & 31);
   wr16(board, o + ANIM, anim);
-  const uint16_t parity = rd16(board, ground::FRAME_PARITY);
+  const uint16_t parity = rd16(board, kr::FRAME_PARITY);
   const uint16_t k = uint16_t(parity + 2 * (anim >> 2));
   const int16_t flash = int16_t(rd16(board, o + object::HIT_FLASH));
   if (flash >= 0) wr16(board, o + object::HIT_FLASH, uint16_t(flash - 1));

@@ -40,7 +40,7 @@ int Kr_028894(q7mem_t *board, tvn_ctx_t *ctx) {
   }
   wr16(board, o + SPREAD, uint16_t(s));
   w(ctx->d[4]) = uint16_t(s);
-  if (rd16(board, ground::FRAME_PARITY) != 0) {
+  if (rd16(board, kr::FRAME_PARITY) != 0) {
     const uint16_t frame = uint16_t((rd16(board, o + ANIM) + 1) & 7);
     wr16(board, o + ANIM, frame);
     w(ctx->d[5]) = frame;

@@ -8,6 +8,7 @@
 #include "game/backgrounds/kr_enemy_bullets.h"
 #include "game/objects/kr_angles.h"
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -20,8 +21,6 @@ inline constexpr uint32_t LAST = POOL_END - BULLET_SIZE;
 inline constexpr uint32_t SCAN_TOGGLE = 0x40E21C;
 inline constexpr uint32_t TYPE_ROWS = 0x3CB80;  // 12 bytes: flash kind, string, base-tile word pointer
 inline constexpr uint32_t SPEED_TABLE = 0x3C59C;
-inline constexpr uint32_t DIFFICULTY = 0x402310;
-using player::PLAYERS_IN_PLAY;
 inline constexpr uint32_t RNG_BYTE = 0x4000F7;
 inline constexpr uint32_t FREE = 0xFFFFFFFF;
 inline constexpr int32_t LOWEST_Y = -32767;
@@ -69,7 +68,7 @@ inline int sKr_03C61C(q7mem_t *m, tvn_ctx_t *c) {
 
 // D4.w := the speed by difficulty from the row in D4's low two bits.
 inline void speed_by_difficulty(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t index = rd16(m, DIFFICULTY) + 16 * (c->d[4] & 3);
+  const uint32_t index = rd16(m, DIFFICULTY_LEVEL) + 16 * (c->d[4] & 3);
   w(c->d[4]) = rd16(m, SPEED_TABLE + 2 * index);
 }
 

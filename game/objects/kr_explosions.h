@@ -7,6 +7,7 @@
 #include "game/objects/kr_object_record.h"
 #include "game/objects/kr_pools.h"
 #include "game/objects/kr_script_effects.h"
+#include "game/system/kr_game_globals.h"
 #include "game/system/kr_sound.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -14,7 +15,6 @@
 namespace kr::explosions {
 
 inline constexpr uint32_t DEBRIS_TIMER = 0x40E218;
-inline constexpr uint32_t RNG_STATE = 0x4000F6;
 inline constexpr uint32_t DEBRIS_SCRIPTS = 0x3AE70;  // frame scripts by D7 & 0xC
 inline constexpr uint16_t SOUND = 49;
 inline constexpr uint16_t SMALL_PIECE = 10, SPINNING_PIECE = 12, LARGE_PIECE = 15;

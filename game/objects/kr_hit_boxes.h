@@ -94,7 +94,7 @@ inline void shot_loop(q7mem_t *m, tvn_ctx_t *c) {
     }
     for (; hits; hits--) {
       w(c->d[1]) = add_damage(uint16_t(c->d[1]), d);
-      if (rd8(m, player::PLAYERS_TARGETABLE) == 0) w(c->d[1]) = 0;
+      if (rd8(m, kr::PLAYERS_TARGETABLE) == 0) w(c->d[1]) = 0;
     }
   });
 }
@@ -116,7 +116,7 @@ inline void stop_shots(q7mem_t *m, tvn_ctx_t *c) {
   });
 }
 
-inline bool targetable(q7mem_t *m, unsigned p) { return rd8(m, player::PLAYERS_TARGETABLE) >> p & 1; }
+inline bool targetable(q7mem_t *m, unsigned p) { return rd8(m, kr::PLAYERS_TARGETABLE) >> p & 1; }
 
 // Player contact: every targetable player whose body_box touches the box
 // D2..D5 is marked hit; D0 = -1 when any was, else 0.

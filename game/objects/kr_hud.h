@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 
 namespace kr::hud {
 
 inline constexpr uint32_t ROW = 128;
-inline constexpr uint32_t PLAYER_IN_GAME[2] = {0x4022E6, 0x4022E8};  // the byte of each word
 
 // A cell pair of tiles: the first at the cell, the second at the cell - 2.
 struct pair {

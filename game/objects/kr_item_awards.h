@@ -7,12 +7,12 @@
 
 #include "game/objects/kr_item_slots.h"
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::awards {
 
-inline constexpr uint32_t KILL_TALLY = 0x4038CE;
 inline constexpr uint32_t CHAIN_POINTS = 0x28312;  // BCD longs by chain value 1..9
 inline constexpr uint32_t PLAIN_POINTS = 0x1000;   // 1000, packed decimal
 inline constexpr uint8_t CHAIN_MAX = 9;

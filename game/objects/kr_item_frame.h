@@ -154,7 +154,7 @@ inline int ejected_frame(q7mem_t *m, tvn_ctx_t *c, bool pickup) {
 
   const uint32_t definition = rd32(m, s + DEFINITION);
   const uint16_t frame = rd16(m, s + SPIN);
-  if (rd16(m, ground::FRAME_PARITY) == 0) KR_TRY((draw_ground<draw::ZOOMED_FRAME>(m, c, s, definition, frame)));
+  if (rd16(m, kr::FRAME_PARITY) == 0) KR_TRY((draw_ground<draw::ZOOMED_FRAME>(m, c, s, definition, frame)));
   draw_flat<draw::ONE_FRAME>(m, c, s, definition, frame);
   if (!on_screen(c)) free_slot(m, s);
   return rts(c);

@@ -14,13 +14,13 @@
 #include "game/backgrounds/kr_flat_list.h"
 #include "game/objects/kr_laser_record.h"
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::laser {
 
 inline constexpr uint32_t SPRITE_LIST_LIMIT = 0x40E204;
-inline constexpr uint32_t STAGE_INDEX = 0x402312;
 inline constexpr uint32_t SPARK_ROUTINE = 0x31E80, TRAIL_ROUTINE = 0x3116A;
 inline constexpr uint32_t MARKER_DEFINITION = 0xC0130, FLASH_DEFINITION = 0xC012A;
 inline constexpr uint16_t MARKER_COLOUR = 6, FLASH_COLOUR = 16;

@@ -62,7 +62,7 @@ inline void request_registers(q7mem_t *m, tvn_ctx_t *c, uint32_t s) {
 // in depth too.
 template <bool Launch = false>
 inline int draw_frame(q7mem_t *m, tvn_ctx_t *c, uint32_t s) {
-  if (rd16(m, ground::FRAME_PARITY) == 0) {
+  if (rd16(m, kr::FRAME_PARITY) == 0) {
     request_registers(m, c, s);
     if constexpr (Launch) {
       KR_TRY(call(m, c, RETURN_UNREAD, Kr_02C0DE));

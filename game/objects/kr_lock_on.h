@@ -14,14 +14,13 @@
 #include "game/objects/kr_laser_record.h"
 #include "game/objects/kr_object_record.h"
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "game/system/kr_sound.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::lock {
 
-inline constexpr uint32_t FRAME_PARITY = 0x40009E;  // 0: this frame serves player 1
-inline constexpr uint32_t PLAYER_IN_GAME[2] = {0x4022E6, 0x4022E8};  // the byte of each word
 inline constexpr uint32_t LOCK_BONUS_TALLY = 0x4038C4;
 inline constexpr uint32_t NIBBLE_COUNTS = 0x3041A;  // words: set bits of a 4-bit value
 inline constexpr uint16_t LOCK_SOUND = 27;
@@ -168,7 +167,7 @@ inline uint16_t strike_damage(q7mem_t *m, uint32_t area) {
     for (unsigned k = 0; k < laser::COUNT; k++) {
       if (!(mask >> k & 1)) continue;
       const uint16_t strike = rd16(m, laser_field(p, k, laser::STRIKE));
-      if (strike == 0 || rd8(m, player::PLAYERS_TARGETABLE) == 0) continue;
+      if (strike == 0 || rd8(m, kr::PLAYERS_TARGETABLE) == 0) continue;
       if constexpr (Credited) {
         const unsigned sum = (d & DAMAGE_MAX) + DAMAGE_PER_FRAME;
         d = uint16_t((sum > DAMAGE_MAX ? DAMAGE_MAX : sum) + ((d | strike) & laser::STRIKE_PLAYERS));

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "game/objects/kr_object_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace kr::target {
 
-inline constexpr uint32_t PLAYERS_TARGETABLE = 0x404B12;
 inline constexpr uint32_t PLAYER_1 = 0x404B14, PLAYER_2 = 0x404C14;
 
 // Both measured: player 1 when its distance (kept in D4.w) is the smaller.

@@ -10,6 +10,7 @@
 #include "game/objects/kr_angles.h"
 #include "game/objects/kr_motion.h"
 #include "game/objects/kr_object_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -239,7 +240,6 @@ inline constexpr uint8_t LAST_INDEX = 9;
 inline constexpr uint32_t PATH_TABLE = 0x3BF1A, PATH_TABLE_2 = 0x3BF9A;
 inline constexpr uint32_t FRAME_TABLE = 0x3BEDA;  // a frame word per life
 inline constexpr uint32_t ON_PLANE = 0x3C082, IN_DEPTH = 0x3C200;
-inline constexpr uint32_t RNG = 0x4000F6;
 inline constexpr emitters PLANE_DRAW = {Kr_029BD8, 0x3C1E0, Kr_029D60, 0x3C1EE, 4};
 inline constexpr emitters DEPTH_DRAW = {Kr_029BD8, 0x3C390, Kr_029D60, 0x3C39E, 4};
 inline constexpr int32_t SINK = 16;
@@ -265,10 +265,10 @@ inline void emit(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t o = c->a[4];
   const uint16_t n = rd16(m, o + NEXT);
   const uint32_t s = o + SLOTS + SLOT_SIZE * (n & 0x7FF);
-  const unsigned index = ((((uint32_t(n) * 28) & 0xFF00) | rd8(m, RNG + 1)) >> 5) & 31;
+  const unsigned index = ((((uint32_t(n) * 28) & 0xFF00) | rd8(m, RNG_STATE + 1)) >> 5) & 31;
   wr32(m, s, rd32(m, rd32(m, o + PATHS) + 4 * index));
-  wr8(m, s, uint8_t((rd8(m, RNG) & 7) | 0x18));
-  const uint16_t t = rd16(m, RNG + 2);
+  wr8(m, s, uint8_t((rd8(m, RNG_STATE) & 7) | 0x18));
+  const uint16_t t = rd16(m, RNG_STATE + 2);
   const int16_t strength = int16_t((t & 15) - ((t >> 2) & 3) + 5);
   const uint32_t script = rd32(m, o + SCRIPT);
   const uint8_t az = rd8(m, script), el = rd8(m, script + 1), mode = rd8(m, o + SPAWN + 3);
@@ -357,7 +357,6 @@ inline constexpr unsigned SLOT_COUNT = 10;
 inline constexpr uint8_t LAST_INDEX = 9;
 inline constexpr uint32_t FRAGMENT_SCRIPT = 0x3C56C;
 inline constexpr uint32_t LATER = 0x3C3EC;
-inline constexpr uint32_t RNG = 0x4000F6;
 inline constexpr uint32_t SPRITES = 0xC004E;
 inline constexpr uint16_t COLOUR = 10;
 inline constexpr int32_t MOST_SCROLL = 768;
@@ -372,7 +371,7 @@ inline void emit(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t script = rd32(m, o + SCRIPT);
   const uint8_t az = uint8_t(rd8(m, script) + rd8(m, o + AZIMUTH)), el = rd8(m, o + SPAWN + 3);
   const int16_t speed = rd8(m, script + 1);
-  const uint8_t r = rd8(m, RNG + 2);
+  const uint8_t r = rd8(m, RNG_STATE + 2);
   const int16_t a = int16_t(angles::cosine(m, el) >> 6);
   velocity v = {horizontal(a, angles::cosine(m, az), speed), horizontal(a, angles::sine(m, az), speed),
                 int32_t(angles::sine(m, uint8_t((r & 127) + 193)) >> 7) * speed};
@@ -393,7 +392,7 @@ inline void emit(q7mem_t *m, tvn_ctx_t *c) {
 // the interpreter's.
 inline int first_frame(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t o = c->a[4];
-  const uint32_t rng = rd32(m, RNG);
+  const uint32_t rng = rd32(m, RNG_STATE);
   wr8(m, o + AZIMUTH, uint8_t((((rng << 3) & 31) | ((rng >> 29) & 7)) - 15));
   free_slots(m, o + SLOTS, SLOT_COUNT);
   const uint32_t script = rd32(m, o + SCRIPT);

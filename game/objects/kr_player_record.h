@@ -1,6 +1,7 @@
 // The two players' records in work RAM and the global bytes the player
 // routines read beside them: field offsets, the same in both records.
 #pragma once
+#include "game/system/kr_game_globals.h"
 
 #include <cstdint>
 
@@ -34,7 +35,5 @@ inline constexpr uint32_t EXTEND_SCORE = 212, EXTEND_LIST = 216;
 inline constexpr uint32_t INVULNERABLE_TIMER = 224;
 
 // Global bytes: bit 0 player 1, bit 1 player 2.
-inline constexpr uint32_t PLAYERS_IN_PLAY = 0x404B11;
-inline constexpr uint32_t PLAYERS_TARGETABLE = 0x404B12;
 
 }  // namespace kr::player

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "game/objects/kr_player_record.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 
 namespace kr::ship {
 
-inline constexpr uint32_t GAME_FLAGS = 0x4022E4;  // bit 7: a game is in play
 inline constexpr uint32_t SCORE[2] = {0x4022EA, 0x4022EE};
 inline constexpr uint32_t CURRENT_INPUT[2] = {0x400099, 0x40009B}, NEW_PRESSES[2] = {0x40009C, 0x40009D};
 inline constexpr uint32_t INPUT_HOLD = 0x402306;  // word, bit 15: the players' controls are held

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/system/kr_game_globals.h"
 #include "game/system/kr_sound.h"
 #include "native/kr_helpers.h"
 
@@ -16,7 +17,6 @@ inline constexpr uint32_t COUNTER[2] = {0x404F38, 0x404F3A};
 inline constexpr uint32_t SOUND_STRENGTH = 0x404F3C;  // byte: player 1's shot this frame, 255 none
 inline constexpr uint8_t NO_SHOT = 255;
 inline constexpr uint16_t CREDIT[2] = {0x4000, 0x8000};
-inline constexpr uint32_t PLAYER_IN_GAME[2] = {0x4022E6, 0x4022E8};  // the byte of each word
 inline constexpr uint32_t SHOT_ROUTINE = 0x275A0;
 
 // Slot fields.

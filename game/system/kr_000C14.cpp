@@ -11,7 +11,7 @@ namespace {
 using namespace kr;
 
 constexpr uint32_t COIN_INPUTS = 0x4A0001, SYSTEM_BUTTONS = 0x4A0002;
-using coins::GAME_FLAGS, coins::SWITCH_WORD, coins::PREVIOUS_SWITCH_WORD;
+using coins::SWITCH_WORD, coins::PREVIOUS_SWITCH_WORD;
 constexpr uint32_t COIN_OUTPUTS = 0x402278;
 constexpr uint32_t OUTPUT_PORT_A = 0x4A0004, OUTPUT_PORT_B = 0x4A0014;
 constexpr uint32_t SERVICE_MODE = 0x402320;

@@ -1,6 +1,7 @@
 // Score: adds the packed BCD points in D0 to the score of each player whose
 // credit bit is set in D1 (bit 14 player 1, bit 15 player 2), only while a
 // game is in play and only for a player in the game.
+#include "game/system/kr_game_globals.h"
 #include "game/system/kr_system_helpers.h"
 #include "native/kr_routines.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 using namespace kr;
 
-constexpr uint32_t GAME_FLAGS = 0x4022E4;
 constexpr uint8_t GAME_IN_PLAY = 0x80;
 constexpr uint32_t MAX_SCORE = 0x99999999;
 

@@ -1,9 +1,9 @@
 // Random numbers: the one generator of the game, state at rng_state.
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
 namespace {
-constexpr uint32_t RNG_STATE = 0x4000F6;
 constexpr uint32_t ror7(uint32_t v) { return v >> 7 | v << 25; }
 }  // namespace
 

@@ -2,13 +2,12 @@
 // odd frames a second from definition -60 just behind it, both at the task's
 // position and zoom.
 #include "game/backgrounds/kr_depth_list.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 using namespace kr;
-
-constexpr uint32_t FRAME_PARITY = 0x40009E;
 
 // Task frame fields, below A6.
 constexpr uint32_t DEFINITION_1 = -64, DEFINITION_2 = -60, ZOOM = -56, X = -54, Y = -52;

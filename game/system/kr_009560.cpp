@@ -2,13 +2,13 @@
 // frames after button 2 is pressed, and two palette entries blink with the
 // frame parity and with the countdown.
 #include "game/backgrounds/kr_depth_list.h"
+#include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 using namespace kr;
 
-constexpr uint32_t FRAME_PARITY = 0x40009E;
 constexpr uint32_t NEW_PRESSES_1 = 0x40009C;  // player 1, 0 on the frame pressed
 constexpr uint8_t BUTTON_2 = 0x20;
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/system/kr_game_globals.h"
 #include "game/system/kr_serial.h"
 #include "native/kr_helpers.h"
 
 namespace kr::coins {
 
-inline constexpr uint32_t GAME_FLAGS = 0x4022E4;
 inline constexpr uint32_t CREDITS = 0x402264;
 inline constexpr uint16_t MAX_CREDITS = 9;
 inline constexpr uint32_t SWITCH_WORD = 0x402274, PREVIOUS_SWITCH_WORD = 0x402276;

@@ -13,7 +13,6 @@
 
 namespace kr::players {
 
-using coins::GAME_FLAGS;
 inline constexpr uint8_t GAME_IN_PLAY = 0x80;
 inline constexpr uint32_t NO_PROMPT = 0x402308;  // bit 7: no prompt and no start
 inline constexpr uint8_t NO_PROMPT_BIT = 0x80;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 
 namespace kr::sound {
@@ -30,7 +31,6 @@ inline constexpr uint32_t RESTART = 0x4000A4;
 inline constexpr uint32_t RESTART_TIMER = 0x4000A6;
 // The request gate: sound in play, or outside play when the operator option
 // and the run-time gate both allow it.
-inline constexpr uint32_t GAME_FLAGS = 0x4022E4;  // bit 7: a game is in play
 inline constexpr uint32_t ATTRACT_SOUND = 0x4022B0, ATTRACT_SOUND_GATE = 0x402309;
 inline constexpr uint32_t PLAY_HANDLERS = 0x0B568E;
 inline constexpr uint32_t STOP_HANDLERS = 0x0B580A;
