@@ -28,10 +28,8 @@ int Kr_02845C(q7mem_t *board, tvn_ctx_t *ctx) {
   wr32(board, s + LASER_DEFINITION, LASER_ITEM_DEFINITION);
   wr16(board, s + FRAME_COUNT, FRAMES);
   bool placed;
-  KR_TRY(placed_by_depth(board, ctx, placed));
+  KR_TRY(place_for_launch(board, ctx, placed));
   if (!placed) return 0;
-  wr32(board, s + SPIN, 0);
-  wr32(board, s + SPIN_SPEED, LAUNCH_SPIN);
   set_field(board, s, VEL_X, field(board, s, POS_X) < int32_t(rd32(board, camera::X)) ? START_SPEED : -START_SPEED);
   set_field(board, s, VEL_Y, (AIM_Y - field(board, s, POS_Y)) >> 6);
   wr32(board, s + ROUTINE, ROUTINE_EACH_FRAME);
@@ -39,7 +37,7 @@ int Kr_02845C(q7mem_t *board, tvn_ctx_t *ctx) {
     bool touch;
     KR_TRY(touched(board, ctx, s, touch));
     for (const pickup &p : PICKUPS)
-      if (ctx->d[0] == p.touched_by) {
+      if (touch && ctx->d[0] == p.touched_by) {
         KR_TRY(call(board, ctx, RETURN_UNREAD, p.award));
         KR_TRY(call(board, ctx, RETURN_UNREAD, p.power_up));
         free_slot(board, s);

@@ -25,6 +25,17 @@ inline int placed_by_depth(q7mem_t *m, tvn_ctx_t *c, bool &placed) {
   return 0;
 }
 
+// The depth step, then, for an item it placed, the spin from its launch
+// speed.
+inline int place_for_launch(q7mem_t *m, tvn_ctx_t *c, bool &placed) {
+  KR_TRY(placed_by_depth(m, c, placed));
+  if (placed) {
+    wr32(m, c->a[4] + SPIN, 0);
+    wr32(m, c->a[4] + SPIN_SPEED, LAUNCH_SPIN);
+  }
+  return 0;
+}
+
 // 16 to 31 steps off the direction away from the target.
 inline uint8_t launch_turn(uint8_t random) { return random & 0x80 ? (random & 15) | 0x90 : 112 - (random & 15); }
 
@@ -32,10 +43,8 @@ inline int launch_ordinary(q7mem_t *m, tvn_ctx_t *c, uint32_t definition) {
   const uint32_t s = c->a[4];
   wr32(m, s + DEFINITION, definition);
   bool placed;
-  KR_TRY(placed_by_depth(m, c, placed));
+  KR_TRY(place_for_launch(m, c, placed));
   if (!placed) return 0;
-  wr32(m, s + SPIN, 0);
-  wr32(m, s + SPIN_SPEED, LAUNCH_SPIN);
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_02808E));
   const uint8_t h = uint8_t(c->d[2] + launch_turn(rd8(m, RANDOM_BYTE)));
   const int32_t cs = angles::cosine(m, h), sn = angles::sine(m, h);
