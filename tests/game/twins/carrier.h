@@ -17,4 +17,30 @@
 #define BREAK_FLASH 0x000C02EA
 #define CARRIER_COLOUR 8
 
+/* The flight's fields. */
+#define POS_Z 16
+#define VEL_X 24
+#define VEL_Z 32
+#define SCREEN_Y 38
+#define HALF_WIDTH 40  /* long */
+#define HALF_HEIGHT 44 /* long */
+#define HIT_POINTS 54
+#define HIT_FLASH 58
+#define ITEM_CARRIED 64 /* byte: the item type */
+#define ITEM_FRAMES 98  /* word */
+#define ITEM_FRAME_ACC 100 /* long, its high word the frame */
+#define ITEM_EMITTER 104
+#define ITEM_SPRITE 108
+#define SWAY_CENTRE 112
+#define SWAY_PHASE 116 /* byte */
+#define CARRIER_FLIGHT 0x00028758
+#define CARRIER_BREAK_UP 0x00028894
+#define CARRIER_BODIES 0x0002890C /* 16 longs by frame */
+#define CARRIED_EMITTER 0x0002CE84
+#define HIT_COLOUR 2
+#define START_HIT_POINTS 47
+#define START_Y 0x11000
+#define START_HALF_WIDTH 4864
+#define START_HALF_HEIGHT 2560
+
 #endif

@@ -31,6 +31,16 @@ inline uint32_t written32(const TwinCase &c, uint32_t addr) {
   return v;
 }
 
+// Every plane names one of the four layers (the others are the game's
+// own): a place moved after the plane emitters' case may lie in front of
+// any of them.
+inline void four_layers(TwinCase &c) {
+  for (uint32_t i = 0; i < 6; i++) {
+    uint32_t layer = PLANES + PLANE_BYTES * i + 4;
+    c.ram16(layer, uint16_t((written32(c, layer) >> 16) & 3));
+  }
+}
+
 // A depth: on the plane, the worked 600 and 540, the snapping band's edges,
 // any near the plane.
 inline uint32_t depth(TwinRng &rng) {
@@ -57,12 +67,7 @@ inline void item(TwinCase &c, TwinRng &rng, uint32_t slot, uint32_t routine) {
   if (rng.one_in(2)) c.ram32(slot + ITEM_X, camera + place(rng, 240));
   if (rng.one_in(2)) c.ram32(slot + ITEM_Y, place(rng, 330));
   c.ram32(slot + ITEM_Z, depth(rng));
-  // The new depth may lie in front of any plane: each names one of the
-  // four layers (the others are the game's own).
-  for (uint32_t i = 0; i < 6; i++) {
-    uint32_t layer = PLANES + PLANE_BYTES * i + 4;
-    c.ram16(layer, uint16_t((written32(c, layer) >> 16) & 3));
-  }
+  four_layers(c);
   for (uint32_t f : {ITEM_VX, ITEM_VY, ITEM_TARGET_VX, ITEM_TARGET_VY})
     c.ram32(slot + f, uint32_t(rng.range(-0x800, 0x800)));
   c.ram32(slot + ITEM_SPIN, uint32_t(rng.range(0, 0x20000)));

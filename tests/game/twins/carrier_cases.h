@@ -1,0 +1,59 @@
+// Cases of the item carrier: its sway and descent about the low flight's
+// edge, the shots around its box (destroyed or not, its hit flash at each
+// value), each item type dropped into slots free or taken, its body, ground
+// image and carried item drawn into lists near full, and the screen's edge.
+#pragma once
+
+#include "tests/game/twins/awards_cases.h"
+#include "tests/game/twins/carrier.h"
+#include "tests/game/twins/ground_cases.h"
+#include "tests/game/twins/hitbox_cases.h"
+#include "tests/game/twins/item_frames_cases.h"
+#include "tests/game/twins/trig.h"
+
+namespace carrier_cases {
+
+constexpr uint32_t CARRIER = hitbox_cases::OBJECT;
+
+// The carrier in flight at a4 and everything its frame reads.
+inline void flight(TwinCase &c, TwinRng &rng) {
+  ground_cases::plane_record(c, rng, CARRIER, POS_X, true);
+  item_frames_cases::four_layers(c);
+  const uint32_t x = item_frames_cases::written32(c, CARRIER + POS_X);
+  c.ram16(CARRIER + OBJECT_TYPE, uint16_t(1 + rng.below(0xFFFF)));
+  c.ram32(CARRIER + SWAY_CENTRE, x);
+  c.ram8(CARRIER + SWAY_PHASE, uint8_t(rng.next()));
+  static constexpr int32_t HEIGHTS[] = {-0xA000, -0x9FFF, -0xA001, START_Y};
+  int32_t y = rng.one_in(3) ? rng.pick(HEIGHTS) : int32_t(item_frames_cases::written32(c, CARRIER + POS_Y));
+  c.ram32(CARRIER + POS_Y, uint32_t(y));
+  c.ram32(CARRIER + VEL_Y, uint32_t(rng.range(-0x900, 0x100)));
+  trig::table(c, rng);
+  int32_t w = rng.one_in(2) ? START_HALF_WIDTH : rng.range(0, 0x1800);
+  int32_t h = rng.one_in(2) ? START_HALF_HEIGHT : rng.range(0, 0x1800);
+  c.ram32(CARRIER + HALF_WIDTH, uint32_t(w));
+  c.ram32(CARRIER + HALF_HEIGHT, uint32_t(h));
+  int32_t cx = int32_t(x), reach = 0x1000;
+  bullet_cases::Box b = {{cx - w - reach, cx + w + reach, y - h - reach, y + h + reach}};
+  hitbox_cases::table(c, rng, b);
+  hitbox_cases::targetable(c, rng);
+  static constexpr uint16_t POINTS[] = {START_HIT_POINTS, 0, 1, 0x30, 0x7FFF};
+  c.ram16(CARRIER + HIT_POINTS, rng.one_in(2) ? rng.pick(POINTS) : uint16_t(rng.below(60)));
+  static constexpr uint16_t FLASHES[] = {0xFFFF, 0, 1, 2, 0x7FFF, 0x8000};
+  c.ram16(CARRIER + HIT_FLASH, rng.pick(FLASHES));
+  c.ram16(CARRIER + CARRIER_ANIMATION, uint16_t(rng.one_in(3) ? rng.next() : rng.below(32)));
+  for (uint32_t i = 0; i < 16; i++) c.rom32(CARRIER_BODIES + 4 * i, rng.next());
+  emitter_cases::list(c, rng, FLAT_LIST_C, FLAT_LIST_C_END);
+  c.ram32(CARRIER + ITEM_EMITTER, CARRIED_EMITTER);
+  c.ram32(CARRIER + ITEM_SPRITE, rng.next());
+  c.ram16(CARRIER + ITEM_FRAMES, uint16_t(rng.below(9)));
+  c.ram32(CARRIER + ITEM_FRAME_ACC, uint32_t(rng.below(10)) << 16 | rng.below(0x10000));
+  c.ram8(0x40230A, uint8_t(rng.one_in(6) ? 0x80 | rng.next() : rng.below(0x80)));
+  c.ram8(CARRIER + ITEM_CARRIED, uint8_t(rng.below(5)));
+  items_cases::slots(c, rng);
+  items_cases::routines(c, rng);
+  direction_tables(c, rng, {0xAFFE, 0xB1DC, 0xB3F2, 0xB5EE, 0xB804});
+  awards_cases::scores(c, rng);
+  c.ram16(CARRIER + CARRIER_SPREAD, uint16_t(rng.next()));
+}
+
+}  // namespace carrier_cases
