@@ -93,9 +93,7 @@ int main() {
   m68k_set_instr_hook_callback(stop_at_return);
   m68k_set_instr_hook_filter(stop_at_return, return_bit, TW_RETURN + 2);
 
-  // The dispatcher alone: a "routine" that is the return itself.
   TwinCase none{};
-  double dispatch = interpreted_ns(b, TW_RETURN, none, 0);
   double clock = clock_ns();
 
   std::printf("%-10s %6s %16s %12s %8s\n", "routine", "cases", "interpreted ns", "native ns", "ratio");
@@ -107,11 +105,15 @@ int main() {
     tvn_native_fn fn = wrapper_of(tvn_twin_addresses[k]);
     if (!twin || !fn) continue;
     int n = std::min(CASES, twin->cases);
+    // The dispatcher alone (a "routine" that is the return itself), timed
+    // beside each routine: the host's clock speed drifts over the run, and
+    // a short routine's time is not much more than the dispatcher's.
+    double dispatch = interpreted_ns(b, TW_RETURN, none, 0);
     double interp = 0, native = 0;
     for (int i = 0; i < n; i++) {
       TwinCase c = twin_case(*twin, i);
       uint64_t seed = twin_seed(twin->addr, i);
-      interp += std::max(interpreted_ns(b, twin->addr, c, seed) - dispatch, 0.0);
+      interp += std::max(interpreted_ns(b, twin->addr, c, seed) - dispatch, 1.0);
       native += std::max(native_ns(b, fn, twin->addr, c, seed) - clock, 1.0);
     }
     double ratio = interp / native;
