@@ -43,4 +43,8 @@
 #define START_HALF_WIDTH 4864
 #define START_HALF_HEIGHT 2560
 
+/* The start's. */
+#define CARRIER_ROWS 0x00028656 /* 12 bytes by item type: definition, emitter, frame count (low word) */
+#define START_VY (-2016)
+
 #endif

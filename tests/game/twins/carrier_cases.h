@@ -56,4 +56,40 @@ inline void flight(TwinCase &c, TwinRng &rng) {
   c.ram16(CARRIER + CARRIER_SPREAD, uint16_t(rng.next()));
 }
 
+// The carrier's start: its random long's bytes giving offsets near either
+// targetable player's screen x or far from it (all four refused now and
+// then: the last one taken), either player or both or none targetable,
+// the item types whose ROM rows lie before the routine, then the flight's
+// first frame.
+inline void start(TwinCase &c, TwinRng &rng) {
+  flight(c, rng);
+  c.ram8(PLAYERS_TARGETABLE, uint8_t(rng.one_in(6) ? rng.next() : rng.below(4)));
+  const bool edge = rng.one_in(4);
+  int16_t px[2];
+  for (int p = 0; p < 2; p++) {
+    px[p] = edge ? int16_t(p ? 30 : -30) : int16_t(rng.one_in(8) ? rng.next() : uint32_t(rng.range(-110, 110)));
+    c.ram16((p ? PLAYER_2 : PLAYER_1) + PLAYER_SCREEN_X, uint16_t(px[p]));
+  }
+  uint32_t r = 0;
+  for (int i = 0; i < 4; i++) {
+    uint32_t b = rng.next() & 0xFF;
+    if (rng.one_in(2)) {
+      // An offset at a player's distance of 40 or 41, or on it.
+      static constexpr int32_t NEAR[] = {-41, -40, 0, 40, 41, -39, 39};
+      int32_t l = px[rng.below(2)] + rng.pick(NEAR);
+      b = (uint32_t(l + 64) & 0x7F) | (rng.next() & 0x80);
+    }
+    r = r << 8 | b;
+  }
+  c.ram32(0x004000F6, r);
+  uint8_t type = uint8_t(rng.below(4));
+  c.ram8(CARRIER + ITEM_CARRIED, type);
+  for (uint32_t t = 0; t < 4; t++) {
+    uint32_t row = CARRIER_ROWS + 12 * t;
+    c.rom32(row, rng.next());
+    c.rom32(row + 4, CARRIED_EMITTER);
+    c.rom32(row + 8, uint32_t(rng.next() & 0xFFFF0000) | rng.below(9));
+  }
+}
+
 }  // namespace carrier_cases

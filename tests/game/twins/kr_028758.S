@@ -104,8 +104,10 @@ body:	move.w	CARRIER_ANIMATION(%a4),%d5
 	sub.l	CAMERA_X,%d0
 	asr.l	#8,%d0
 	asr.l	#8,%d1
+	movem.l	%d6-%d7,-(%sp)		| the emitter keeps them
 	moveq	#0,%d6
 	FLAT_REQUEST FLAT_LIST_C, FLAT_LIST_C_END, DRAW_ONE_FRAME
+	movem.l	(%sp)+,%d6-%d7
 leave:	move.w	SCREEN_Y(%a4),%d0
 	addi.w	#SCREEN_REACH,%d0
 	cmpi.w	#2 * SCREEN_REACH,%d0

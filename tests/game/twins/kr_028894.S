@@ -28,16 +28,16 @@ breakup:
 	addq.w	#1,%d5
 	andi.w	#7,%d5
 	move.w	%d5,CARRIER_ANIMATION(%a4)
-	moveq	#0,%d6
-	move.w	%d4,%d6
-	lsl.l	#5,%d6			| the halves sit 32 s either side
+	moveq	#0,%d2
+	move.w	%d4,%d2
+	lsl.l	#5,%d2			| the halves sit 32 s either side
 	move.l	POS_X(%a4),%d0
-	sub.l	%d6,%d0
+	sub.l	%d2,%d0
 	move.l	POS_Y(%a4),%d1
 	lea	HALF_LEFT,%a0
 	FLAT_APPEND FLAT_LIST_C, FLAT_LIST_C_END, d4, DRAW_AXIS_ZOOMED_FRAME
 	move.l	POS_X(%a4),%d0
-	add.l	%d6,%d0
+	add.l	%d2,%d0
 	move.l	POS_Y(%a4),%d1
 	lea	HALF_RIGHT,%a0
 	FLAT_APPEND FLAT_LIST_C, FLAT_LIST_C_END, d4, DRAW_AXIS_ZOOMED_FRAME
