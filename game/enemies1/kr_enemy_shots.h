@@ -57,6 +57,7 @@ inline constexpr uint32_t SPRITE = 0xC062C, FLASH_SPRITE = 0xC0598, FLASH_FRAME_
 inline constexpr uint32_t HALF_SIZE = 3072;
 }  // namespace box
 
+// The shots test the cancel word's high byte.
 inline bool cancelled(q7mem_t *m) { return rd8(m, ENEMY_SHOT_CANCEL) != 0; }
 
 // Removed once the emitter's screen position D0.w/D1.w leaves the window
