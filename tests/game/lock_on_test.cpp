@@ -472,6 +472,29 @@ TEST(LockOn, OnlyALaserThatStruckForThePlayerScores) {
   }
 }
 
+// One player's lasers: every locked laser is released, and only the first
+// that struck for the credited player pays.
+TEST(LockOn, OnePlayersMaskPaysItsFirstStrikeAndReleasesTheRest) {
+  RoutineBoard b;
+  score_board(b);
+  b.poke8(AREA, 0x16);  // lasers 1, 2 and 4
+  const uint16_t strikes[] = {0x4000, 0, 0x4000, 0x4000, 0x4000};
+  for (unsigned k = 0; k < 5; k++) {
+    b.poke16(laser(0, k) + 72, strikes[k]);
+    b.poke16(laser(0, k) + 76, 0);
+    b.poke8(laser(0, k) + 74, 0);
+  }
+  tvn_ctx_t c = b.context(0x0308E4);
+  c.a[0] = AREA;
+  c.a[1] = laser(0, 0);
+  c.d[0] = 0x500;
+  c.d[1] = 0x4000;
+  ASSERT_EQ(b.call(Kr_0308E4, c).rc, 0);
+  EXPECT_EQ(b.peek32(0x4022EA), 0x500u) << "laser 2 alone pays";
+  for (unsigned k = 0; k < 5; k++) EXPECT_EQ(b.peek8(laser(0, k) + 74), (0x16 >> k & 1) ? 0xFF : 0) << k;
+  EXPECT_EQ(c.a[1], laser(0, 8)) << "past the last laser";
+}
+
 TEST(LockOn, EachPlayerIsScoredWithItsOwnCredit) {
   RoutineBoard b;
   score_board(b);
