@@ -7,8 +7,10 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/child_spawners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/curved_beam_test.cpp
@@ -18,6 +20,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
