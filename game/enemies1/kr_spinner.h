@@ -46,6 +46,18 @@ inline int16_t word_at(q7mem_t *m, uint32_t a) { return int16_t(rd16(m, a)); }
 inline uint8_t heading_byte(q7mem_t *m, uint32_t rec) { return rd8(m, rec + HEADING); }
 inline uint8_t variant(q7mem_t *m, uint32_t rec) { return rd8(m, rec + VARIANT); }
 
+// The direction and distance from the spinner to the player record t.
+inline int aim_at(q7mem_t *m, tvn_ctx_t *c, uint32_t rec, uint32_t t) {
+  c->d[0] = rd32(m, rec + POS_X);
+  c->d[1] = rd32(m, rec + POS_Y);
+  c->d[2] = rd32(m, t + POS_X);
+  c->d[3] = rd32(m, t + POS_Y);
+  KR_TRY(call(m, c, RETURN_UNREAD, Kr_00A6C2));
+  wr8(m, rec + AIM, uint8_t(c->d[0]));
+  wr16(m, rec + AIM_DISTANCE, uint16_t(c->d[1]));
+  return 0;
+}
+
 // The heading turned toward the heading byte `to` by at most step.
 inline int turn_toward(q7mem_t *m, tvn_ctx_t *c, uint8_t to, uint16_t step) {
   b(c->d[2]) = to;

@@ -23,18 +23,11 @@ inline int refresh_aim(q7mem_t *m, tvn_ctx_t *c, uint32_t rec) {
   wr8(m, rec + AIM_TICK, tick);
   const uint32_t t = rd32(m, rec + TARGET);
   if (tick != 0 || rd8(m, t + player::NO_LOCK) != 0) return 0;
-  c->d[0] = rd32(m, rec + POS_X);
-  c->d[1] = rd32(m, rec + POS_Y);
-  c->d[2] = rd32(m, t + POS_X);
-  c->d[3] = rd32(m, t + POS_Y);
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_00A6C2));
-  wr8(m, rec + AIM, uint8_t(c->d[0]));
-  wr16(m, rec + AIM_DISTANCE, uint16_t(c->d[1]));
-  return 0;
+  return aim_at(m, c, rec, t);
 }
 
 // Whether the shots or a player's body destroyed it.
-inline bool damaged_to_death(q7mem_t *m, tvn_ctx_t *c, uint32_t rec) {
+inline bool damaged_to_death(q7mem_t *m, const tvn_ctx_t *c, uint32_t rec) {
   if (uint16_t(c->d[0]) != 0) return true;
   if (uint16_t(c->d[1]) == 0) return false;
   const int16_t left = int16_t(rd16(m, rec + HIT_POINTS) - (uint16_t(c->d[1]) & hits::AMOUNT));
