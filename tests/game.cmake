@@ -7,8 +7,10 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/child_spawners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/curved_beam_test.cpp
@@ -18,8 +20,10 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/ground_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_emergence_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
@@ -65,6 +69,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ship_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/spinner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tallies_test.cpp
