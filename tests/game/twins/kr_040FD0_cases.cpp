@@ -1,0 +1,4 @@
+// The ground carrier's leave: see ground_carrier_cases.h.
+#include "tests/game/twins/ground_carrier_cases.h"
+
+TWIN_CASES(040FD0, 300) { ground_carrier_cases::carrier(c, rng, ground_carrier_cases::speed(rng)); }
