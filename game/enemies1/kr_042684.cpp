@@ -29,14 +29,18 @@ void add_velocity(q7mem_t *m, uint32_t rec, uint32_t x_field, uint32_t y_field) 
 uint32_t tip_x(q7mem_t *m, uint32_t rec) { return rd32(m, rec + POS_X) + rd32(m, rec + REACH_X); }
 uint32_t tip_y(q7mem_t *m, uint32_t rec) { return rd32(m, rec + POS_Y) + rd32(m, rec + REACH_Y); }
 
-// Both sounds stopped, the second call on the code word the first left.
-// Whether both stop handlers are carried is known before the first packet.
+// Both sounds stopped, the second call on the code word the first left,
+// carrying on from the ring index the first one stored. Whether both stop
+// handlers are carried is known before the first packet.
 int stop_sounds(q7mem_t *m, tvn_ctx_t *c) {
   if (!sound::stop_covered(m, STOPPED_FIRST) || !sound::stop_covered(m, STOPPED_SECOND)) return -1;
+  uint16_t index = rd16(m, sound::RING_INDEX);
   push16(m, c, STOPPED_FIRST);
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_0B57D2));
+  push32(m, c, RETURN_UNREAD);
+  KR_TRY(sound::sKr_0B57D2(m, c, index));
   wr16(m, c->a[7], STOPPED_SECOND);
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_0B57D2));
+  push32(m, c, RETURN_UNREAD);
+  KR_TRY(sound::sKr_0B57D2(m, c, index));
   c->a[7] += 2;
   return 0;
 }
