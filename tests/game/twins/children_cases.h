@@ -208,8 +208,16 @@ inline void beam(TwinCase &c, TwinRng &rng) {
   trig::table(c, rng);
   direction_tables(c, rng, {0xB804});
   sound::ring_index(c, rng);
-  sound::stop_code(c, rng, BM_HUM);
+  // The first stop sends nothing, whichever handler its kind names: a
+  // verified native run holds its ring index back, so the second would
+  // start from the index before the first.
+  const uint32_t hum = sound::entry(c, rng, BM_HUM, STOP_NOTHING, SOUND_STOP_HANDLERS);
+  const uint8_t group = uint8_t(1 + rng.below(4)), voice = uint8_t(1 + rng.below(8));
+  const uint8_t names[] = {group, uint8_t(rng.next()), voice, uint8_t(rng.next())};
+  for (uint32_t i = 0; i < 4; i++) c.rom8(hum + i, names[i]);
   sound::stop_code(c, rng, BM_BUZZ);
+  c.ram8(SOUND_CHANNEL_FLAGS + group, 0);
+  c.ram8(SOUND_VOICE_BUSY - 1 + (group - 1) * 8 + voice, 0);
   c.sr = uint16_t(0x2700 | rng.below(32));
 }
 

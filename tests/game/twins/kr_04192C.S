@@ -18,13 +18,7 @@ body:	tst.w	SP_CHASE_TIMER(%a4)
 	movea.l	SP_TARGET(%a4),%a1
 	tst.b	PLAYER_NO_LOCK(%a1)
 	bne.s	1f
-	move.l	OBJ_POS_X(%a4),%d0
-	move.l	OBJ_POS_Y(%a4),%d1
-	move.l	OBJ_POS_X(%a1),%d2
-	move.l	OBJ_POS_Y(%a1),%d3
-	jsr	AIM_AT
-	move.b	%d0,SP_AIM(%a4)
-	move.w	%d1,SP_AIM_DISTANCE(%a4)
+	AIM_AT_PLAYER
 1:	jsr	DAMAGE_TEST
 	tst.w	%d0
 	bne	destroyed

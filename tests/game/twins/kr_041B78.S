@@ -1,7 +1,7 @@
 | The spinner's target and aim (a4): with both players in play the only
 | targetable one, else the nearer (player 2 at equal distances); with one
 | in play player 2 unless it cannot be locked on. Keeps d0-d3 and a1.
-#include "spinner.h"
+#include "spinner.inc"
 
 .macro	PLAYER_XY player
 	move.l	\player + OBJ_POS_X,%d2
@@ -38,12 +38,6 @@ both:	btst	#1,PLAYERS_TARGETABLE
 	ble.s	aim_at
 first:	lea	PLAYER_1,%a1
 aim_at:	move.l	%a1,SP_TARGET(%a4)
-	move.l	OBJ_POS_X(%a4),%d0
-	move.l	OBJ_POS_Y(%a4),%d1
-	move.l	OBJ_POS_X(%a1),%d2
-	move.l	OBJ_POS_Y(%a1),%d3
-	jsr	AIM_AT
-	move.b	%d0,SP_AIM(%a4)
-	move.w	%d1,SP_AIM_DISTANCE(%a4)
+	AIM_AT_PLAYER
 	movem.l	(%sp)+,%d0-%d3/%a1
 	rts
