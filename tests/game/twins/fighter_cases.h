@@ -96,12 +96,7 @@ inline void volley_world(TwinCase &c, TwinRng &rng) {
   homing_cases::direction_lookups(c, rng);
   firing_cases::pool(c, rng);
   c.ram16(SHOT_CANCEL, rng.one_in(8) ? 1 : 0);
-  sprite_cases::Rom rom(c);
-  uint32_t tile = rom.take(2);
-  c.rom16(tile, uint16_t(rng.next()));
-  c.rom32(BULLET_ROWS, rng.next());
-  c.rom32(BULLET_ROWS + 4, rng.next());
-  c.rom32(BULLET_ROWS + 8, tile);
+  firing_cases::type_row(c, rng, 0);
   for (uint32_t i = 0; i < 64; i++) c.rom16(BULLET_SPEEDS + 2 * i, uint16_t(rng.below(0x800)));
   for (uint32_t i = 0; i < 64; i++) c.rom16(SF_VOLLEY_ANGLES + 2 * i, uint16_t(rng.next()));
 }
