@@ -102,6 +102,18 @@ inline void quiet_flyer(RoutineBoard &b, int16_t sx = 0, int16_t sy = 0) {
   flyer_at(b, sx, sy);
 }
 
+// The record at rest, drawn last frame at the screen centre, unhurt with
+// `hit_points` and no spawn parameter.
+inline void at_rest(RoutineBoard &b, uint16_t hit_points) {
+  b.poke32(VEL_X, 0);
+  b.poke32(VEL_Y, 0);
+  b.poke32(VEL_Z, 0);
+  b.poke16(SCREEN_X, 0);
+  b.poke16(SCREEN_Y, 0);
+  b.poke16(HIT_POINTS, hit_points);
+  b.poke32(SPAWN, 0);
+}
+
 // The effect sprite's record: mode 2 (its frame number the caller's D5)
 // through the depth emitter unless given.
 inline void effect_record(RoutineBoard &b, uint16_t mode = 2, uint32_t emitter = DEPTH_EMITTER) {

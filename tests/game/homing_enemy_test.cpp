@@ -26,20 +26,10 @@ constexpr uint32_t DISTANCE_BYTE = 0xB9E1;
 // A homing enemy in flight at the camera, heading 0 and aiming at 0x40,
 // at rest, its target player 2 on top of it, no aim refresh this frame.
 void flying(RoutineBoard &b) {
-  gun_flyer::quiet_world(b);
+  gun_flyer::quiet_flyer(b);
+  gun_flyer::at_rest(b, 8);
   b.poke16(TYPE, 26);
-  b.poke16(H + 2, 1);  // the odd word keeps it off the ground layer
-  b.poke32(POS_X, CAMERA);
-  b.poke32(POS_Y, 0);
-  b.poke32(H + 16, 0);
-  b.poke32(VEL_X, 0);
-  b.poke32(VEL_Y, 0);
-  b.poke16(SCREEN_X, 0);
-  b.poke16(SCREEN_Y, 0);
-  b.poke16(HIT_POINTS, 8);
   b.poke16(HEADING, 0);
-  b.poke16(HIT_FLASH, 0xFFFF);
-  b.poke32(SPAWN, 0);
   b.poke16(ATTR, 24);
   b.poke16(EFFECT_STEP, 0xFFFF);
   b.poke32(TARGET, PLAYER_2);

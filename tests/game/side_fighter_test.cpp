@@ -36,14 +36,8 @@ constexpr uint32_t BULLETS = 0x40E220, BULLET = 36, RNG_WORD = 0x4000F8;
 void fighter(RoutineBoard &b) {
   gun_flyer::quiet_flyer(b);
   gun_flyer::effect_record(b);
+  gun_flyer::at_rest(b, 8);
   b.poke16(TYPE, 5);
-  b.poke16(SCREEN_X, 0);
-  b.poke16(SCREEN_Y, 0);
-  b.poke32(VEL_X, 0);
-  b.poke32(VEL_Y, 0);
-  b.poke32(VEL_Z, 0);
-  b.poke16(HIT_POINTS, 8);
-  b.poke32(SPAWN, 0);
   b.poke16(ATTR, 44);
   b.poke16(COURSE, 0x4000);
   b.poke16(BANK, 0);
