@@ -7,6 +7,7 @@
 
 #include "game/objects/kr_angles.h"
 #include "game/objects/kr_object_record.h"
+#include "game/objects/kr_turn.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -70,16 +71,9 @@ inline void ease(q7mem_t *m, uint32_t rec, uint32_t f, int32_t target, unsigned 
 // word, in 64ths.
 inline int32_t along(int16_t t, uint16_t speed) { return (int32_t(int8_t(t >> 8)) * int16_t(speed)) >> 6; }
 
-// heading turned toward the direction byte by at most step, through the
-// turn of a register angle.
+// heading turned toward the direction byte by at most step.
 inline int turn(q7mem_t *m, tvn_ctx_t *c, uint8_t direction, uint16_t step) {
-  const uint32_t rec = c->a[4];
-  w(c->d[0]) = rd16(m, rec + HEADING);
-  w(c->d[1]) = step;
-  b(c->d[2]) = direction;
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_03A982));
-  wr16(m, rec + HEADING, uint16_t(c->d[0]));
-  return 0;
+  return kr::turn::field_toward(m, c, HEADING, direction, step, RETURN_UNREAD);
 }
 
 // 0x040942: both velocities eased by 1/32 toward the speed D2.w along the

@@ -26,20 +26,10 @@ constexpr uint32_t DISTANCE_BYTE = 0xB9E1;
 // A homing enemy in flight at the camera, heading 0 and aiming at 0x40,
 // at rest, its target player 2 on top of it, no aim refresh this frame.
 void flying(RoutineBoard &b) {
-  gun_flyer::quiet_world(b);
+  gun_flyer::quiet_flyer(b);
+  gun_flyer::at_rest(b, 8);
   b.poke16(TYPE, 26);
-  b.poke16(H + 2, 1);  // the odd word keeps it off the ground layer
-  b.poke32(POS_X, CAMERA);
-  b.poke32(POS_Y, 0);
-  b.poke32(H + 16, 0);
-  b.poke32(VEL_X, 0);
-  b.poke32(VEL_Y, 0);
-  b.poke16(SCREEN_X, 0);
-  b.poke16(SCREEN_Y, 0);
-  b.poke16(HIT_POINTS, 8);
   b.poke16(HEADING, 0);
-  b.poke16(HIT_FLASH, 0xFFFF);
-  b.poke32(SPAWN, 0);
   b.poke16(ATTR, 24);
   b.poke16(EFFECT_STEP, 0xFFFF);
   b.poke32(TARGET, PLAYER_2);
@@ -293,20 +283,7 @@ TEST(HomingEnemy, ShotDamageFlashesAndAKillGivesUp) {
     flying(b);
     b.poke8(HOLD, 5);
     b.poke16(HIT_FLASH, uint16_t(k.flash));
-    b.poke8(gun_flyer::TARGETABLE, 1);
-    // One shot over the whole screen.
-    const uint32_t e = gun_flyer::SHOT_TABLE;
-    b.poke16(gun_flyer::SHOT_COUNT, 0);
-    b.poke32(e + 0, uint32_t(-0x100000));
-    b.poke32(e + 4, 0x100000);
-    b.poke32(e + 8, CAMERA - 0x100000);
-    b.poke32(e + 12, CAMERA + 0x100000);
-    b.poke16(e + 16, 0);
-    b.poke16(e + 18, k.damage);
-    b.poke32(e + 28, 0x404400);
-    b.poke8(0x404400, 3);
-    b.poke32(PLAYER_1 + 64, 0x7FFFFFFF);  // no body contact
-    b.poke32(PLAYER_1 + 68, 0x7FFFFFFF);
+    gun_flyer::shot_everywhere(b, k.damage);
     ASSERT_EQ(fly(b), k.rc);
     if (k.rc < 0) continue;
     EXPECT_EQ(int16_t(b.peek16(HIT_POINTS)), k.hp_after);
