@@ -19,6 +19,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/enemy_generators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
@@ -31,6 +32,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/homing_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
@@ -64,6 +66,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/score_popups_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/side_fighter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp

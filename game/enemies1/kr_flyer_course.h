@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/enemies1/kr_gun_flyer.h"
+#include "game/objects/kr_turn.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -17,13 +18,7 @@ using namespace kr::gun_flyer;
 // The 16-bit angle at `field` turned toward the direction byte `toward` by
 // at most `step`.
 inline int turn(q7mem_t *m, tvn_ctx_t *c, uint32_t field, uint8_t toward, uint16_t step, uint32_t ret) {
-  const uint32_t rec = c->a[4];
-  w(c->d[0]) = rd16(m, rec + field);
-  w(c->d[1]) = step;
-  b(c->d[2]) = toward;
-  KR_TRY(call(m, c, ret, Kr_03A982));
-  wr16(m, rec + field, uint16_t(c->d[0]));
-  return 0;
+  return kr::turn::field_toward(m, c, field, toward, step, ret);
 }
 
 // The heading turned toward gf_course.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "native/kr_helpers.h"
+#include "native/kr_routines.h"
 
 namespace kr::turn {
 
@@ -28,6 +29,19 @@ inline uint16_t toward(tvn_ctx_t *c, uint16_t angle) {
   const uint16_t h = Half == half::arithmetic ? uint16_t(int16_t(gap) >> 1) : uint16_t(gap >> 1);
   w(c->d[3]) = h;
   return uint16_t(angle - (step >= h ? h : step));
+}
+
+// The 16-bit angle in the current object's field (A4 + field) turned
+// toward the direction byte by at most step, through the register turn
+// 0x03A982 called with the return address ret.
+inline int field_toward(q7mem_t *m, tvn_ctx_t *c, uint32_t field, uint8_t toward, uint16_t step, uint32_t ret) {
+  const uint32_t at = c->a[4] + field;
+  w(c->d[0]) = rd16(m, at);
+  w(c->d[1]) = step;
+  b(c->d[2]) = toward;
+  KR_TRY(call(m, c, ret, Kr_03A982));
+  wr16(m, at, uint16_t(c->d[0]));
+  return 0;
 }
 
 }  // namespace kr::turn

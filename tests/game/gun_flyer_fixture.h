@@ -56,6 +56,23 @@ inline void quiet_world(RoutineBoard &b) {
   b.poke16(DIFFICULTY, 0);
 }
 
+// One player shot over the whole screen around the camera, its damage word
+// `damage`, with player 1 targetable and nowhere near the box.
+inline void shot_everywhere(RoutineBoard &b, uint16_t damage) {
+  b.poke8(TARGETABLE, 1);
+  b.poke16(SHOT_COUNT, 0);
+  b.poke32(SHOT_TABLE + 0, uint32_t(-0x100000));
+  b.poke32(SHOT_TABLE + 4, 0x100000);
+  b.poke32(SHOT_TABLE + 8, CAMERA - 0x100000);
+  b.poke32(SHOT_TABLE + 12, CAMERA + 0x100000);
+  b.poke16(SHOT_TABLE + 16, 0);  // one beam
+  b.poke16(SHOT_TABLE + 18, damage);
+  b.poke32(SHOT_TABLE + 28, 0x404400);  // its flags: both sides may hit
+  b.poke8(0x404400, 3);
+  b.poke32(PLAYER_1 + 64, 0x7FFFFFFF);  // body_box
+  b.poke32(PLAYER_1 + 68, 0x7FFFFFFF);
+}
+
 // The flyer whose sprites, flat or at depth 0, land at (sx, sy).
 inline void flyer_at(RoutineBoard &b, int16_t sx, int16_t sy) {
   b.poke16(TYPE, 3);
@@ -83,6 +100,18 @@ inline void flyer_at(RoutineBoard &b, int16_t sx, int16_t sy) {
 inline void quiet_flyer(RoutineBoard &b, int16_t sx = 0, int16_t sy = 0) {
   quiet_world(b);
   flyer_at(b, sx, sy);
+}
+
+// The record at rest, drawn last frame at the screen centre, unhurt with
+// `hit_points` and no spawn parameter.
+inline void at_rest(RoutineBoard &b, uint16_t hit_points) {
+  b.poke32(VEL_X, 0);
+  b.poke32(VEL_Y, 0);
+  b.poke32(VEL_Z, 0);
+  b.poke16(SCREEN_X, 0);
+  b.poke16(SCREEN_Y, 0);
+  b.poke16(HIT_POINTS, hit_points);
+  b.poke32(SPAWN, 0);
 }
 
 // The effect sprite's record: mode 2 (its frame number the caller's D5)

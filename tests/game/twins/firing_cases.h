@@ -36,6 +36,18 @@ inline void pool(TwinCase &c, TwinRng &rng) {
   c.ram8(BULLET_TOGGLE, rng.one_in(2) ? rng.pick(TOGGLES) : uint8_t(rng.next()));
 }
 
+// The ROM row of bullet type \p type: any flash kind and string, and a
+// base tile of its own.
+inline void type_row(TwinCase &c, TwinRng &rng, uint16_t type) {
+  uint32_t row = BULLET_ROWS + 4 * uint32_t(int32_t(int16_t(uint16_t(type * 3))));
+  sprite_cases::Rom rom(c);
+  uint32_t tile = rom.take(2);
+  c.rom16(tile, uint16_t(rng.next()));
+  c.rom32(row, rng.next());
+  c.rom32(row + 4, rng.next());
+  c.rom32(row + 8, tile);
+}
+
 // Everything an entry is taken with: the cancel word, the position, the
 // type's row and the shooter.
 inline void take(TwinCase &c, TwinRng &rng) {
@@ -48,13 +60,7 @@ inline void take(TwinCase &c, TwinRng &rng) {
   static constexpr uint16_t TYPES[] = {0, 1, 7, 20, 0xFFFF, 0xFFF8, 0xAAAB, 0x5556};
   uint16_t type = rng.one_in(2) ? rng.pick(TYPES) : uint16_t(rng.below(21));
   c.d[4] = uint32_t(type) << 16 | (c.d[4] & 0xFFFF);
-  uint32_t row = BULLET_ROWS + 4 * uint32_t(int32_t(int16_t(uint16_t(type * 3))));
-  sprite_cases::Rom rom(c);
-  uint32_t tile = rom.take(2);
-  c.rom16(tile, uint16_t(rng.next()));
-  c.rom32(row, rng.next());
-  c.rom32(row + 4, rng.next());
-  c.rom32(row + 8, tile);
+  type_row(c, rng, type);
   c.a[0] = SHOOTER;
   c.ram32(SHOOTER, c.d[0] + uint32_t(rng.range(-0x8000, 0x8000)));
   c.ram32(SHOOTER + 4, c.d[1] + uint32_t(rng.range(-0x8000, 0x8000)));
