@@ -20,6 +20,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/ground_gunners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_emergence_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp

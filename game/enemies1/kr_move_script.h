@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/enemies1/kr_vectors.h"
 #include "game/objects/kr_object_record.h"
