@@ -15,6 +15,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/effect_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
