@@ -48,6 +48,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/object_pools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/path_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_ships_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
