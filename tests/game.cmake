@@ -27,8 +27,10 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/homing_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
@@ -49,6 +51,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/object_pools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/path_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_ships_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp
