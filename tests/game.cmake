@@ -70,6 +70,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ship_drawing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/smoke_emitter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp
