@@ -16,5 +16,5 @@ int Kr_04B154(q7mem_t *board, tvn_ctx_t *ctx) {
   for (uint32_t at : {HEADING, TURRET_TARGET, BARREL_ANGLE, BARREL_FRAME, BARREL_FRAME_PREV}) wr8(m, rec + at, dir);
   wr32(m, rec + STATE_ROUTINE, WAITING);
   follow_ground(m, rec);
-  return draw(m, ctx);
+  return turret::draw(m, ctx);
 }

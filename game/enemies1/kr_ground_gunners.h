@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/backgrounds/kr_ground.h"
 #include "game/enemies1/kr_hit_flash.h"
 #include "game/enemies1/kr_move_script.h"
 #include "game/objects/kr_object_record.h"
@@ -21,8 +22,6 @@ using namespace object;
 using script::GROUND_Y;
 
 inline constexpr uint32_t LAYER_POS_X = 72, LAYER_POS_Y = 74;  // words
-inline constexpr uint32_t GROUND_SCALE = 0x403F04;           // word
-inline constexpr uint32_t GROUND_ORIGIN_Y = 0x403F00;        // long
 inline constexpr int16_t FULL_HIT_POINTS = 223;
 
 inline uint16_t difficulty(q7mem_t *m) { return rd16(m, DIFFICULTY_LEVEL); }
@@ -58,11 +57,8 @@ inline int turn_toward(q7mem_t *m, tvn_ctx_t *c, uint32_t angle, uint8_t target,
 inline void ground_projection(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
   c->d[0] = rd32(m, rec + POS_X);
-  c->d[1] = rd32(m, rec + GROUND_Y) - rd32(m, GROUND_ORIGIN_Y);
-  if (const uint16_t s = rd16(m, GROUND_SCALE)) {
-    divs_w(c, c->d[0], s);
-    divs_w(c, c->d[1], s);
-  }
+  c->d[1] = rd32(m, rec + GROUND_Y);
+  ground::project<3>(m, c);
   wr16(m, rec + LAYER_POS_X, uint16_t(c->d[0]));
   wr16(m, rec + LAYER_POS_Y, uint16_t(c->d[1]));
 }
