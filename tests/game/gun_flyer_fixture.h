@@ -56,21 +56,20 @@ inline void quiet_world(RoutineBoard &b) {
   b.poke16(DIFFICULTY, 0);
 }
 
-// One player shot over the whole screen around the camera, its damage word
-// `damage`, with player 1 targetable and nowhere near the box.
+// A player shot covering the whole plane with the given damage word.
 inline void shot_everywhere(RoutineBoard &b, uint16_t damage) {
-  b.poke8(TARGETABLE, 1);
   b.poke16(SHOT_COUNT, 0);
-  b.poke32(SHOT_TABLE + 0, uint32_t(-0x100000));
-  b.poke32(SHOT_TABLE + 4, 0x100000);
-  b.poke32(SHOT_TABLE + 8, CAMERA - 0x100000);
-  b.poke32(SHOT_TABLE + 12, CAMERA + 0x100000);
-  b.poke16(SHOT_TABLE + 16, 0);  // one beam
+  b.poke32(SHOT_TABLE + 0, 0x80000000);  // y min
+  b.poke32(SHOT_TABLE + 4, 0x7FFFFFFF);
+  b.poke32(SHOT_TABLE + 8, 0x80000000);  // x min
+  b.poke32(SHOT_TABLE + 12, 0x7FFFFFFF);
+  b.poke16(SHOT_TABLE + 16, 0);  // one part
   b.poke16(SHOT_TABLE + 18, damage);
-  b.poke32(SHOT_TABLE + 28, 0x404400);  // its flags: both sides may hit
-  b.poke8(0x404400, 3);
-  b.poke32(PLAYER_1 + 64, 0x7FFFFFFF);  // body_box
-  b.poke32(PLAYER_1 + 68, 0x7FFFFFFF);
+  b.poke32(SHOT_TABLE + 28, 0x40F800);
+  b.poke8(0x40F800, 3);  // alive
+  b.poke8(TARGETABLE, 1);
+  b.poke32(PLAYER_1 + 64, 0x70000000);  // player 1's body far away
+  b.poke32(PLAYER_1 + 68, 0x70000001);
 }
 
 // The flyer whose sprites, flat or at depth 0, land at (sx, sy).
