@@ -142,7 +142,8 @@ inline void active(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t types) {
 
 // A script at \p at as the reader meets it: up to two jumps to entries
 // further on, then a hold, an end or (with \p commands) a command of any
-// type 0-5; the object's x and y in screen units aim its travel.
+// type 0-5; the object's x and y in screen units aim its travel. The speed
+// words of the object (base, current) are the caller's, 0..0x2FF.
 inline void script(TwinCase &c, TwinRng &rng, uint32_t at, bool commands, int32_t x, int32_t y) {
   for (uint32_t jumps = rng.below(3); jumps > 0; jumps--) {
     uint32_t to = at + 8 + 2 * rng.below(16);
@@ -153,7 +154,17 @@ inline void script(TwinCase &c, TwinRng &rng, uint32_t at, bool commands, int32_
   uint32_t last = commands ? rng.below(4) : 1 + rng.below(2);
   if (last == 3 || (commands && rng.one_in(2))) last = ENTRY_COMMAND;
   c.rom16(at, uint16_t(last));
-  if (last == ENTRY_COMMAND) put(c, at + 2, command(rng, int(rng.below(6)), x, y));
+  if (last != ENTRY_COMMAND) return;
+  // A travel read in this frame does not arrive in it: its destination at
+  // least 32 units away, its speeds 0..0x2FF (what the decoder leaves in d1,
+  // which the arrival stores, is the routine's own).
+  int type = int(rng.below(6));
+  std::vector<uint16_t> words = command(rng, type, x, y);
+  if (type <= 2) {
+    words[1] = uint16_t(x + (rng.one_in(2) ? 1 : -1) * rng.range(32, 0x3000));
+    for (size_t i = 3; i < words.size(); i++) words[i] = uint16_t(rng.below(0x300));
+  }
+  put(c, at + 2, words);
 }
 
 }  // namespace script_cases
