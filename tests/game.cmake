@@ -7,6 +7,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_core_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
@@ -70,6 +71,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ship_drawing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/smoke_emitter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp

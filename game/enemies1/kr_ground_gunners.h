@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/backgrounds/kr_camera.h"
+#include "game/enemies1/kr_hit_flash.h"
 #include "game/enemies1/kr_move_script.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"
@@ -22,7 +23,6 @@ using script::GROUND_Y;
 inline constexpr uint32_t LAYER_POS_X = 72, LAYER_POS_Y = 74;  // words
 inline constexpr uint32_t GROUND_SCALE = 0x403F04;           // word
 inline constexpr uint32_t GROUND_ORIGIN_Y = 0x403F00;        // long
-inline constexpr uint16_t FLASH_COLOUR = 2;
 inline constexpr int16_t FULL_HIT_POINTS = 223;
 
 inline uint16_t difficulty(q7mem_t *m) { return rd16(m, DIFFICULTY_LEVEL); }
@@ -73,26 +73,12 @@ inline void follow_ground(q7mem_t *m, uint32_t rec) {
 
 // Only lasers hurt these enemies; a hit that destroys gives up.
 inline int laser_damage(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t rec = c->a[4];
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_030798));
-  const uint16_t d = uint16_t(c->d[1]);
-  if (d == 0) return 0;
-  const int16_t hp = int16_t(rd16(m, rec + HIT_POINTS) - d);
-  wr16(m, rec + HIT_POINTS, uint16_t(hp));
-  if (hp < 0) return -1;
-  if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
-  return 0;
+  return hit_flash::survives(m, c->a[4], uint16_t(c->d[1])) ? 0 : -1;
 }
 
 // D3.w := the colour, or the flash colour while the flash runs.
-inline void colour(q7mem_t *m, tvn_ctx_t *c, uint16_t attr) {
-  const uint32_t rec = c->a[4];
-  w(c->d[3]) = attr;
-  const int16_t flash = int16_t(rd16(m, rec + HIT_FLASH));
-  if (flash < 0) return;
-  wr16(m, rec + HIT_FLASH, uint16_t(flash - 1));
-  if (flash - 1 >= 0) w(c->d[3]) = FLASH_COLOUR;
-}
+inline void colour(q7mem_t *m, tvn_ctx_t *c, uint16_t attr) { w(c->d[3]) = hit_flash::colour(m, c->a[4], attr); }
 
 // A delay word counted down while not negative: true when the step it
 // guards runs this frame, the one that takes it from 0 to -1 and every
