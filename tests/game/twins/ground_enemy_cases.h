@@ -28,8 +28,7 @@ inline int16_t projected(int32_t v, int16_t s) {
 // An enemy record in A4 on the ground layer, and the world around it.
 // Returns the layer point its ground position projects to.
 inline std::pair<int16_t, int16_t> object(TwinCase &c, TwinRng &rng, uint32_t &rec) {
-  rec = ENEMY_FIRST + ENEMY_SIZE * rng.below(ENEMY_RECORDS);
-  c.a[4] = rec;
+  rec = pools::record_in_a4(c, rng, pools::ENEMY_POOL);
   c.ram16(GE_DIFFICULTY, uint16_t(rng.one_in(4) ? rng.below(40) : rng.below(16)));
   c.ram32(GE_CAMERA_Y, uint32_t(rng.range(-0x100000, 0x100000)));
   int32_t origin = rng.range(-0x100000, 0x100000);

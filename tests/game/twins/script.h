@@ -83,14 +83,13 @@ inline uint32_t put(TwinCase &c, uint32_t at, const std::vector<uint16_t> &words
 // A ground object in an enemy pool record: its x and ground y (24.8, with
 // a fraction unless \p exact), returned in screen units.
 inline uint32_t object(TwinCase &c, TwinRng &rng, bool exact, int32_t &x, int32_t &y) {
-  uint32_t rec = ENEMY_FIRST + ENEMY_SIZE * rng.below(ENEMY_RECORDS);
+  uint32_t rec = pools::record_in_a4(c, rng, pools::ENEMY_POOL);
   x = rng.range(-0x3000, 0x3000);
   y = rng.range(-0x3000, 0x3000);
   c.ram32(rec + OBJ_POS_X, uint32_t(x) << 8 | (exact ? 0 : rng.below(256)));
   c.ram32(rec + OBJ_GROUND_Y, uint32_t(y) << 8 | (exact ? 0 : rng.below(256)));
   c.ram32(rec + OBJ_VEL_X, uint32_t(rng.range(-0x800, 0x800)));
   c.ram32(rec + OBJ_VEL_Y, uint32_t(rng.range(-0x800, 0x800)));
-  c.a[4] = rec;
   return rec;
 }
 
