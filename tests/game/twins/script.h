@@ -154,12 +154,13 @@ inline void script(TwinCase &c, TwinRng &rng, uint32_t at, bool commands, int32_
   if (last == 3 || (commands && rng.one_in(2))) last = ENTRY_COMMAND;
   c.rom16(at, uint16_t(last));
   if (last != ENTRY_COMMAND) return;
-  // A travel read in this frame does not arrive in it: its destination at
-  // least 32 units away, its speeds 0..0x2FF (what the decoder leaves in d1,
-  // which the arrival stores, is the routine's own).
+  // An eased travel read in this frame does not arrive in it: its
+  // destination at least 32 units away, its speeds 0..0x2FF (what the
+  // decoder leaves in d1 for it, which the arrival stores, is the routine's
+  // own; after a constant travel d1 holds its y velocity).
   int type = int(rng.below(6));
   std::vector<uint16_t> words = command(rng, type, x, y);
-  if (type <= 2) {
+  if (type == 1 || type == 2) {
     words[1] = uint16_t(x + (rng.one_in(2) ? 1 : -1) * rng.range(32, 0x3000));
     for (size_t i = 3; i < words.size(); i++) words[i] = uint16_t(rng.below(0x300));
   }
