@@ -4,16 +4,13 @@
 #pragma once
 
 #include "tests/game/twins/boss.h"
+#include "tests/game/twins/pools.h"
 #include "tests/game/twins/twin.h"
 
 namespace boss_cases {
 
 // The boss record in a4.
-inline uint32_t record(TwinCase &c, TwinRng &rng) {
-  uint32_t rec = HUGE_FIRST + HUGE_SIZE * rng.below(HUGE_RECORDS);
-  c.a[4] = rec;
-  return rec;
-}
+inline uint32_t record(TwinCase &c, TwinRng &rng) { return pools::record_in_a4(c, rng, pools::HUGE_POOL); }
 
 // A velocity long: a worked figure, small, or any.
 inline uint32_t velocity(TwinRng &rng) {

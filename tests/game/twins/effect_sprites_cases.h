@@ -8,16 +8,13 @@
 #include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/effect_sprites.h"
 #include "tests/game/twins/emitter_cases.h"
+#include "tests/game/twins/pools.h"
 #include "tests/game/twins/sound.h"
 
 namespace effect_sprites_cases {
 
 // An effect record in a4.
-inline uint32_t record(TwinCase &c, TwinRng &rng) {
-  uint32_t rec = EFFECT_FIRST + EFFECT_SIZE * rng.below(EFFECT_RECORDS);
-  c.a[4] = rec;
-  return rec;
-}
+inline uint32_t record(TwinCase &c, TwinRng &rng) { return pools::record_in_a4(c, rng, pools::EFFECT_POOL); }
 
 // A frame table of at most \p most frames at \p at: its count word and
 // durations (0 often).

@@ -28,8 +28,7 @@ inline int16_t projected(int32_t v, int16_t s) {
 // An enemy record in A4 on the ground layer, and the world around it.
 // Returns the layer point its ground position projects to.
 inline std::pair<int16_t, int16_t> object(TwinCase &c, TwinRng &rng, uint32_t &rec) {
-  rec = ENEMY_FIRST + ENEMY_SIZE * rng.below(ENEMY_RECORDS);
-  c.a[4] = rec;
+  rec = pools::record_in_a4(c, rng, pools::ENEMY_POOL);
   c.ram16(GE_DIFFICULTY, uint16_t(rng.one_in(4) ? rng.below(40) : rng.below(16)));
   c.ram32(GE_CAMERA_Y, uint32_t(rng.range(-0x100000, 0x100000)));
   int32_t origin = rng.range(-0x100000, 0x100000);
@@ -115,8 +114,9 @@ inline void gun_and_hull(TwinCase &c, TwinRng &rng, uint32_t rec) {
 
 // The scripted enemy's body: its gun mode and delays, the lasers, the
 // screen point and the players, and where it draws (now and then at the
-// screen y -184 and -185 where it leaves).
-inline void body(TwinCase &c, TwinRng &rng, uint32_t rec, std::pair<int16_t, int16_t> layer) {
+// screen y -184 and -185 where it leaves). \p armed: a hold read before
+// may give the gun a mode that fires.
+inline void body(TwinCase &c, TwinRng &rng, uint32_t rec, std::pair<int16_t, int16_t> layer, bool armed) {
   static constexpr uint16_t MODES[] = {0, 1, 2, 2, 3};
   uint16_t mode = rng.pick(MODES), aim_delay = delay(rng), fire_delay = delay(rng);
   c.ram16(rec + GUN_MODE, mode);
@@ -124,7 +124,7 @@ inline void body(TwinCase &c, TwinRng &rng, uint32_t rec, std::pair<int16_t, int
   c.ram16(rec + FIRE_DELAY, fire_delay);
   bool unlocked = !rng.one_in(4);
   lasers(c, rng, rec, unlocked, false);
-  bool may_fire = mode > 1 && unlocked && int16_t(aim_delay) <= 0 && int16_t(fire_delay) <= 0;
+  bool may_fire = (mode > 1 || armed) && unlocked && int16_t(aim_delay) <= 0 && int16_t(fire_delay) <= 0;
   aim(c, rng, rec, may_fire, -20, 140, -110, 220);
   gun_and_hull(c, rng, rec);
   if (rng.one_in(4)) screen_y_at(c, layer.second, int16_t(rng.pick({-184, -185, -183, -300})));
@@ -145,6 +145,8 @@ inline void moving(TwinCase &c, TwinRng &rng, uint32_t rec, bool commands) {
     script_cases::active(c, rng, rec, 6);
   } else {
     c.ram16(rec + MOVE_ACTIVE, 0);
+    c.ram16(rec + SPEED_BASE, uint16_t(rng.below(0x100)));
+    c.ram16(rec + MOVE_SPEED, uint16_t(rng.below(0x300)));
     script_cases::script(c, rng, script_cases::SCRIPTS, commands, x, y);
   }
 }
@@ -163,6 +165,8 @@ inline void turret(TwinCase &c, TwinRng &rng, uint32_t rec, std::pair<int16_t, i
   for (uint32_t off : {BARREL_FRAME, BARREL_FRAME_PREV, TURRET_TARGET})
     c.ram8(rec + off, uint8_t(rng.one_in(2) ? rng.below(16) << 4 : rng.next()));
   int16_t y = int16_t(rng.one_in(4) ? -192 : rng.range(-191, 400));
+  c.ram16(rec + GE_LAYER_X, uint16_t(layer.first));  // as the start projected it
+  c.ram16(rec + GE_LAYER_Y, uint16_t(layer.second));
   screen_y_at(c, layer.second, y);
 }
 

@@ -1,8 +1,7 @@
 | Smoke emitter puffing: its timer out, a body puff (2 or 3 frames apart)
 | with its sound; after every second one the next frame makes a puff at the
 | second part. Then the body.
-#include "pools.inc"
-#include "smoke.h"
+#include "smoke.inc"
 #include "sound.inc"
 
 	jmp	puffing
@@ -32,23 +31,11 @@ puffing:
 	ext.l	%d1
 	asr.l	#3,%d1
 	add.l	OBJ_POS_Y(%a4),%d1
-	moveq	#BODY_PUFF,%d3
-	bsr	allocate
-	move.l	%a1,%d0
-	beq.s	2f
-	move.l	OBJ_VEL_X(%a4),%d0
-	neg.l	%d0
-	asr.l	#2,%d0
-	move.l	%d0,OBJ_VEL_X(%a1)
-	move.l	OBJ_VEL_Y(%a4),%d0
-	neg.l	%d0
-	asr.l	#2,%d0
-	move.l	%d0,OBJ_VEL_Y(%a1)
-2:	btst	#0,PUFF_PARITY(%a4)
+	PUFF BODY_PUFF, OBJ_VEL_X, OBJ_VEL_Y
+	btst	#0,PUFF_PARITY(%a4)
 	bne.s	1f
 	move.l	#SMOKE_TRAILING,OBJ_STATE(%a4)
 1:	jmp	SMOKE_BODY
 
-allocate:
-	ALLOCATE EFFECT_FIRST, EFFECT_RECORDS, EFFECT_SIZE, EFFECT_TOGGLE, EFFECT_HANDLERS
+	PUFF_ALLOCATOR
 	GATE_ROUTINE

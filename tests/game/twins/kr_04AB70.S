@@ -2,8 +2,7 @@
 | the body. The body both states end in (no entry of its own) follows:
 | drag and motion of both parts, drawn like the homing flyer, the lasers
 | locked on it following it.
-#include "pools.inc"
-#include "smoke.h"
+#include "smoke.inc"
 
 	jmp	trailing
 	.org	SMOKE_BODY - SMOKE_TRAILING
@@ -21,19 +20,10 @@ trailing:
 	add.l	TRAIL_Y(%a4),%d1
 	move.l	TRAIL_Z(%a4),%d2
 	subi.l	#256,%d2
-	moveq	#TRAIL_PUFF,%d3
 	moveq	#0,%d4
-	bsr	allocate
-	move.l	%a1,%d0
+	PUFF TRAIL_PUFF, TRAIL_VX, TRAIL_VY
+	cmpa.w	#0,%a1
 	beq.s	1f
-	move.l	TRAIL_VX(%a4),%d0
-	neg.l	%d0
-	asr.l	#2,%d0
-	move.l	%d0,OBJ_VEL_X(%a1)
-	move.l	TRAIL_VY(%a4),%d0
-	neg.l	%d0
-	asr.l	#2,%d0
-	move.l	%d0,OBJ_VEL_Y(%a1)
 	clr.l	OBJ_VEL_Z(%a1)
 1:	move.l	#SMOKE_PUFFING,OBJ_STATE(%a4)
 	bra	body
@@ -92,5 +82,4 @@ body:	DRAG OBJ_VEL_X
 	jmp	0x030738
 4:	rts
 
-allocate:
-	ALLOCATE EFFECT_FIRST, EFFECT_RECORDS, EFFECT_SIZE, EFFECT_TOGGLE, EFFECT_HANDLERS
+	PUFF_ALLOCATOR

@@ -10,6 +10,16 @@
 	sub.w	(%sp)+,\reg
 .endm
 
+| 2^\bits directions: d5.w := the heading byte rounded to them, d6.w the
+| frame's first sprite among as many.
+.macro	DIRECTIONS bits
+	andi.w	#0xFF,%d5
+	addq.b	#1 << (7 - \bits),%d5
+	lsr.w	#8 - \bits,%d5
+	lsl.w	#\bits,%d6
+	bra.s	laid_out
+.endm
+
 	jmp	step
 
 	.section .far,"ax"
@@ -46,17 +56,9 @@ step:	move.w	#128,%d0
 	add.w	%d6,%d6
 	bra.s	laid_out
 directions_32:
-	andi.w	#0xFF,%d5
-	addq.b	#4,%d5
-	lsr.w	#3,%d5
-	lsl.w	#5,%d6
-	bra.s	laid_out
+	DIRECTIONS 5
 directions_16:
-	andi.w	#0xFF,%d5
-	addq.b	#8,%d5
-	lsr.w	#4,%d5
-	lsl.w	#4,%d6
-	bra.s	laid_out
+	DIRECTIONS 4
 sevens:	TIMES_SEVEN %d6
 	bra.s	laid_out
 | Bits 12-15 of d5 pick a bank of 14: its index added to the sprite and

@@ -12,8 +12,7 @@ TWIN_CASES(04AC48, 300) {
   static constexpr uint8_t HEADINGS[] = {0x00, 0xF8, 0x07, 0x08, 0xF7};
   trig::table(c, rng);
   depth_list::object_in_depth(c, rng, true);
-  uint32_t rec = ENEMY_FIRST + ENEMY_SIZE * rng.below(ENEMY_RECORDS);
-  c.a[4] = rec;
+  uint32_t rec = pools::record_in_a4(c, rng, pools::ENEMY_POOL);
   for (int i = 0; i < 3; i++) c.ram32(rec + OBJ_POS_X + 4 * uint32_t(i), c.d[i]);
   c.ram8(rec + OBJ_HEADING, rng.one_in(3) ? rng.pick(HEADINGS) : uint8_t(rng.next()));
   c.ram16(rec + OBJ_SPRITE_ATTR, uint16_t(rng.next()));

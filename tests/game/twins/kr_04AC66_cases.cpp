@@ -28,7 +28,7 @@ TWIN_CASES(04AC66, 300) {
   c.ram16(rec + MOVE_ACTIVE, 0);
   atan_cases::tables(c, rng);
   trig::table(c, rng);
-  c.ram16(rec + MOVE_SPEED, uint16_t(rng.range(-0x400, 0x400)));
+  c.ram16(rec + MOVE_SPEED, uint16_t(rng.below(0x300)));
   c.ram16(rec + TARGET_SPEED, uint16_t(rng.range(-0x400, 0x400)));
   int32_t x = int32_t(rng.next()) >> 8, y = int32_t(rng.next()) >> 8;
   script_cases::script(c, rng, script_cases::SCRIPTS, aims_only, x, y);

@@ -6,7 +6,7 @@
 TWIN_CASES(04ADA2, 300) {
   uint32_t rec;
   auto layer = ground_enemy_cases::object(c, rng, rec);
-  ground_enemy_cases::body(c, rng, rec, layer);
+  ground_enemy_cases::body(c, rng, rec, layer, true);
   ground_enemy_cases::moving(c, rng, rec, true);
   c.ram8(rec + GE_SPAWN_STATE, uint8_t(rng.next()));
 }

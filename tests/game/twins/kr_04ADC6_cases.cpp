@@ -5,6 +5,6 @@
 TWIN_CASES(04ADC6, 300) {
   uint32_t rec;
   auto layer = ground_enemy_cases::object(c, rng, rec);
-  ground_enemy_cases::body(c, rng, rec, layer);
+  ground_enemy_cases::body(c, rng, rec, layer, true);
   ground_enemy_cases::moving(c, rng, rec, false);
 }

@@ -4,6 +4,17 @@
 | of the screen it is freed, else it may be locked on.
 #include "ground_enemy.inc"
 
+| The sprite at the layer point in the direction of the frame byte at
+| \frame, through \emitter.
+.macro	LAYER_SPRITE frame, sprite, emitter
+	LAYER_POINT
+	moveq	#0,%d5
+	move.b	\frame(%a4),%d5
+	lsr.b	#4,%d5
+	lea	\sprite,%a0
+	jsr	\emitter
+.endm
+
 	jmp	body
 
 	.section .far,"ax"
@@ -34,18 +45,8 @@ drawn:	GROUND_PROJECTION
 	ON_GROUND
 	move.w	OBJ_SPRITE_ATTR(%a4),%d3
 	FLASH_COLOUR
-	LAYER_POINT
-	moveq	#0,%d5
-	move.b	GUN_FRAME(%a4),%d5
-	lsr.b	#4,%d5
-	lea	GUN_SPRITE,%a0
-	jsr	0x02A4D4
-	LAYER_POINT
-	moveq	#0,%d5
-	move.b	HULL_FRAME(%a4),%d5
-	lsr.b	#4,%d5
-	lea	HULL_SPRITE,%a0
-	jsr	0x02A514
+	LAYER_SPRITE GUN_FRAME, GUN_SPRITE, 0x02A4D4
+	LAYER_SPRITE HULL_FRAME, HULL_SPRITE, 0x02A514
 	move.w	%d0,OBJ_SCREEN_X(%a4)
 	move.w	%d1,OBJ_SCREEN_Y(%a4)
 	cmpi.w	#-184,%d1

@@ -5,5 +5,5 @@
 TWIN_CASES(04ADFE, 300) {
   uint32_t rec;
   auto layer = ground_enemy_cases::object(c, rng, rec);
-  ground_enemy_cases::body(c, rng, rec, layer);
+  ground_enemy_cases::body(c, rng, rec, layer, false);
 }

@@ -102,6 +102,12 @@ constexpr Pool EFFECT_POOL{EFFECT_FIRST, EFFECT_RECORDS, EFFECT_SIZE, EFFECT_TOG
 constexpr Pool PROJECTILE_POOL{PROJECTILE_FIRST, PROJECTILE_RECORDS, PROJECTILE_SIZE, PROJECTILE_TOGGLE,
                                PROJECTILE_HANDLERS};
 
+// Any record of the pool as the routine's own, in a4.
+inline uint32_t record_in_a4(TwinCase &c, TwinRng &rng, const Pool &p) {
+  c.a[4] = p.first + p.size * rng.below(p.records);
+  return c.a[4];
+}
+
 // A toggle byte: both sides of bit 7 and the ends, or any.
 inline uint8_t toggle(TwinRng &rng) {
   static constexpr uint8_t EDGES[] = {0x00, 0xFF, 0x7F, 0x80, 0x01, 0xFE};

@@ -83,14 +83,13 @@ inline uint32_t put(TwinCase &c, uint32_t at, const std::vector<uint16_t> &words
 // A ground object in an enemy pool record: its x and ground y (24.8, with
 // a fraction unless \p exact), returned in screen units.
 inline uint32_t object(TwinCase &c, TwinRng &rng, bool exact, int32_t &x, int32_t &y) {
-  uint32_t rec = ENEMY_FIRST + ENEMY_SIZE * rng.below(ENEMY_RECORDS);
+  uint32_t rec = pools::record_in_a4(c, rng, pools::ENEMY_POOL);
   x = rng.range(-0x3000, 0x3000);
   y = rng.range(-0x3000, 0x3000);
   c.ram32(rec + OBJ_POS_X, uint32_t(x) << 8 | (exact ? 0 : rng.below(256)));
   c.ram32(rec + OBJ_GROUND_Y, uint32_t(y) << 8 | (exact ? 0 : rng.below(256)));
   c.ram32(rec + OBJ_VEL_X, uint32_t(rng.range(-0x800, 0x800)));
   c.ram32(rec + OBJ_VEL_Y, uint32_t(rng.range(-0x800, 0x800)));
-  c.a[4] = rec;
   return rec;
 }
 
@@ -142,7 +141,8 @@ inline void active(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t types) {
 
 // A script at \p at as the reader meets it: up to two jumps to entries
 // further on, then a hold, an end or (with \p commands) a command of any
-// type 0-5; the object's x and y in screen units aim its travel.
+// type 0-5; the object's x and y in screen units aim its travel. The speed
+// words of the object (base, current) are the caller's, 0..0x2FF.
 inline void script(TwinCase &c, TwinRng &rng, uint32_t at, bool commands, int32_t x, int32_t y) {
   for (uint32_t jumps = rng.below(3); jumps > 0; jumps--) {
     uint32_t to = at + 8 + 2 * rng.below(16);
@@ -153,7 +153,18 @@ inline void script(TwinCase &c, TwinRng &rng, uint32_t at, bool commands, int32_
   uint32_t last = commands ? rng.below(4) : 1 + rng.below(2);
   if (last == 3 || (commands && rng.one_in(2))) last = ENTRY_COMMAND;
   c.rom16(at, uint16_t(last));
-  if (last == ENTRY_COMMAND) put(c, at + 2, command(rng, int(rng.below(6)), x, y));
+  if (last != ENTRY_COMMAND) return;
+  // An eased travel read in this frame does not arrive in it: its
+  // destination at least 32 units away, its speeds 0..0x2FF (what the
+  // decoder leaves in d1 for it, which the arrival stores, is the routine's
+  // own; after a constant travel d1 holds its y velocity).
+  int type = int(rng.below(6));
+  std::vector<uint16_t> words = command(rng, type, x, y);
+  if (type == 1 || type == 2) {
+    words[1] = uint16_t(x + (rng.one_in(2) ? 1 : -1) * rng.range(32, 0x3000));
+    for (size_t i = 3; i < words.size(); i++) words[i] = uint16_t(rng.below(0x300));
+  }
+  put(c, at + 2, words);
 }
 
 }  // namespace script_cases
