@@ -70,17 +70,11 @@ inline bool outside(q7mem_t *m, uint32_t rec, window win) {
 }
 inline constexpr window PLANE_WINDOW{288, 272};
 
-// 0x04A950: shots and lasers wear the flyer down, the body is drawn on the
-// ground layer and in the flat list, the trailing sprite at its point; the
-// locked lasers follow. Destruction and leaving the window are the
-// interpreter's.
-inline int plane_tail(q7mem_t *m, tvn_ctx_t *c) {
+// The tail's drawing: the body on the ground layer and in the flat list,
+// the trailing sprite at its point, the locked lasers following; leaving
+// the window is the interpreter's.
+inline int plane_draw(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_025632));
-  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]) & 0x3FFF)) return -1;
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_030798));
-  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]))) return -1;
-
   c->d[5] = body_frame(m, rec);
   c->a[0] = BODY_SPRITES;
   c->d[0] = rd32(m, rec + POS_X);
@@ -106,6 +100,19 @@ inline int plane_tail(q7mem_t *m, tvn_ctx_t *c) {
   if (outside(m, rec, PLANE_WINDOW)) return -1;
   if (int16_t(rd16(m, rec + HIT_POINTS)) >= 0) KR_TRY(call(m, c, RETURN_UNREAD, Kr_030738));
   return rts(c);
+}
+
+// 0x04A950: shots and lasers wear the flyer down, the body is drawn on the
+// ground layer and in the flat list, the trailing sprite at its point; the
+// locked lasers follow. Destruction and leaving the window are the
+// interpreter's.
+inline int plane_tail(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t rec = c->a[4];
+  KR_TRY(call(m, c, RETURN_UNREAD, Kr_025632));
+  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]) & 0x3FFF)) return -1;
+  KR_TRY(call(m, c, RETURN_UNREAD, Kr_030798));
+  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]))) return -1;
+  return plane_draw(m, c);
 }
 
 // The leashes of the trailing point: taken up at `take`, let out to `length`.
