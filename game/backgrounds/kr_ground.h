@@ -16,7 +16,7 @@ namespace kr::ground {
 
 inline constexpr int32_t WINDOW = 0xC000;
 
-using layer::record, layer::layer_depth_origin, layer::layer_scale, layer::layer_active;
+using layer::record, layer::layer_depth_origin, layer::layer_scale, layer::layer_active, layer::layer_origin_y;
 
 // A layer's projected list: its write pointer, count word and end.
 struct layer_list {
@@ -36,6 +36,22 @@ inline bool in_window(int32_t d) { return d >= -WINDOW && d < 0; }
 inline uint16_t table_zoom(q7mem_t *m, tvn_ctx_t *c, uint16_t scale) {
   b(c->d[4]) = rd8(m, depth::ZOOM_TABLE + sx16(scale));
   return uint16_t(c->d[4]);
+}
+
+// The world point D0 = x, D1 = y projected onto layer N by the layer's
+// scale, which a zero leaves undivided: D2.w = the scale, D4's low byte its
+// zoom byte.
+template <unsigned N>
+inline void project(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t layer = record(N);
+  const uint16_t s = rd16(m, layer + layer_scale);
+  w(c->d[2]) = s;
+  c->d[1] -= rd32(m, layer + layer_origin_y);
+  if (s != 0) {
+    divs_w(c, c->d[0], s);
+    divs_w(c, c->d[1], s);
+  }
+  b(c->d[4]) = rd8(m, depth::ZOOM_TABLE + sx16(s));
 }
 
 // Appends the request of D0.w x, D1.w y, D5.w frame and definition A0 at

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -41,9 +42,14 @@ inline void sKr_047DEA(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   rts(c);
 }
 
+// What a layout does with a mode above 4: give up, or take it as mode 4
+// with D5 and D6 exchanged (the copy the path flyer's animation step runs).
+enum class other_modes { give_up, as_mode_4 };
+
 // The frame number passed to the draw routine and the definition index l
 // by mode; f is the table's frame in D6 (high word and all), the caller's
 // direction or sub-frame in D5.
+template <other_modes Others = other_modes::give_up>
 inline bool combine(tvn_ctx_t *c, uint16_t mode, uint16_t f, uint16_t *l) {
   const uint16_t dir = uint16_t(c->d[5]);
   switch (mode) {
@@ -64,12 +70,12 @@ inline bool combine(tvn_ctx_t *c, uint16_t mode, uint16_t f, uint16_t *l) {
       c->d[5] = uint32_t(group) << 16 | (dir & 15u);
       return true;
     }
-    case 4:  // the caller picks a pair, the table the frame number
+    default:  // 4: the caller picks a pair, the table the frame number
+      if (mode > 4 && Others == other_modes::give_up) return false;
       *l = uint16_t(2 * dir);
-      c->d[5] = c->d[6];
+      if constexpr (Others == other_modes::as_mode_4) std::swap(c->d[5], c->d[6]);
+      else c->d[5] = c->d[6];
       return true;
-    default:
-      return false;
   }
 }
 
@@ -77,6 +83,7 @@ inline bool combine(tvn_ctx_t *c, uint16_t mode, uint16_t f, uint16_t *l) {
 // caller's D3.w attribute and D5.w direction, continued into the record's
 // emitter, whose return is the caller's. Only the depth emitter runs
 // natively: any other, and a mode the table has no row for, give up.
+template <other_modes Others = other_modes::give_up>
 inline int step(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[3];
   c->d[2] += DEPTH_BIAS;
@@ -94,7 +101,7 @@ inline int step(q7mem_t *m, tvn_ctx_t *c) {
 
   const uint16_t attribute = uint16_t(c->d[3]);
   uint16_t l;
-  if (!combine(c, rd16(m, rec + MODE), uint16_t(c->d[6]), &l)) return -1;
+  if (!combine<Others>(c, rd16(m, rec + MODE), uint16_t(c->d[6]), &l)) return -1;
 
   w(c->d[6]) = uint16_t(DEFINITION_SIZE * l);
   c->d[3] = uint32_t(uint16_t(2 * l)) << 16 | ((attribute & PRIORITY_GROUP) | ANIMATED_COLOUR);

@@ -56,6 +56,22 @@ inline void quiet_world(RoutineBoard &b) {
   b.poke16(DIFFICULTY, 0);
 }
 
+// A player shot covering the whole plane with the given damage word.
+inline void shot_everywhere(RoutineBoard &b, uint16_t damage) {
+  b.poke16(SHOT_COUNT, 0);
+  b.poke32(SHOT_TABLE + 0, 0x80000000);  // y min
+  b.poke32(SHOT_TABLE + 4, 0x7FFFFFFF);
+  b.poke32(SHOT_TABLE + 8, 0x80000000);  // x min
+  b.poke32(SHOT_TABLE + 12, 0x7FFFFFFF);
+  b.poke16(SHOT_TABLE + 16, 0);  // one part
+  b.poke16(SHOT_TABLE + 18, damage);
+  b.poke32(SHOT_TABLE + 28, 0x40F800);
+  b.poke8(0x40F800, 3);  // alive
+  b.poke8(TARGETABLE, 1);
+  b.poke32(PLAYER_1 + 64, 0x70000000);  // player 1's body far away
+  b.poke32(PLAYER_1 + 68, 0x70000001);
+}
+
 // The flyer whose sprites, flat or at depth 0, land at (sx, sy).
 inline void flyer_at(RoutineBoard &b, int16_t sx, int16_t sy) {
   b.poke16(TYPE, 3);

@@ -182,22 +182,6 @@ TEST(GunFlyerAim, EveryEighthFrameReAimsAndNeverReportsAimed) {
 
 // ---- Common update -------------------------------------------------------------
 
-// A player shot covering the whole plane with the given damage word.
-void shot_everywhere(RoutineBoard &b, uint16_t damage) {
-  b.poke16(SHOT_COUNT, 0);
-  b.poke32(SHOT_TABLE + 0, 0x80000000);  // y min
-  b.poke32(SHOT_TABLE + 4, 0x7FFFFFFF);
-  b.poke32(SHOT_TABLE + 8, 0x80000000);  // x min
-  b.poke32(SHOT_TABLE + 12, 0x7FFFFFFF);
-  b.poke16(SHOT_TABLE + 16, 0);  // one part
-  b.poke16(SHOT_TABLE + 18, damage);
-  b.poke32(SHOT_TABLE + 28, 0x40F800);
-  b.poke8(0x40F800, 3);  // alive
-  b.poke8(TARGETABLE, 1);
-  b.poke32(PLAYER_1 + 64, 0x70000000);  // player 1's body far away
-  b.poke32(PLAYER_1 + 68, 0x70000001);
-}
-
 uint16_t flat_colour(RoutineBoard &b) { return b.peek16(FLAT_G_FIRST + 4); }
 
 TEST(GunFlyerUpdate, AHitToExactlyZeroFlashesForOneFrame) {

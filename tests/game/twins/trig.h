@@ -27,6 +27,18 @@ inline void table(TwinCase &c, TwinRng &rng) {
   }
 }
 
+// A polar call: every angle byte under random upper bits, speeds at the
+// word's edges and the worked angle 0 at speed 256, over the table above.
+inline void polar_case(TwinCase &c, TwinRng &rng) {
+  static constexpr uint16_t SPEEDS[] = {0, 1, 256, 0xFF00, 0x7FFF, 0x8000, 0x8001, 0xFFFF};
+  table(c, rng);
+  uint32_t angle = rng.one_in(8) ? 0 : rng.below(256);
+  uint16_t speed = rng.one_in(2) ? rng.pick(SPEEDS) : uint16_t(rng.next());
+  c.d[0] = (rng.next() & 0xFFFFFF00) | angle;
+  c.d[1] = (rng.next() & 0xFFFF0000) | speed;
+  c.sr = uint16_t(0x2700 | rng.below(32));
+}
+
 }  // namespace trig
 
 #endif

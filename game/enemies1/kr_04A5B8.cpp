@@ -1,0 +1,5 @@
+// The homing flyer's state: a run at the nearer player.
+#include "game/enemies1/kr_homing_flyer.h"
+#include "native/kr_routines.h"
+
+int Kr_04A5B8(q7mem_t *board, tvn_ctx_t *ctx) { return kr::homing_flyer::run_at_player(board, ctx); }

@@ -1,0 +1,5 @@
+// The homing flyer's state: the recoil.
+#include "game/enemies1/kr_homing_flyer.h"
+#include "native/kr_routines.h"
+
+int Kr_04A870(q7mem_t *board, tvn_ctx_t *ctx) { return kr::homing_flyer::recoil(board, ctx); }

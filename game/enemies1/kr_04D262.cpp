@@ -1,0 +1,5 @@
+// The rising hatch enemy: the hatch opening.
+#include "game/enemies1/kr_hatch_enemy.h"
+#include "native/kr_routines.h"
+
+int Kr_04D262(q7mem_t *board, tvn_ctx_t *ctx) { return kr::hatch_enemy::opening(board, ctx); }
