@@ -11,6 +11,7 @@
 #include "game/enemies1/kr_flyer_motion.h"
 #include "game/enemies1/kr_hit_flash.h"
 #include "game/enemies1/kr_vectors.h"
+#include "game/objects/kr_hit_boxes.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -109,7 +110,7 @@ inline int plane_draw(q7mem_t *m, tvn_ctx_t *c) {
 inline int plane_tail(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_025632));
-  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]) & 0x3FFF)) return -1;
+  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]), hits::AMOUNT)) return -1;
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_030798));
   if (!hit_flash::survives(m, rec, uint16_t(c->d[1]))) return -1;
   return plane_draw(m, c);
