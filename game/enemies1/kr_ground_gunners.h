@@ -93,6 +93,42 @@ inline bool delay_ran_out(q7mem_t *m, uint32_t at) {
 // Within a sixteenth of a turn either side of the target.
 inline bool on_target(uint8_t target, uint16_t angle) { return uint8_t(target + 16 - (angle >> 8)) <= 32; }
 
+// The gun aimed at the nearer player: its direction and distance stored at
+// `target` and `distance`, the angle word at `angle` turned toward it by at
+// most max_step with its direction frame. Returns the target byte.
+struct gun_fields {
+  uint32_t target, distance, angle, frame, prev;
+};
+inline int aim(q7mem_t *m, tvn_ctx_t *c, const gun_fields &g, uint16_t max_step, uint8_t *target) {
+  const uint32_t rec = c->a[4];
+  c->d[0] = sx16(rd16(m, rec + SCREEN_X));
+  c->d[1] = sx16(rd16(m, rec + SCREEN_Y));
+  KR_TRY(call(m, c, RETURN_UNREAD, Kr_04B4F6));
+  *target = uint8_t(c->d[0]);
+  wr8(m, rec + g.target, *target);
+  wr16(m, rec + g.distance, uint16_t(c->d[1]));
+  return turn_toward(m, c, rec + g.angle, *target, max_step, rec + g.frame, rec + g.prev);
+}
+
+// Where a gun on target fires: a player farther than 112 and the screen
+// point within y0..y0 + ys and x0..x0 + xs (unsigned word tests). Firing
+// gives up; any other case reloads the delay at `delay` to 28 - difficulty.
+struct fire_window {
+  int16_t y0;
+  uint16_t ys;
+  int16_t x0;
+  uint16_t xs;
+};
+inline int fire_or_reload(q7mem_t *m, tvn_ctx_t *c, uint32_t distance, uint32_t delay, fire_window f) {
+  const uint32_t rec = c->a[4];
+  const bool far = rd16(m, rec + distance) > 112;
+  const bool in_y = uint16_t(rd16(m, rec + SCREEN_Y) - f.y0) <= f.ys;
+  const bool in_x = uint16_t(rd16(m, rec + SCREEN_X) - f.x0) <= f.xs;
+  if (far && in_y && in_x) return -1;  // fires: left to the interpreter
+  wr16(m, rec + delay, uint16_t(28 - difficulty(m)));
+  return 0;
+}
+
 // A layer sprite at the record's layer position.
 inline int layer_sprite(q7mem_t *m, tvn_ctx_t *c, tvn_native_fn emitter, uint32_t sprite) {
   const uint32_t rec = c->a[4];
@@ -135,6 +171,8 @@ inline constexpr uint32_t ENTRY_RULE = 0x4AD46, ENTRY_FIRING = 0x4AD66, ENTRY_MO
 inline constexpr uint32_t MOVING_RULE = 0x4ADA2, MOVING = 0x4ADC6, STANDING = 0x4ADFE;
 inline constexpr uint32_t GUN_SPRITE = 0xC1036, HULL_SPRITE = 0xC0FD6;
 inline constexpr uint16_t HULL_TURN = 1024, GUN_TURN = 512, LOCK_COLUMN = 3;
+inline constexpr gun_fields GUN{TARGET_ANGLE, TARGET_DISTANCE, GUN_ANGLE, GUN_FRAME, GUN_FRAME_PREV};
+inline constexpr fire_window FIRES_WITHIN{-20, 140, -110, 220};
 inline constexpr int16_t LEAVES_ABOVE = -184;
 
 // Aims only while the difficulty is below the spawn's threshold.
@@ -150,21 +188,11 @@ inline int gun(q7mem_t *m, tvn_ctx_t *c) {
   const uint16_t mode = rd16(m, rec + GUN_MODE);
   if (mode == GUN_IDLE || rd8(m, rec + LOCK_MASKS) || rd8(m, rec + LOCK_MASKS + 2)) return 0;
   if (!delay_ran_out(m, rec + AIM_DELAY)) return 0;
-  c->d[0] = sx16(rd16(m, rec + SCREEN_X));
-  c->d[1] = sx16(rd16(m, rec + SCREEN_Y));
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_04B4F6));
-  const uint8_t target = uint8_t(c->d[0]);
-  wr8(m, rec + TARGET_ANGLE, target);
-  wr16(m, rec + TARGET_DISTANCE, uint16_t(c->d[1]));
-  KR_TRY(turn_toward(m, c, rec + GUN_ANGLE, target, GUN_TURN, rec + GUN_FRAME, rec + GUN_FRAME_PREV));
+  uint8_t target;
+  KR_TRY(aim(m, c, GUN, GUN_TURN, &target));
   if (mode == AIMS || !delay_ran_out(m, rec + FIRE_DELAY)) return 0;
   if (!on_target(target, rd16(m, rec + GUN_ANGLE))) return 0;
-  const bool far = rd16(m, rec + TARGET_DISTANCE) > 112;
-  const bool in_y = uint16_t(rd16(m, rec + SCREEN_Y) + 20) <= 140;
-  const bool in_x = uint16_t(rd16(m, rec + SCREEN_X) + 110) <= 220;
-  if (far && in_y && in_x) return -1;  // fires: left to the interpreter
-  wr16(m, rec + FIRE_DELAY, uint16_t(28 - difficulty(m)));
-  return 0;
+  return fire_or_reload(m, c, TARGET_DISTANCE, FIRE_DELAY, FIRES_WITHIN);
 }
 
 // The body and stationary state, 0x4ADFE.
@@ -234,6 +262,8 @@ inline constexpr uint32_t SINGLE_SPRITE = 0xC11A4;
 inline constexpr uint32_t BASE_SPRITE = 0xC2D34, MIDDLE_SPRITE = 0xC1198, TOP_SPRITE = 0xC480C;
 inline constexpr uint16_t COLOUR = 40, THREE_PART_COLOUR = 52, TOP_COLOUR = 38;
 inline constexpr uint16_t BARREL_TURN = 576, LOCK_COLUMN = 4;
+inline constexpr gun_fields BARREL{TURRET_TARGET, TURRET_DISTANCE, BARREL_ANGLE, BARREL_FRAME, BARREL_FRAME_PREV};
+inline constexpr fire_window FIRES_WITHIN{-16, 136, -112, 224};
 inline constexpr int16_t LEAVES_ABOVE = -192;
 
 // Drawn in one look or three parts; above the screen it is left to the
