@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "game/enemies1/kr_hit_flash.h"
+#include "game/objects/kr_hit_boxes.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
@@ -89,7 +90,7 @@ inline int test_box(q7mem_t *m, tvn_ctx_t *c, uint32_t box) {
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_025930));
   const uint16_t damage = uint16_t(c->d[1]);
   if (damage) {
-    wr16(m, rec + DAMAGE_SUM, uint16_t(rd16(m, rec + DAMAGE_SUM) + (damage & 0x3FFF)));
+    wr16(m, rec + DAMAGE_SUM, uint16_t(rd16(m, rec + DAMAGE_SUM) + (damage & hits::AMOUNT)));
     wr16(m, rec + DAMAGE_CREDIT, damage);
   }
   return 0;

@@ -13,12 +13,13 @@ namespace kr::hit_flash {
 
 inline constexpr uint16_t FLASH_COLOUR = 2;
 
-// hit_points less the damage; false when that destroys the record, a path
-// the callers leave to the interpreter. No damage changes nothing.
-inline bool survives(q7mem_t *m, uint32_t rec, uint16_t damage) {
+// hit_points less the amount bits of a damage word; false when that
+// destroys the record, a path the callers leave to the interpreter. A zero
+// word changes nothing; a word of credit bits alone still starts the flash.
+inline bool survives(q7mem_t *m, uint32_t rec, uint16_t damage, uint16_t amount = 0xFFFF) {
   using namespace object;
   if (damage == 0) return true;
-  const uint16_t hp = uint16_t(rd16(m, rec + HIT_POINTS) - damage);
+  const uint16_t hp = uint16_t(rd16(m, rec + HIT_POINTS) - (damage & amount));
   wr16(m, rec + HIT_POINTS, hp);
   if (int16_t(hp) < 0) return false;
   if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);

@@ -70,11 +70,7 @@ inline int leave(q7mem_t *m, tvn_ctx_t *c) {
 // flyer jumps a 16th of the way to its trailing point.
 inline int recoil(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
-  if (count_down(m, rec) >= 0) {
-    slow(m, rec + VEL_Y, 3);
-    flyer_motion::move(m, rec);
-    return trailing_step(m, c);
-  }
+  if (count_down(m, rec) >= 0) return coast(m, c, 3);
   wr32(m, rec + STATE_ROUTINE, DRIFT);
   wr16(m, rec + FLYER_TIMER, uint16_t(DRIFT_FRAMES));
   for (uint32_t axis : {0u, 4u}) {
@@ -208,11 +204,7 @@ inline int run_at_goal(q7mem_t *m, tvn_ctx_t *c) {
 // the interpreter.
 inline int drift(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
-  if (count_down(m, rec) >= 0) {
-    slow(m, rec + VEL_Y, 5);
-    flyer_motion::move(m, rec);
-    return trailing_step(m, c);
-  }
+  if (count_down(m, rec) >= 0) return coast(m, c, 5);
   wr8(m, rec + TRAIL_LONG, 0);
   const uint16_t runs = uint16_t(rd16(m, rec + RUN_COUNT) + 1);
   wr16(m, rec + RUN_COUNT, runs);

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+#include "game/enemies1/kr_flyer_course.h"
 #include "game/enemies1/kr_flyer_motion.h"
 #include "game/enemies1/kr_hit_flash.h"
 #include "game/enemies1/kr_vectors.h"
+#include "game/objects/kr_hit_boxes.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -45,13 +47,7 @@ inline void slow(q7mem_t *m, uint32_t vel, unsigned shift) {
 
 // The angle word at `field` turned toward the byte `target` by at most `step`.
 inline int turn(q7mem_t *m, tvn_ctx_t *c, uint32_t field, uint8_t target, uint16_t step) {
-  const uint32_t rec = c->a[4];
-  w(c->d[0]) = rd16(m, rec + field);
-  w(c->d[1]) = step;
-  b(c->d[2]) = target;
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_03A982));
-  wr16(m, rec + field, uint16_t(c->d[0]));
-  return 0;
+  return flyer_course::turn(m, c, field, target, step, RETURN_UNREAD);
 }
 
 // The x and y velocity eased by 1 / 2^shift toward `speed` along the angle byte.
@@ -114,7 +110,7 @@ inline int plane_draw(q7mem_t *m, tvn_ctx_t *c) {
 inline int plane_tail(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_025632));
-  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]) & 0x3FFF)) return -1;
+  if (!hit_flash::survives(m, rec, uint16_t(c->d[1]), hits::AMOUNT)) return -1;
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_030798));
   if (!hit_flash::survives(m, rec, uint16_t(c->d[1]))) return -1;
   return plane_draw(m, c);
@@ -159,6 +155,13 @@ inline int trailing_step(q7mem_t *m, tvn_ctx_t *c) {
     wr32(m, rec + TRAIL_Y, rd32(m, rec + TRAIL_Y) - c->d[1]);
   }
   return plane_tail(m, c);
+}
+
+// The y speed losing 1 / 2^shift, the flyer moves, then its trailing point.
+inline int coast(q7mem_t *m, tvn_ctx_t *c, unsigned shift) {
+  slow(m, c->a[4] + VEL_Y, shift);
+  flyer_motion::move(m, c->a[4]);
+  return trailing_step(m, c);
 }
 
 // 0x04A714: the flyer moves by its velocity, then its trailing point.

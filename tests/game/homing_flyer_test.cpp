@@ -350,22 +350,29 @@ TEST(HomingFlyerTail, DamageFlashesTheBodyAndTheScreenWindowIsKept) {
   }
 }
 
-TEST(HomingFlyerTail, ShotsAndLasersDestroyingTheFlyerGiveUp) {
-  for (uint16_t hp : {uint16_t(4), uint16_t(5)}) {
-    SCOPED_TRACE(hp);
+TEST(HomingFlyerTail, ShotDamageTakesTheAmountBitsAndAnyHitStartsTheFlash) {
+  const struct {
+    const char *what;
+    uint16_t hp, damage;
+    int rc;
+    uint16_t hp_after, flash_after;
+  } cases[] = {
+      {"5 from player 1", 5, 0x4005, 0, 0, 0},  // exactly 0 lives on; the flash set to 1, counted once
+      {"destroyed", 4, 0x4005, -1, 0, 0},
+      {"credit bits alone flash", 4, 0x4000, 0, 4, 0},
+      {"no hit", 4, 0, 0, 4, 0xFFFF},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
     Board t;
     t.at(0, 0);
-    t.b.poke16(HIT_POINTS, hp);
-    gun_flyer::shot_everywhere(t.b, 0x4005);  // 5 damage from player 1
+    t.b.poke16(HIT_POINTS, k.hp);
+    if (k.damage) gun_flyer::shot_everywhere(t.b, k.damage);
     t.b.poke16(TIMER, 5);
-    const int rc = t.run(Kr_04A870, RECOIL);
-    if (hp == 4) {
-      EXPECT_EQ(rc, -1);
-      continue;
-    }
-    ASSERT_EQ(rc, 0);
-    EXPECT_EQ(t.b.peek16(HIT_POINTS), 0) << "exactly 0 lives on";
-    EXPECT_EQ(t.b.peek16(HIT_FLASH), 0) << "set to 1 and counted once";
+    ASSERT_EQ(t.run(Kr_04A870, RECOIL), k.rc);
+    if (k.rc) continue;
+    EXPECT_EQ(t.b.peek16(HIT_POINTS), k.hp_after);
+    EXPECT_EQ(t.b.peek16(HIT_FLASH), k.flash_after);
   }
 }
 
