@@ -60,7 +60,7 @@ inline uint8_t course_byte(q7mem_t *m, uint32_t rec) { return rd8(m, rec + COURS
 inline int leave(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
   const uint8_t exit = rd8(m, rec + COURSE_TARGET);
-  KR_TRY(turn(m, c, COURSE, exit, EXIT_TURN));
+  KR_TRY(turn_to(m, c, COURSE, exit, EXIT_TURN));
   const uint8_t off = uint8_t(exit - course_byte(m, rec) + EXIT_ARC);
   ease_along(m, c, course_byte(m, rec), off <= 2 * EXIT_ARC ? EXIT_SPEED : EXIT_TURNING_SPEED, 5);
   return move_step(m, c);
@@ -173,7 +173,7 @@ inline int chase_step(q7mem_t *m, tvn_ctx_t *c) {
   const uint8_t d = uint8_t(c->d[0]);
   const uint8_t off = uint8_t(d - course_byte(m, rec) + GENTLE_ARC);
   const steering s = off > 2 * GENTLE_ARC ? SHARP : GENTLE;
-  KR_TRY(turn(m, c, COURSE, d, s.step));
+  KR_TRY(turn_to(m, c, COURSE, d, s.step));
   ease_along(m, c, course_byte(m, rec), s.speed, 4);
   return move_step(m, c);
 }

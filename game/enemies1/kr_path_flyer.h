@@ -169,7 +169,7 @@ inline int plane(q7mem_t *m, tvn_ctx_t *c) {
     wr32(m, rec + STATE_ROUTINE, PLANE_STRAIGHT);
     return plane_straight<OnPlane>(m, c);
   }
-  KR_TRY(turn(m, c, HEADING, DOWN_SCREEN, PLANE_TURN));
+  KR_TRY(turn_to(m, c, HEADING, DOWN_SCREEN, PLANE_TURN));
   return climb_step<OnPlane>(m, c, PLANE_SPEED);
 }
 
@@ -184,7 +184,7 @@ inline int climb(q7mem_t *m, tvn_ctx_t *c) {
     return plane<OnPlane>(m, c);
   }
   const uint8_t target = rd8(m, rec + COURSE_TARGET);
-  if (target != rd8(m, rec + COURSE)) KR_TRY(turn(m, c, COURSE, target, CLIMB_TURN));
+  if (target != rd8(m, rec + COURSE)) KR_TRY(turn_to(m, c, COURSE, target, CLIMB_TURN));
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_04AC48));
   return climb_step<OnPlane>(m, c, CLIMB_SPEED);
 }
@@ -241,7 +241,7 @@ inline int taxi(q7mem_t *m, tvn_ctx_t *c) {
     wr32(m, rec + STATE_ROUTINE, WAIT);
     return wait<OnPlane>(m, c);
   }
-  KR_TRY(turn(m, c, HEADING, heading, TAXI_TURN));
+  KR_TRY(turn_to(m, c, HEADING, heading, TAXI_TURN));
   ease_along(m, c, rd8(m, rec + HEADING), TAXI_SPEED, 4);
   return move_step(m, c);
 }

@@ -46,8 +46,8 @@ inline void slow(q7mem_t *m, uint32_t vel, unsigned shift) {
 }
 
 // The angle word at `field` turned toward the byte `target` by at most `step`.
-inline int turn(q7mem_t *m, tvn_ctx_t *c, uint32_t field, uint8_t target, uint16_t step) {
-  return flyer_course::turn(m, c, field, target, step, RETURN_UNREAD);
+inline int turn_to(q7mem_t *m, tvn_ctx_t *c, uint32_t field, uint8_t target, uint16_t step) {
+  return kr::turn::field_toward(m, c, field, target, step, RETURN_UNREAD);
 }
 
 // The x and y velocity eased by 1 / 2^shift toward `speed` along the angle byte.

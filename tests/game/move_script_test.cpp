@@ -58,7 +58,9 @@ int decode(RoutineBoard &b) {
   c.a[0] = SCRIPT;
   const uint32_t sp = c.a[7];
   int rc = b.call(Kr_04B766, c).rc;
-  if (rc == 0) EXPECT_EQ(c.a[7], sp + 4) << "returned";
+  if (rc == 0) {
+    EXPECT_EQ(c.a[7], sp + 4) << "returned";
+  }
   return rc;
 }
 
@@ -101,7 +103,9 @@ TEST(MoveScriptDecode, TravelCommandsAimAndSetTheirSpeeds) {
     EXPECT_EQ(b->peek8(REC + MOVE_HEADING), k.heading);
     EXPECT_EQ(b->peek32(REC + MOVE_DISTANCE), k.distance);
     EXPECT_EQ(b->peek32(REC + MOVE_TRAVELLED), 0u);
-    if (k.words[0] != 0) EXPECT_EQ(b->peek32(REC + BRAKE_DISTANCE), k.brake);
+    if (k.words[0] != 0) {
+      EXPECT_EQ(b->peek32(REC + BRAKE_DISTANCE), k.brake);
+    }
     EXPECT_EQ(b->peek32(REC + SCRIPT_POINTER), SCRIPT + k.next);
   }
 }
@@ -194,7 +198,9 @@ int step(RoutineBoard &b, uint32_t d1 = 0xD1D1D1D1) {
   c.d[1] = d1;
   const uint32_t sp = c.a[7];
   int rc = b.call(Kr_04B8B2, c).rc;
-  if (rc == 0) EXPECT_EQ(c.a[7], sp + 4) << "returned";
+  if (rc == 0) {
+    EXPECT_EQ(c.a[7], sp + 4) << "returned";
+  }
   return rc;
 }
 
