@@ -39,6 +39,7 @@
 #define FP_FLASH_TABLE 0x000424A0  /* words by flash frame */
 #define FP_FLIGHT 0x00042362
 #define FP_FLASH 0x00042434
+#define FP_SHOT 0x000424AE   /* the shot routine: d0/d1 start, d4 parameters */
 #define FP_COLOUR 12
 #define FP_HALF_SIZE 2048
 #define FP_START_ZOOM 224

@@ -5,6 +5,17 @@
 
 	jmp	flash
 
+| The shot routine (d0/d1 its start, d4 its parameters) keeps d0-d4 and a1:
+| with nobody in play it spawns nothing; the spawn is the interpreter's.
+	.org	FP_SHOT - FP_FLASH
+	movem.l	%d0-%d4/%a1,-(%sp)
+	moveq	#3,%d0
+	and.b	PLAYERS_IN_PLAY,%d0
+	bne.s	9f
+	movem.l	(%sp)+,%d0-%d4/%a1
+	rts
+9:	illegal
+
 	.section .far,"ax"
 flash:	tst.l	FP_ANCHOR(%a4)
 	bmi.s	1f
