@@ -328,6 +328,24 @@ TEST(BossBeamGrowth, TwoSegmentsAFrameThenNineteenWhileTheFlagHolds) {
   EXPECT_EQ(t.b().peek16(STATUS), 0xFFFF);
 }
 
+// Full only once two more would pass 19: from an odd length 19 itself is
+// still a growing frame.
+TEST(BossBeamGrowth, FullOnlyPastNineteen) {
+  const struct {
+    uint16_t before, after;
+    uint32_t routine;
+  } cases[] = {{16, 18, GROW}, {17, 19, GROW}, {18, 19, FULL}, {19, 19, FULL}, {0xFFFF, 1, GROW}};
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.before);
+    Beam t;
+    t.slot(GROW, k.before);
+    ASSERT_EQ(t.frame(), 0);
+    EXPECT_EQ(t.b().peek16(LENGTH), k.after);
+    EXPECT_EQ(t.b().peek32(ROUTINE), k.routine);
+    EXPECT_EQ(t.requests(COLUMN_LIST).size(), 4u * (k.after + 1u));
+  }
+}
+
 TEST(BossBeamGrowth, AFlagClearedWhileGrowingFadesFromTheFrameItIsFull) {
   Beam t;
   place(t.b(), FADE_SCRIPT, {{{0, 0x0200, 4}}});
