@@ -1,8 +1,8 @@
 // The boss's twin beam, run from its slot by the body's dispatch: a charge
 // with two glowing sprites, four sprite columns that grow upward from the
 // boss, stay while the body keeps beam_flag set and fade once it clears it,
-// hitting every ship that touches the inner pair. Each stage hands over to
-// the next within the frame in which it ends.
+// hitting every ship that touches them. Each stage hands over to the next
+// within the frame in which it ends.
 #pragma once
 
 #include <cstdint>
@@ -90,7 +90,7 @@ inline int script_step(q7mem_t *m, tvn_ctx_t *c, uint32_t script, bool *done) {
   return 0;
 }
 
-// 0x0450BE: the four columns, inner pair first, each from its top segment
+// 0x0450BE: the four columns, outer pair first, each from its top segment
 // down; then, while the beam is on, the ships it touches are hit. Ends the
 // routine that runs it.
 inline int sKr_0450BE(q7mem_t *m, tvn_ctx_t *c) {
