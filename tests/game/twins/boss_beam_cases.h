@@ -91,31 +91,38 @@ inline void scripts(TwinCase &c, TwinRng &rng, uint32_t rec, bool charge) {
 }
 
 // The ships' body boxes about the beam's two boxes at the length it is
-// drawn with: edges that meet, just miss or just overlap, or a body inside;
-// targetable players and hit flags any.
+// drawn with: one edge of a body on an edge of a box, one unit either side
+// of it or on it, the other edges well inside; or a body inside, or edges
+// anywhere near. Players mostly both targetable, hit flags mostly not yet
+// set, so that a hit shows.
 inline void ships(TwinCase &c, TwinRng &rng, const Beam &b, uint32_t drawn_length) {
   const int32_t bottom = b.y - BEAM_BASE_DY, top = bottom - int32_t(drawn_length) * BEAM_SEGMENT;
   const int32_t boxes[2][4] = {{b.x + BEAM_LEFT_BOX_LEFT, b.x + BEAM_LEFT_BOX_RIGHT, top, bottom},
                                {b.x + BEAM_RIGHT_BOX_LEFT, b.x + BEAM_RIGHT_BOX_RIGHT, top, bottom}};
+  static constexpr int32_t OFF[] = {-1, 0, 1, -1, 0, 1, -256, 256};
   for (uint32_t body : {BODY_BOX_1, BODY_BOX_2}) {
     const int32_t *box = boxes[rng.below(2)];
-    if (rng.one_in(3)) {
-      int32_t w = rng.range(0, 0x800), h = rng.range(0, 0x800);
-      int32_t x = rng.range(box[0] - w, box[1]), y = rng.range(box[2] - h, box[3]);
-      c.ram32(body, uint32_t(x));
-      c.ram32(body + 4, uint32_t(x + w));
-      c.ram32(body + 8, uint32_t(y));
-      c.ram32(body + 12, uint32_t(y + h));
-    } else {
-      c.ram32(body, uint32_t(probe::near(rng, box[1])));
-      c.ram32(body + 4, uint32_t(probe::near(rng, box[0])));
-      c.ram32(body + 8, uint32_t(probe::near(rng, box[3])));
-      c.ram32(body + 12, uint32_t(probe::near(rng, box[2])));
+    const int32_t cx = box[0] + (box[1] - box[0]) / 2, cy = box[2] + (box[3] - box[2]) / 2;
+    const int32_t w = rng.range(0, 0x1000), h = rng.range(0, 0x1000), off = rng.pick(OFF);
+    // x min, x max, y min, y max.
+    int32_t e[4] = {cx - 256, cx + 256, cy - 256, cy + 256};
+    switch (rng.below(6)) {
+      case 0: e[0] = box[1] + off; e[1] = e[0] + w; break;
+      case 1: e[1] = box[0] + off; e[0] = e[1] - w; break;
+      case 2: e[2] = box[3] + off; e[3] = e[2] + h; break;
+      case 3: e[3] = box[2] + off; e[2] = e[3] - h; break;
+      case 4:
+        e[0] = probe::near(rng, box[1]);
+        e[1] = probe::near(rng, box[0]);
+        e[2] = probe::near(rng, box[3]);
+        e[3] = probe::near(rng, box[2]);
+        break;
+      default: break;
     }
+    for (uint32_t i = 0; i < 4; i++) c.ram32(body + 4 * i, uint32_t(e[i]));
   }
-  c.ram8(TARGETABLE, uint8_t(rng.one_in(4) ? rng.next() : 1 + rng.below(3)));
-  c.ram8(HIT_FLAG_1, uint8_t(rng.next()));
-  c.ram8(HIT_FLAG_2, uint8_t(rng.next()));
+  c.ram8(TARGETABLE, uint8_t(rng.one_in(4) ? rng.next() : 3));
+  for (uint32_t flag : {HIT_FLAG_1, HIT_FLAG_2}) c.ram8(flag, uint8_t(rng.next() & (rng.one_in(4) ? 0xFF : 0x7F)));
 }
 
 // The flat lists of the charge sprites and of the beam's segments.

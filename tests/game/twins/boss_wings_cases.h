@@ -59,15 +59,29 @@ inline uint32_t child(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece) {
   return ch;
 }
 
-// A drift velocity: a 32nd of it about -2..3 (the edges of the test), the
-// release velocity part way slowed down, small, or any.
+// A drift velocity: the release velocity part way slowed down, small, or
+// any.
 inline uint32_t velocity(TwinRng &rng, int32_t released) {
-  switch (rng.below(5)) {
-    case 0:
-    case 1: return uint32_t(32 * rng.range(-3, 3) + rng.range(0, 31));
-    case 2: return uint32_t(int64_t(released) * rng.range(0, 32) / 32);
-    case 3: return rng.next();
+  switch (rng.below(3)) {
+    case 0: return uint32_t(int64_t(released) * rng.range(0, 32) / 32);
+    case 1: return rng.next();
     default: return uint32_t(rng.range(-0x800, 0x800));
+  }
+}
+
+// Half the time a velocity whose 32nds lie on the edges of the slow-down's
+// tests (below -1 or not, above 1 unsigned or not, alone or together, of
+// either sign), the other half as velocity() makes them.
+inline void drift_velocity(TwinCase &c, TwinRng &rng, uint32_t s, const Piece &p) {
+  static constexpr int32_t EDGES[][2] = {{-2, 0}, {-1, 0}, {-1, 1}, {-1, 2}, {0, 1}, {1, 1}, {2, 0},
+                                         {0, -1}, {1, 0},  {0, 0},  {-1, -1}, {0, 2}, {-2, 2}, {3, 1}};
+  if (rng.one_in(2)) {
+    const int32_t *e = EDGES[rng.below(sizeof EDGES / sizeof EDGES[0])];
+    c.ram32(s + WING_VX, uint32_t(32 * e[0] + rng.range(0, 31)));
+    c.ram32(s + WING_VY, uint32_t(32 * e[1] + rng.range(0, 31)));
+  } else {
+    c.ram32(s + WING_VX, velocity(rng, p.release_vx));
+    c.ram32(s + WING_VY, velocity(rng, p.release_vy));
   }
 }
 
@@ -90,8 +104,7 @@ inline void drift(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece) {
   const Piece &p = PIECES[piece];
   const uint32_t s = rec + boss_wings::slot(piece);
   child(c, rng, rec, piece);
-  c.ram32(s + WING_VX, velocity(rng, p.release_vx));
-  c.ram32(s + WING_VY, velocity(rng, p.release_vy));
+  drift_velocity(c, rng, s, p);
   c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
   const uint32_t negative_in = rng.one_in(3) ? 2 : 6;
   auto frame_byte = [&] { return uint8_t(rng.one_in(negative_in) ? 0x80 | rng.next() : rng.below(0x80)); };
