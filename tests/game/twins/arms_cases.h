@@ -137,12 +137,11 @@ inline uint32_t arm(TwinCase &c, TwinRng &rng, uint32_t slot, int dir, bool plac
     c.ram32(rec + OBJ_POS_X, a.x);
     c.ram32(rec + OBJ_POS_Y, a.y);
     c.ram32(rec + OBJ_POS_Z, a.z - ARM_DEPTH);
-    for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_POS + 4 * i, rng.next());
-  } else {
-    c.ram32(at + ARM_POS, arm_x - written(c, at + ARM_VEL, 4));
-    c.ram32(at + ARM_POS + 4, a.y - written(c, at + ARM_VEL + 4, 4));
-    c.ram32(at + ARM_POS + 8, a.z - written(c, at + ARM_VEL + 8, 4));
   }
+  // Where a moving arm starts (a placed one let go moves from there too).
+  c.ram32(at + ARM_POS, arm_x - written(c, at + ARM_VEL, 4));
+  c.ram32(at + ARM_POS + 4, a.y - written(c, at + ARM_VEL + 4, 4));
+  c.ram32(at + ARM_POS + 8, a.z - written(c, at + ARM_VEL + 8, 4));
   c.ram16(at + PART_STATUS, rng.one_in(4) ? uint16_t(rng.next()) : ARM_PRESENT);
   c.ram32(at + PART_ROUTINE, rng.next());
   c.ram16(at + PART_FLASH, flash(rng));
