@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/boss_core/kr_boss_arms.h"
 #include "native/kr_routines.h"
 #include "tests/game/depth_list_fixture.h"
 #include "tests/game/routine_board.h"
@@ -296,6 +297,20 @@ TEST(BossArms, ALetGoArmMovesByItsOwnVelocityInTheEndRoutines) {
     EXPECT_EQ(a.arm_velocity(LEFT_ARM).x, k.vx_after);
     EXPECT_EQ(a.arm_position(LEFT_ARM).x, 0x50000 + k.vx_after);
     EXPECT_EQ(a.arm_position(LEFT_ARM).y, 0x60000);
+  }
+}
+
+TEST(BossArms, TheDispatchCopiesOfTheBodyGiveUpOnALetGoArm) {
+  const struct {
+    tvn_native_fn body;
+    uint32_t slot;
+  } cases[] = {{kr::arms::sKr_0474E8, LEFT_ARM}, {kr::arms::sKr_047764, RIGHT_ARM}};
+  for (const auto &k : cases) {
+    ArmBoard a;
+    EXPECT_EQ(a.run(k.body), 0);
+    EXPECT_EQ(a.requests(), 4);
+    a.b.poke8(BOSS + k.slot + RELEASED, 1);
+    EXPECT_EQ(a.run(k.body), -1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/boss_core/kr_boss_sides.h"
 #include "native/kr_routines.h"
 #include "tests/game/depth_list_fixture.h"
 #include "tests/game/routine_board.h"
@@ -197,6 +198,16 @@ TEST(BossSides, OffThePlaneThePartIsDrawnByDepthAndNeverHit) {
   EXPECT_EQ(got.colour, 48);
   EXPECT_EQ(got.definition, 0xC13E6u);
   EXPECT_EQ(got.x, uint16_t((BX + 10240 - 8192) / (16 + 256)));
+}
+
+TEST(BossSides, TheBodysDispatchCarriesTheLeftPartOnlyOffThePlane) {
+  for (int32_t z : {0, 4096}) {
+    SCOPED_TRACE(z);
+    SideBoard a(z);
+    EXPECT_EQ(a.run(kr::sides::sKr_047A70<false>), z == 0 ? -1 : 0);
+    EXPECT_EQ(a.run(kr::sides::sKr_047A70<true>), 0);
+    EXPECT_EQ(a.run(kr::sides::sKr_047C96), 0);
+  }
 }
 
 // ---- Slide-out and settle -------------------------------------------------------------------
