@@ -71,7 +71,9 @@ inline uint32_t side(TwinCase &c, TwinRng &rng, uint32_t slot, int dir) {
   // The boss's hit points: standing with a few left (a lost part's damage
   // stops at 0), many, or fallen.
   static constexpr uint16_t BOSS_HPS[] = {0, 1, 16, 63, 4175, 0xFFFF, 0x8000};
-  c.ram16(rec + BOSS_HIT_POINTS, rng.one_in(2) ? rng.pick(BOSS_HPS) : uint16_t(rng.below(0x8000)));
+  uint16_t boss_hp = rng.one_in(2) ? rng.pick(BOSS_HPS) : uint16_t(rng.below(0x8000));
+  if (lost && rng.one_in(2)) boss_hp = uint16_t(rng.below(200));
+  c.ram16(rec + BOSS_HIT_POINTS, boss_hp);
   // The sprite's lists: flat on the plane, in depth off it.
   uint32_t camera = uint32_t(bx + rng.range(-0x10000, 0x10000));
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
