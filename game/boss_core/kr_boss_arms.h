@@ -246,6 +246,11 @@ inline int right_explode_step(q7mem_t *m, tvn_ctx_t *c) {
   return arm_from_lasers<RIGHT, false>(m, c);
 }
 
+// The arm bodies as the part dispatch and the body states' tails carry
+// them: an arm that has been let go gives up there.
+inline int sKr_0474E8(q7mem_t *m, tvn_ctx_t *c) { return arm_body<LEFT, Released::GIVE_UP>(m, c); }
+inline int sKr_047764(q7mem_t *m, tvn_ctx_t *c) { return arm_body<RIGHT, Released::GIVE_UP>(m, c); }
+
 // Initialisation (0x0474A6 / 0x047722): present with full hit points,
 // following the body, nothing locked; D0 = 0.
 template <Side S>

@@ -115,6 +115,15 @@ inline int side_body(q7mem_t *m, tvn_ctx_t *c) {
   return z != 0 ? Kr_029BD8(m, c) : Kr_02DB44(m, c);
 }
 
+// The side bodies as the part dispatches carry them. The body's own
+// dispatch carries the left part off the players' plane only
+// (sKr_047A70<false>); the state tails' copies carry both.
+template <bool OnPlane = true>
+inline int sKr_047A70(q7mem_t *m, tvn_ctx_t *c) {
+  return side_body<LEFT, OnPlane>(m, c);
+}
+inline int sKr_047C96(q7mem_t *m, tvn_ctx_t *c) { return side_body<RIGHT>(m, c); }
+
 // One settle step (0x047A46 / 0x047C6C): back toward the body by 192 until
 // the settled offset, where the part is slid out; then the side body.
 template <Side S>
