@@ -16,6 +16,7 @@
 #include "game/boss_core/kr_boss_record.h"
 #include "game/objects/kr_bullet_firing.h"
 #include "game/objects/kr_object_record.h"
+#include "game/objects/kr_turn.h"
 #include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -568,12 +569,7 @@ inline int fly_off(q7mem_t *m, tvn_ctx_t *c) {
     wr16(m, field(RIGHT, c, PART_STATUS), GONE);
     return rts(c);
   }
-  const uint32_t heading = field(RIGHT, c, TIMER);
-  w(c->d[0]) = rd16(m, heading);
-  w(c->d[1]) = FLY_OFF_TURN_STEP;
-  b(c->d[2]) = FLY_OFF_TARGET;
-  KR_TRY(call(m, c, RETURN_UNREAD, Kr_03A982));
-  wr16(m, heading, uint16_t(c->d[0]));
+  KR_TRY(turn::field_toward(m, c, RIGHT.slot + TIMER, FLY_OFF_TARGET, FLY_OFF_TURN_STEP, RETURN_UNREAD));
   b(c->d[0]) = uint8_t(c->d[0] >> 8);
   w(c->d[1]) = uint16_t(FLY_OFF_SPEED);
   KR_TRY(call(m, c, RETURN_UNREAD, Kr_04B638));
