@@ -471,8 +471,10 @@ inline int fan_step(q7mem_t *m, tvn_ctx_t *c) {
     wr16(m, count, uint16_t(left));
     if (left >= 0) {
       wr16(m, field(S, c, TIMER), uint16_t(fan_reload<F>(m)));
-      const int sweep = F.step * (left - 2);
-      KR_TRY(fire<S>(m, c, FAN_DX, FAN_DY, F.bullet, uint8_t(FAN_MIDDLE + (S.index ? -sweep : sweep))));
+      // The heading is worked out in D5 as a whole product: (count - 2)
+      // times the step, then its low byte turned about 192.
+      c->d[5] = uint32_t((left - 2) * (S.index ? -F.step : F.step));
+      KR_TRY(fire<S>(m, c, FAN_DX, FAN_DY, F.bullet, uint8_t(c->d[5] + FAN_MIDDLE)));
     } else {
       finish<S>(m, c, F.attack);
     }
