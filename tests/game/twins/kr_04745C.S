@@ -20,12 +20,19 @@ fly_off:
 	lsr.w	#8,%d0
 	move.w	#SH_FLY_SPEED,%d1
 	jsr	0x04B638
-	sub.l	VEL(%a4),%d0
+	move.l	VEL(%a4),%d2
+	sub.l	%d2,%d0
 	asr.l	#4,%d0
-	add.l	%d0,VEL(%a4)
-	sub.l	VEL_Y(%a4),%d1
+	add.l	%d2,%d0
+	move.l	%d0,VEL(%a4)
+	move.l	VEL_Y(%a4),%d2
+	sub.l	%d2,%d1
 	asr.l	#4,%d1
-	add.l	%d1,VEL_Y(%a4)
-	MOVE
+	add.l	%d2,%d1
+	move.l	%d1,VEL_Y(%a4)
+	move.l	VEL_Z(%a4),%d2
+	add.l	%d0,POS(%a4)
+	add.l	%d1,POS_Y(%a4)
+	add.l	%d2,POS_Z(%a4)
 	bra	body_hits
 	BODY_ENTRIES
