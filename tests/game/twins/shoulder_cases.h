@@ -233,7 +233,8 @@ inline Scene scene(TwinCase &c, TwinRng &rng, bool right, const Options &o) {
   if (!o.wreck && wrecked == 0) lo = std::max(lo, SH_WRECK_BELOW + most_shots);
   lo = std::min(lo, 0x7FFF);
   int16_t hp;
-  if (o.lost) hp = int16_t(rng.one_in(3) ? -1 : rng.range(-0x8000, -1));
+  // Now and then a lost shoulder, which is only moved and drawn.
+  if (o.lost || (!o.quiet && rng.one_in(12))) hp = int16_t(rng.one_in(3) ? -1 : rng.range(-0x8000, -1));
   else if (o.quiet || is_harmless) hp = hit_points(rng, 0);
   else if (mode == DESTROY) hp = int16_t(rng.range(0, 60));
   else if (mode == EDGE) hp = int16_t(std::min(lo + rng.range(0, 40), 0x7FFF));
