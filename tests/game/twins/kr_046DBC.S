@@ -11,10 +11,5 @@ entry:
 	bpl	body
 	move.l	#SH_LEFT_FALL,ROUTINE(%a4)
 	move.w	#SH_FALL_FRAMES,TIMER(%a4)
-	subq.w	#1,TIMER(%a4)
-	bpl	1f
-	clr.w	STATUS(%a4)
-	rts
-1:	DECAY_MOVE
-	bra	body_hits
+	FALL
 	BODY_ENTRIES

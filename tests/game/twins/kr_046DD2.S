@@ -7,10 +7,5 @@
 
 	.section .far,"ax"
 entry:
-	subq.w	#1,TIMER(%a4)
-	bpl	1f
-	clr.w	STATUS(%a4)
-	rts
-1:	DECAY_MOVE
-	bra	body_hits
+	FALL
 	BODY_ENTRIES

@@ -7,32 +7,6 @@
 
 	.section .far,"ax"
 entry:
-glide:	subq.w	#1,TIMER(%a4)
-	bmi	fly_off_start
-	DECAY_MOVE
-	bra	body_hits
-fly_off_start:
-	move.l	#SH_RIGHT_FLY_OFF,ROUTINE(%a4)
-	move.w	#SH_FLY_HEADING,TIMER(%a4)
-fly_off:
-	cmpi.w	#SH_GONE_ABOVE,SCREEN_Y(%a4)
-	bge	1f
-	clr.w	STATUS(%a4)
-	rts
-1:	move.w	TIMER(%a4),%d0
-	move.w	#SH_FLY_TURN,%d1
-	move.l	#SH_FLY_TARGET,%d2
-	jsr	0x03A982
-	move.w	%d0,TIMER(%a4)
-	lsr.w	#8,%d0
-	move.w	#SH_FLY_SPEED,%d1
-	jsr	0x04B638
-	sub.l	VEL(%a4),%d0
-	asr.l	#4,%d0
-	add.l	%d0,VEL(%a4)
-	sub.l	VEL_Y(%a4),%d1
-	asr.l	#4,%d1
-	add.l	%d1,VEL_Y(%a4)
-	MOVE
-	bra	body_hits
+	GLIDE
+	FLY_OFF
 	BODY_ENTRIES

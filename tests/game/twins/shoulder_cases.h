@@ -96,24 +96,22 @@ inline int32_t shot(TwinCase &c, TwinRng &rng, uint32_t i, const bullet_cases::B
 }
 
 // The shots around the shoulder's boxes at (x, y): none, or a few over the
-// upper box, the lower one or both, of no, small or any damage (`any` only
-// when the routine may take it). Returns the most damage they may deal.
-inline int32_t shots(TwinCase &c, TwinRng &rng, int32_t x, int32_t y, bool any) {
+// upper box, the lower one or both, of damage amounts by `kind`: none,
+// small, medium or any. Returns the most damage they may deal.
+inline int32_t shots(TwinCase &c, TwinRng &rng, int32_t x, int32_t y, uint32_t kind) {
   const bullet_cases::Box upper{{x - 2048, x + 2048, y - 0x4800, y - 8192}};
   const bullet_cases::Box lower{{x - 4096, x + 4096, y - 8192, y + 0x3800}};
   const bullet_cases::Box both{{x - 4096, x + 4096, y - 0x4800, y + 0x3800}};
-  hitbox_cases::targetable(c, rng);
   hitbox_cases::player_boxes(c, rng, both, PLAYER_BODY_BOX);
   uint32_t n = rng.one_in(5) ? 0 : uint32_t(rng.range(1, rng.one_in(4) ? 8 : 3));
   c.ram16(SHOT_BOX_COUNT, uint16_t(n - 1));
-  uint32_t kind = rng.below(any ? 5 : 4);
   int32_t most = 0;
   for (uint32_t i = 0; i < n; i++) {
-    const bullet_cases::Box *b = rng.one_in(3) ? &upper : rng.one_in(2) ? &lower : &both;
+    const bullet_cases::Box *b = rng.one_in(3) ? &upper : rng.one_in(4) ? &both : &lower;
     uint16_t amount = kind == 0   ? 0
-                      : kind == 3 ? uint16_t(rng.below(0x400))
-                      : kind == 4 ? uint16_t(rng.one_in(4) ? 0x3FFF : rng.below(0x4000))
-                                  : uint16_t(rng.below(4));
+                      : kind == 1 ? uint16_t(rng.below(4))
+                      : kind == 2 ? uint16_t(rng.below(0x400))
+                                  : uint16_t(rng.one_in(4) ? 0x3FFF : rng.below(0x4000));
     most += shot(c, rng, i, *b, amount);
   }
   return most;
@@ -141,13 +139,13 @@ inline Scene scene(TwinCase &c, TwinRng &rng, bool right, const Options &o) {
   int32_t camera = rng.range(-0x100000, 0x100000);
   c.ram32(CAMERA_X, uint32_t(camera));
   int32_t bx = camera + rng.range(-180, 180) * 256 + rng.range(0, 255), by = rng.range(-200, 200) * 256 + rng.range(0, 255);
-  static constexpr int32_t DEPTHS[] = {8192, 8192, 8192, 0, 8191, 8193, 8448, 0x10000, 0x2000 + 0x7F00};
+  static constexpr int32_t DEPTHS[] = {8192, 8192, 8192, 8192, 8192, 0, 8191, 8193, 8448, 0x10000, 0x2000 + 0x7F00};
   int32_t bz = rng.one_in(4) ? rng.range(0, 0x40000) : rng.pick(DEPTHS);
   c.ram32(rec + OBJ_POS_X, uint32_t(bx));
   c.ram32(rec + OBJ_POS_Y, uint32_t(by));
   c.ram32(rec + OBJ_POS_Z, uint32_t(bz));
   for (uint32_t k = 0; k < 3; k++) c.ram32(rec + BOSS_VEL_X + 4 * k, uint32_t(speed(rng)));
-  c.ram8(rec + BOSS_HARMLESS, rng.one_in(4) ? uint8_t(rng.one_in(2) ? 255 : 1 + rng.below(255)) : 0);
+  c.ram8(rec + BOSS_HARMLESS, rng.one_in(6) ? uint8_t(rng.one_in(2) ? 255 : 1 + rng.below(255)) : 0);
   c.ram8(rec + BOSS_REQUESTS, uint8_t(rng.next()));
   c.ram16(rec + OBJ_SPRITE_ATTR, uint16_t(rng.next()));
   for (uint32_t hp : {BOSS_LEFT_GUN_HP, BOSS_RIGHT_GUN_HP, BOSS_LEFT_ARM_HP, BOSS_RIGHT_ARM_HP}) {
@@ -165,7 +163,7 @@ inline Scene scene(TwinCase &c, TwinRng &rng, bool right, const Options &o) {
   int32_t p[3] = {bx + sc.s.x_side + rng.range(-0x2000, 0x2000), by + rng.range(-0x2000, 0x2000), 0};
   int32_t step[3];
   for (int k = 0; k < 3; k++) step[k] = o.motion == Motion::decay ? v[k] - (v[k] >> 4) : v[k];
-  static constexpr int32_t ZS[] = {0, 0, 0, 1, -1, 0x100, 0x7F00, -0x2000};
+  static constexpr int32_t ZS[] = {0, 0, 0, 0, 0, 1, -1, 0x100, 0x7F00, -0x2000};
   int32_t z_after = rng.one_in(4) ? rng.range(-0x2000, 0x30000) : rng.pick(ZS);
   p[2] = z_after - step[2];
   for (int k = 0; k < 3; k++) {
@@ -192,49 +190,54 @@ inline Scene scene(TwinCase &c, TwinRng &rng, bool right, const Options &o) {
   c.ram16(f(SH_TIMER), uint16_t(rng.next()));
   c.ram16(f(SH_COUNT), uint16_t(rng.next()));
 
-  // Shots and lasers, and hit points that keep the routine on its paths.
+  // Shots and lasers, and hit points that keep the routine on its paths:
+  // near the wreck edge under small shots, destroyed by shots where the
+  // routine may be, or more than all the damage can take.
+  enum Mode { EDGE, DESTROY, SAFE };
+  Mode mode = o.destroy && rng.one_in(2) ? DESTROY : rng.one_in(3) ? SAFE : EDGE;
   int32_t most_shots = 0;
   if (o.quiet) {
     c.ram16(SHOT_BOX_COUNT, 0xFFFF);
-    hitbox_cases::targetable(c, rng);
     hitbox_cases::player_boxes(c, rng, {{sc.x - 4096, sc.x + 4096, sc.y - 0x4800, sc.y + 0x3800}}, PLAYER_BODY_BOX);
   } else {
-    most_shots = shots(c, rng, sc.x, sc.y, o.destroy);
+    uint32_t kind = mode == EDGE ? rng.below(2) : mode == DESTROY ? 2 + rng.below(2) : rng.below(3);
+    most_shots = shots(c, rng, sc.x, sc.y, kind);
   }
   lasers_cases::lock_area(c, rng, f(SH_LOCKS));
   if (rng.one_in(2)) c.ram8(f(SH_LOCKS), rng.one_in(2) ? 0 : uint8_t(1 << rng.below(8)));
   if (rng.one_in(2)) c.ram8(f(SH_LOCKS) + LOCK_MASK_2, rng.one_in(2) ? 0 : uint8_t(1 << rng.below(8)));
   lasers_cases::strikes(c, rng);
-  if (o.quiet)
+  c.ram8(PLAYERS_TARGETABLE, uint8_t(rng.one_in(6) ? rng.next() : rng.range(1, 3)));
+  // Destroyed by shots only: what a laser's destruction leaves in the
+  // explosion's position registers depends on the laser test's scratch
+  // registers, which no reading fixes.
+  bool lasers_off = o.quiet || mode == DESTROY || (mode == EDGE && rng.one_in(2));
+  if (lasers_off)
     for (int q = 0; q < 2; q++)
       for (int k = 0; k < LASER_COUNT; k++) c.ram16(lasers_cases::laser(q, k) + LASER_STRIKE, 0);
-  int32_t most_lasers = 16 * 16;
   // The masks as last written decide: count them from the case's bytes.
+  int32_t most_lasers = 0;
+  bool is_harmless = false;
   {
     uint8_t m1 = 0, m2 = 0;
     for (auto &[a, b] : c.ram) {
       if (a == f(SH_LOCKS)) m1 = b;
       if (a == f(SH_LOCKS) + LOCK_MASK_2) m2 = b;
+      if (a == rec + BOSS_HARMLESS) is_harmless = b != 0;
     }
-    most_lasers = DAMAGE_STEP * (std::popcount(m1) + std::popcount(m2));
+    if (!lasers_off) most_lasers = DAMAGE_STEP * (std::popcount(m1) + std::popcount(m2));
   }
-  bool is_harmless = false;
-  for (auto &[a, b] : c.ram)
-    if (a == rec + BOSS_HARMLESS) is_harmless = b != 0;
+  int32_t lo = most_shots + most_lasers;
+  // Either of two motions may bring the shoulder onto the plane: guard
+  // the wreck wherever it may be.
+  if (!o.wreck && wrecked == 0) lo = std::max(lo, SH_WRECK_BELOW + most_shots);
+  lo = std::min(lo, 0x7FFF);
   int16_t hp;
-  if (o.lost) {
-    hp = int16_t(rng.one_in(3) ? -1 : rng.range(-0x8000, -1));
-  } else if (o.quiet || is_harmless) {
-    hp = hit_points(rng, 0);
-  } else if (o.destroy && rng.one_in(2)) {
-    hp = int16_t(rng.range(0, 60));
-  } else {
-    int32_t lo = o.destroy ? 0 : most_shots + most_lasers;
-    // Either of two motions may bring the shoulder onto the plane: guard
-    // the wreck wherever it may be.
-    if (!o.wreck && wrecked == 0) lo = std::max(lo, SH_WRECK_BELOW + most_shots);
-    hp = hit_points(rng, std::min(lo, 0x7FFF));
-  }
+  if (o.lost) hp = int16_t(rng.one_in(3) ? -1 : rng.range(-0x8000, -1));
+  else if (o.quiet || is_harmless) hp = hit_points(rng, 0);
+  else if (mode == DESTROY) hp = int16_t(rng.range(0, 60));
+  else if (mode == EDGE) hp = int16_t(std::min(lo + rng.range(0, 40), 0x7FFF));
+  else hp = hit_points(rng, lo);
   c.ram16(f(SH_HP), uint16_t(hp));
 
   // The sprites' lists, the depth's zoom rows, the players locking on.
@@ -266,7 +269,7 @@ inline Scene scene(TwinCase &c, TwinRng &rng, bool right, const Options &o) {
 inline uint16_t difficulty(TwinRng &rng, uint16_t below) {
   static constexpr uint16_t LEVELS[] = {0, 6, 1, 2, 5, 14, 15, 30, 31, 46, 47};
   uint16_t d = rng.one_in(2) ? rng.pick(LEVELS) : uint16_t(rng.below(64));
-  if (rng.one_in(16)) d = uint16_t(rng.next());
+  if (rng.one_in(16)) d = uint16_t(rng.below(0x3FE0));
   return d < below ? d : uint16_t(rng.below(below));
 }
 
