@@ -151,14 +151,12 @@ inline void decay(q7mem_t *m, tvn_ctx_t *c, const side &s) {
   }
 }
 
-// position += velocity, component by component through D0 (left at vz),
-// or, for the body's own step, through D0-D2 (left at the velocity).
-inline void move(q7mem_t *m, tvn_ctx_t *c, const side &s, bool all_three = false) {
+// position += velocity, with D0-D2 left at the velocity.
+inline void move(q7mem_t *m, tvn_ctx_t *c, const side &s) {
   for (unsigned axis = 0; axis < 3; axis++) {
-    uint32_t &r = c->d[all_three ? axis : 0];
-    r = rd32(m, field(s, c, VELOCITY + 4 * axis));
+    c->d[axis] = rd32(m, field(s, c, VELOCITY + 4 * axis));
     const uint32_t p = field(s, c, POSITION + 4 * axis);
-    wr32(m, p, rd32(m, p) + r);
+    wr32(m, p, rd32(m, p) + c->d[axis]);
   }
 }
 
@@ -168,7 +166,7 @@ inline void move(q7mem_t *m, tvn_ctx_t *c, const side &s, bool all_three = false
 inline void place(q7mem_t *m, tvn_ctx_t *c, const side &s) {
   const uint32_t rec = c->a[4];
   if (rd8(m, rec + s.released) != 0) {
-    move(m, c, s, true);
+    move(m, c, s);
     return;
   }
   c->d[0] = rd32(m, rec + object::POS_X) + uint32_t(s.dx);
