@@ -378,25 +378,23 @@ inline uint16_t timer(TwinRng &rng) {
 }
 
 // The sound entry of `code`: a channel start, one with a second value, or
-// a voice start, by kinds 5..7 of their own (the lock's sound keeps 0..4).
+// a voice start.
 inline void sound_entry(TwinCase &c, TwinRng &rng, uint16_t code) {
-  static constexpr uint16_t HANDLERS[] = {PLAY_CHANNEL_START, 124, PLAY_VOICE_START};
-  uint32_t k = rng.below(3), at = sound::ENTRIES + sound::ENTRY_SIZE * code;
-  c.rom32(sound::TABLE + 4 * code, at);
-  c.rom8(at, uint8_t(5 + k));
-  c.rom16(SOUND_PLAY_HANDLERS + 2 * (5 + k), HANDLERS[k]);
-  if (k < 2) {
-    for (uint32_t i = 1; i <= 3; i++) c.rom8(at + i, i == 1 ? sound::channel_byte(rng) : uint8_t(rng.next()));
-    return;
+  switch (rng.below(3)) {
+    case 0:
+    case 1: {
+      uint32_t at = sound::entry(c, rng, code, rng.one_in(2) ? PLAY_CHANNEL_START : 124);
+      c.rom8(at, sound::channel_byte(rng));
+      c.rom8(at + 1, uint8_t(rng.next()));
+      c.rom8(at + 2, uint8_t(rng.next()));
+      break;
+    }
+    default: sound::voice_entry(c, rng, code);
   }
-  uint8_t group = uint8_t(1 + rng.below(4)), voice = uint8_t(1 + rng.below(8));
-  const uint8_t bytes[] = {group, uint8_t(rng.next()), voice, uint8_t(rng.next()), uint8_t(rng.next()), uint8_t(rng.next())};
-  for (uint32_t i = 0; i < 6; i++) c.rom8(at + 1 + i, bytes[i]);
-  c.ram8(SOUND_VOICE_BUSY - 1 + (group - 1) * 8 + voice, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
 }
 
 // The knock-off's sounds: the gate open mostly, the play path to 51, the
-// ring index and the two entries (the same kind now and then).
+// ring index and the two entries (of one kind now and then).
 inline void knock_sounds(TwinCase &c, TwinRng &rng) {
   sound::gate(c, rng, !rng.one_in(4));
   sound::play_path(c, rng, GN_KNOCK_SOUND_2);
@@ -405,6 +403,9 @@ inline void knock_sounds(TwinCase &c, TwinRng &rng) {
   sound::channels_recorded(c, rng, 4);
   sound_entry(c, rng, GN_KNOCK_SOUND_1);
   sound_entry(c, rng, GN_KNOCK_SOUND_2);
+  // The lock's sound is a voice start: its kind, written last, wins where
+  // the kinds meet (a voice start is carried for 50 and 51 as well).
+  sound::voice_entry(c, rng, LOCK_SOUND);
 }
 
 // A flight step's case, launch or return, the first one (`first`: the

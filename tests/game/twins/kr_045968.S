@@ -5,3 +5,5 @@
 
 	.section .far,"ax"
 burst:	GUN_BURST GN_LEFT, 0, GN_LEFT_BODY, 0
+
+	GUN_FIRE

@@ -18,14 +18,14 @@ knock:	subq.w	#1,GN_LEFT+GN_TIMER(%a4)
 	move.w	%d0,%d4
 	move.w	%d1,%d5
 	move.w	#GN_PUSH,%d1
-	GUN_POLAR_COPY
+	jsr	GN_POLAR
 	add.l	%d0,GN_LEFT+GN_VX(%a4)
 	add.l	%d1,GN_LEFT+GN_VY(%a4)
 	move.b	%d4,%d0
 	subi.b	#128,%d0
 	move.w	%d5,%d1
 	lsl.w	#7,%d1
-	GUN_POLAR_COPY
+	jsr	GN_POLAR
 	add.l	GN_LEFT+GN_X(%a4),%d0
 	add.l	GN_LEFT+GN_Y(%a4),%d1
 	moveq	#GN_KNOCK_EFFECT,%d3

@@ -5,3 +5,5 @@
 
 	.section .far,"ax"
 burst:	GUN_BURST GN_RIGHT, 1, GN_RIGHT_BODY, 1
+
+	GUN_FIRE
