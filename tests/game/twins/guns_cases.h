@@ -207,6 +207,8 @@ inline void draw(TwinCase &c, TwinRng &rng, uint32_t z) {
   lockers(c, rng);
 }
 
+inline void award(TwinCase &c, TwinRng &rng, const Gun &g);
+
 // How a gun's hit points and marks meet the frame's hits.
 struct Policy {
   bool wreck_ok = true;  // a shot hit may wreck an intact gun
@@ -225,8 +227,7 @@ inline uint16_t flash(TwinRng &rng) {
 // (no hits, drawn, no lock-on), above anything the frame can take, at the
 // wreck edge under one sure shot (40 + damage stays intact, 39 + damage
 // wrecks), below 40 already with only lasers about, or a few hits from 40.
-inline void award(TwinCase &c, TwinRng &rng, const Gun &g);
-
+// A gun that may be wrecked meets the award's world as well.
 inline void world(TwinCase &c, TwinRng &rng, const Gun &g, int32_t x, int32_t y, uint32_t z, Policy p = {}) {
   if (p.wreck_ok) award(c, rng, g);
   bool wrecked = rng.one_in(4);
