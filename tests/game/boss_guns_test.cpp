@@ -429,6 +429,25 @@ TEST(BossGunBursts, TheRandomByteSpreadsTheAngleInStepsOfFour) {
   }
 }
 
+// The fire does not test the entry it took: with none, the speed is still
+// looked up into D4, whose bits 8-15 the gun's depth sprite takes as its zoom.
+TEST(BossGunBursts, AFullBulletPoolStillLooksTheSpeedUp) {
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full pool" : "an entry free");
+    GunWorld w(RIGHT);
+    arm_bullets(w);
+    for (uint32_t d = 0; d < 16; d++) w.b.rom16(0x3C59C + 2 * d, 0x1234);
+    if (full)
+      for (uint32_t e = 0; e < 48; e++) w.b.poke32(BULLETS + BULLET_SIZE * e, 0);
+    w.b.poke8(ATTACK_REQUESTS, 2);
+    tvn_ctx_t c = w.context();
+    c.d[4] = 0;
+    ASSERT_EQ(w.b.call(Kr_046134, c).rc, 0);
+    EXPECT_EQ(collect(w, 0).size(), full ? 0u : 1u);
+    EXPECT_EQ(w.b.peek16(depth_list::request_at(-1) + 2) >> 8, 0x12);
+  }
+}
+
 TEST(BossGunBursts, AGunWreckedWhileABulletIsDueEndsTheBurstWithoutIt) {
   GunWorld w(RIGHT);
   arm_bullets(w);
