@@ -99,7 +99,8 @@ inline void move(q7mem_t *m, uint32_t s) {
 
 // An attached gun sits at the boss's position plus its offset.
 inline void follow(q7mem_t *m, uint32_t rec, uint32_t s) {
-  for (uint32_t k = 0; k < 12; k += 4) wr32(m, s + POSITION + k, rd32(m, rec + object::POS_X + k) + rd32(m, s + OFFSET + k));
+  for (uint32_t k = 0; k < 12; k += 4)
+    wr32(m, s + POSITION + k, rd32(m, rec + object::POS_X + k) + rd32(m, s + OFFSET + k));
 }
 
 // A velocity long closes a sixteenth of its gap to the wanted value.
