@@ -240,7 +240,7 @@ inline void world(TwinCase &c, TwinRng &rng, const Gun &g, int32_t x, int32_t y,
   bool harmless = rng.one_in(4);
   c.ram8(g.boss + BOSS_HARMLESS, harmless ? uint8_t(rng.range(1, 255)) : 0);
   ships(c, rng, x, y);
-  uint32_t kind = p.quiet ? rng.below(2) : rng.below(6);
+  uint32_t kind = p.quiet ? rng.below(2) : z == 0 && rng.one_in(4) ? 2 : rng.below(6);
   int32_t hp = 0;
   switch (kind) {
     case 0:  // lost
@@ -261,7 +261,7 @@ inline void world(TwinCase &c, TwinRng &rng, const Gun &g, int32_t x, int32_t y,
       int32_t cy = in_a ? y - 7000 : y + rng.range(-0x800, 0x1800);
       uint16_t w = uint16_t(rng.below(4) << 14 | rng.range(1, 300));
       c.ram16(SHOT_BOX_COUNT, 0);
-      entry(c, rng, 0, cx - 0x100, cx + 0x100, cy - 0x100, cy + 0x100, w, false, false);
+      entry(c, rng, 0, cx - 0x400, cx + 0x400, cy - 0x400, cy + 0x400, w, false, false);
       c.ram8(PLAYERS_TARGETABLE, uint8_t(rng.range(1, 3)));
       lasers(c, rng, g, false);
       hp = GN_WRECK_HP + (w & DAMAGE_AMOUNT) - (p.wreck_ok && rng.one_in(2) ? 1 : 0);
