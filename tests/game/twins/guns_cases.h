@@ -171,10 +171,13 @@ inline int32_t lasers(TwinCase &c, TwinRng &rng, const Gun &g, bool striking) {
   return striking ? DAMAGE_STEP * 2 * LASER_COUNT : 0;
 }
 
-// The players of a lock test at depth: in the game or not, locking or not,
-// sights over the whole screen, none of it or anywhere, and the lasers and
-// sound of a lock.
-inline void lockers(TwinCase &c, TwinRng &rng) {
+// The players of a lock test at depth of the lock area at `area`: in the
+// game or not, locking or not, sights over the whole screen, none of it or
+// anywhere, lock delays run out mostly, and the lasers and sound of a lock.
+inline void lockers(TwinCase &c, TwinRng &rng, uint32_t area) {
+  for (uint32_t delay : {area + 1, area + LOCK_MASK_2 + 1})
+    if (rng.one_in(3)) c.ram8(delay, rng.one_in(2) ? 1 : 0);
+    else c.ram8(delay, 0);
   c.ram16(FRAME_PARITY, rng.one_in(2) ? 0 : uint16_t(rng.one_in(2) ? 1 : rng.next() | 1));
   for (int p = 0; p < 2; p++) {
     uint32_t at = locks_cases::player(p);
@@ -190,10 +193,11 @@ inline void lockers(TwinCase &c, TwinRng &rng) {
   }
 }
 
-// The sprite lists and the lock world of a gun drawn at depth z: on the
+// The sprite lists and the lock world of a gun drawn at depth z (lock area
+// at `area`): on the
 // plane the flat list; below it the depth list (room, near full, full) and
 // the zoom byte of its divisor, whose lock-box row is made up.
-inline void draw(TwinCase &c, TwinRng &rng, uint32_t z) {
+inline void draw(TwinCase &c, TwinRng &rng, uint32_t z, uint32_t area) {
   c.ram32(CAMERA_X, uint32_t(rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x100000, 0x100000))));
   if (z == 0) {
     emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
@@ -204,7 +208,7 @@ inline void draw(TwinCase &c, TwinRng &rng, uint32_t z) {
   uint8_t row = uint8_t(rng.next());
   if (d > 0 && d < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(d), row);
   locks_cases::zoom_row(c, rng, row);
-  lockers(c, rng);
+  lockers(c, rng, area);
 }
 
 inline void award(TwinCase &c, TwinRng &rng, const Gun &g);
@@ -236,7 +240,7 @@ inline void world(TwinCase &c, TwinRng &rng, const Gun &g, int32_t x, int32_t y,
   bool harmless = rng.one_in(4);
   c.ram8(g.boss + BOSS_HARMLESS, harmless ? uint8_t(rng.range(1, 255)) : 0);
   ships(c, rng, x, y);
-  uint32_t kind = p.quiet ? rng.below(2) : rng.below(6);
+  uint32_t kind = p.quiet ? rng.below(2) : z == 0 && rng.one_in(4) ? 2 : rng.below(6);
   int32_t hp = 0;
   switch (kind) {
     case 0:  // lost
@@ -257,7 +261,7 @@ inline void world(TwinCase &c, TwinRng &rng, const Gun &g, int32_t x, int32_t y,
       int32_t cy = in_a ? y - 7000 : y + rng.range(-0x800, 0x1800);
       uint16_t w = uint16_t(rng.below(4) << 14 | rng.range(1, 300));
       c.ram16(SHOT_BOX_COUNT, 0);
-      entry(c, rng, 0, cx - 0x100, cx + 0x100, cy - 0x100, cy + 0x100, w, false, false);
+      entry(c, rng, 0, cx - 0x400, cx + 0x400, cy - 0x400, cy + 0x400, w, false, false);
       c.ram8(PLAYERS_TARGETABLE, uint8_t(rng.range(1, 3)));
       lasers(c, rng, g, false);
       hp = GN_WRECK_HP + (w & DAMAGE_AMOUNT) - (p.wreck_ok && rng.one_in(2) ? 1 : 0);
@@ -278,7 +282,7 @@ inline void world(TwinCase &c, TwinRng &rng, const Gun &g, int32_t x, int32_t y,
     }
   }
   c.ram16(g.at(GN_HP), uint16_t(hp));
-  draw(c, rng, z);
+  draw(c, rng, z, g.at(GN_LOCKS));
 }
 
 // The award's world: scores of the players credited, the kill tally, the
