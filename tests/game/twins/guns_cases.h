@@ -398,19 +398,34 @@ inline void sound_entry(TwinCase &c, TwinRng &rng, uint16_t code) {
   }
 }
 
-// The knock-off's sounds: the gate open mostly, the play path to 51, the
-// ring index and the two entries (of one kind now and then).
+// The knock-off's sounds: the gate open or shut, the ring index, the two
+// entries (of one kind now and then) and the lock's sound a voice start.
+// Sounds 50 and 51 (50 alone when it is the highest code) are heard only
+// in frames where the lock-on test locks nothing (no player in the game):
+// under verification the native run reads the ring index back from
+// before its own writes, which its later lock would then overwrite. In
+// the other frames the highest code lies between 27 and 49, so that only
+// a lock is heard.
 inline void knock_sounds(TwinCase &c, TwinRng &rng) {
-  sound::gate(c, rng, !rng.one_in(4));
-  sound::play_path(c, rng, GN_KNOCK_SOUND_2);
+  uint32_t kind = rng.below(3);
+  sound::gate(c, rng, kind != 2);
   sound::ring_index(c, rng);
   sound::voices_busy(c, rng, 4);
   sound::channels_recorded(c, rng, 4);
+  c.ram8(SOUND_MUTE, rng.one_in(8) ? uint8_t(1 + rng.below(255)) : 0);
+  c.ram32(SOUND_TABLE_PTR, sound::TABLE);
+  int32_t highest = kind == 1 ? rng.range(LOCK_SOUND, GN_KNOCK_SOUND_1 - 1)
+                              : rng.one_in(4) ? rng.range(GN_KNOCK_SOUND_1, GN_KNOCK_SOUND_2) : rng.range(51, 300);
+  c.rom16(SOUND_MAX_CODE, uint16_t(highest));
   sound_entry(c, rng, GN_KNOCK_SOUND_1);
   sound_entry(c, rng, GN_KNOCK_SOUND_2);
   // The lock's sound is a voice start: its kind, written last, wins where
   // the kinds meet (a voice start is carried for 50 and 51 as well).
   sound::voice_entry(c, rng, LOCK_SOUND);
+  if (kind == 0) {
+    c.ram16(IN_GAME_1, 0);
+    c.ram16(IN_GAME_2, 0);
+  }
 }
 
 // A flight step's case, launch or return, the first one (`first`: the

@@ -1,5 +1,6 @@
 | Right gun fly-off: turning toward straight up at speed 384 until its last
-| draw lies above the screen, then gone.
+| draw lies above the screen, then gone. The easing works in d0, so that d1
+| keeps the polar routine's y.
 #include "guns.inc"
 
 	jmp	fly
@@ -20,9 +21,10 @@ fly:	cmpi.w	#GN_FLY_OFF_TOP,GN_RIGHT+GN_SCREEN_Y(%a4)
 	sub.l	GN_RIGHT+GN_VX(%a4),%d0
 	asr.l	#4,%d0
 	add.l	%d0,GN_RIGHT+GN_VX(%a4)
-	sub.l	GN_RIGHT+GN_VY(%a4),%d1
-	asr.l	#4,%d1
-	add.l	%d1,GN_RIGHT+GN_VY(%a4)
+	move.l	%d1,%d0
+	sub.l	GN_RIGHT+GN_VY(%a4),%d0
+	asr.l	#4,%d0
+	add.l	%d0,GN_RIGHT+GN_VY(%a4)
 	.irp	axis, 0, 4, 8
 	move.l	GN_RIGHT+GN_VX+\axis(%a4),%d0
 	add.l	%d0,GN_RIGHT+GN_X+\axis(%a4)
