@@ -218,6 +218,24 @@ TEST(HatchCarrierUpdate, AHitLowersTheSideOnceAndStartsTheFlash) {
   EXPECT_EQ(c.d[6], 0u);
 }
 
+TEST(HatchCarrierUpdate, APlayerTouchingTheHatchIsHitOnlyOnFramesNoShotHits) {
+  for (uint16_t damage : {uint16_t(0x4000 | 30), uint16_t(0)}) {
+    SCOPED_TRACE(damage);
+    Carrier t;
+    t.b.poke8(HATCH_ARMED, 1);
+    gun_flyer::shot_everywhere(t.b, damage);
+    if (!damage) t.b.poke16(gun_flyer::SHOT_COUNT, 0xFFFF);  // no shot at all
+    t.b.poke32(gun_flyer::PLAYER_1 + 64, CAMERA - 0x100);  // the body over the hatch
+    t.b.poke32(gun_flyer::PLAYER_1 + 68, CAMERA + 0x100);
+    t.b.poke32(gun_flyer::PLAYER_1 + 72, 0xFFFFFF00);
+    t.b.poke32(gun_flyer::PLAYER_1 + 76, 0x100);
+    t.b.poke8(gun_flyer::PLAYER_1 + 40, 0);
+    ASSERT_EQ(t.run(Kr_061174, 0x061174), 0);
+    EXPECT_EQ(t.b.peek8(gun_flyer::PLAYER_1 + 40), damage & 0x3FFF ? 0 : 0x80);
+    EXPECT_EQ(t.b.peek16(hatch(0) + H_HP), 100 - (damage & 0x3FFF));
+  }
+}
+
 TEST(HatchCarrierUpdate, TheFlashCountsDownToMinusOneAndStays) {
   const struct {
     int16_t flash, after;
