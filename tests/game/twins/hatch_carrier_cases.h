@@ -211,11 +211,107 @@ inline void timers(TwinCase &c, TwinRng &rng) {
 
 // ---- Body ----
 
-// The carrier's body fields any, and its frame words of the wings.
-inline uint32_t body(TwinCase &c, TwinRng &rng, bool plane) {
+// The carrier with its lists, on the plane or not, its anchored sprites at
+// its depth plus `dz`.
+inline uint32_t body(TwinCase &c, TwinRng &rng, bool plane, int32_t dz = 0) {
   const uint32_t rec = carrier(c, rng, plane);
-  lists(c, rng, int32_t(read32(c, rec + HC_POS_Z)));
+  lists(c, rng, int32_t(read32(c, rec + HC_POS_Z)) + dz);
   return rec;
+}
+
+// An animation counter of 48 counts: about the frame edges (every 6) and
+// the wrap at 48, or any up to 0x7FFE.
+inline uint16_t engine_count(TwinRng &rng) {
+  static constexpr uint16_t EDGES[] = {0, 4, 5, 6, 11, 12, 41, 42, 46, 47, 48, 0x7FFE};
+  return rng.one_in(2) ? rng.pick(EDGES) : uint16_t(rng.one_in(8) ? rng.below(0x7FFF) : rng.below(48));
+}
+
+// The engine: gated or not about +308's 24, its counters, its y and depth
+// fields (about the 0x7F00 that changes its colour), lock-on with the
+// target put on the sight now and then, the glow about the depth 0x6000.
+inline void engine(TwinCase &c, TwinRng &rng) {
+  static constexpr uint32_t DEPTHS[] = {0x7EFF, 0x7F00, 0x7F01, 0, 0xFFFFFF00};
+  const uint32_t z = rng.one_in(3) ? rng.pick(DEPTHS) : uint32_t(rng.range(0, 0x30000));
+  const uint32_t rec = body(c, rng, rng.one_in(3), 0);
+  c.ram32(rec + HC_SCRATCH_Y, z);
+  lists(c, rng, int32_t(z));
+  c.ram8(rec + HC_GATED, rng.one_in(2) ? 0 : flag(rng));
+  static constexpr int16_t GATES[] = {23, 24, 25, 0, -1, 0x7FFF};
+  c.ram16(rec + HC_ENGINE_GATE, uint16_t(rng.one_in(2) ? rng.pick(GATES) : int16_t(rng.next())));
+  c.ram8(rec + HC_GLOW_COUNT, uint8_t(rng.next()));
+  c.ram16(rec + HC_ENGINE_COUNT, engine_count(rng));
+  c.ram32(rec + HC_SCRATCH_ATTR, rng.next());
+  c.ram32(rec + HC_SCRATCH_X, uint32_t(rng.range(-0x10000, 0x10000)));
+  c.ram16(rec + HC_HIT_POINTS, uint16_t(rng.next()));
+  c.ram8(rec + HC_LOCKABLE, flag(rng));
+  static constexpr uint32_t GLOW[] = {0x5FFF, 0x6000, 0x6001, 0, 0x80000000};
+  c.ram32(rec + HC_POS_Z, rng.one_in(2) ? rng.pick(GLOW) : rng.next());
+  const locks_cases::Box b = locks_cases::test(c, rng, rec + HC_LOCKS, true);
+  const int32_t d = depth_list::divisor(z + 256);
+  depth_list::zoom_bytes(c, rng, d);
+  if (d > 0 && d < DEPTH_ZOOM_BYTES && rng.one_in(2)) {
+    // the engine projected onto the lock test's point, in its zoom row
+    c.rom8(DEPTH_ZOOM_TABLE + uint32_t(d), b.row);
+    const uint32_t camera = read32(c, HC_CAMERA_X);
+    c.ram32(rec + HC_POS_X, camera + uint32_t(int32_t(int16_t(b.x)) * d + rng.range(0, d - 1)));
+    const int32_t d3 = int32_t((z >> 8) & 0xFFFF) + 256;
+    c.ram32(rec + HC_SCRATCH_X, uint32_t(4096 + int32_t(int16_t(b.y)) * d3 + rng.range(0, d3 - 1)));
+  }
+}
+
+// The second engine: its counter, position, attribute and frame.
+inline void engine2(TwinCase &c, TwinRng &rng) {
+  const uint32_t rec = carrier(c, rng, rng.one_in(3));
+  const uint32_t z = uint32_t(rng.one_in(4) ? rng.next() : uint32_t(rng.range(0, 0x30000)));
+  c.ram32(rec + HC_ENGINE2_Z, z);
+  lists(c, rng, int32_t(z));
+  c.ram16(rec + HC_ENGINE2_COUNT, engine_count(rng));
+  c.ram32(rec + HC_DELAY, uint32_t(rng.range(-0x10000, 0x10000)));
+  c.ram32(rec + HC_ENGINE2_ATTR, rng.next());
+  c.ram16(rec + HC_ENGINE2_FRAME, uint16_t(rng.next()));
+}
+
+// A wing's frame tables (loop, folded, opening and its loop), the carrier
+// on the plane or not, the flags, counters about the opening's 48 and 63,
+// and the beam's zoom about its 192 with the players about its column.
+// A due gun shot (guns on, unfolded, pace & 7 = 0) is the interpreter's:
+// the pace then moves off it. `left`: the left wing, whose opening after
+// its 63 frames and whose beam are the interpreter's.
+inline void wing(TwinCase &c, TwinRng &rng, bool left) {
+  const uint32_t rec = body(c, rng, !rng.one_in(3));
+  frames(c, rng, left ? HC_LEFT_FRAMES_TABLE : HC_RIGHT_FRAMES_TABLE, 16);
+  frames(c, rng, left ? HC_LEFT_FOLDED : HC_RIGHT_FOLDED, 16);
+  frames(c, rng, left ? HC_LEFT_OPENING : HC_RIGHT_OPENING, 48);
+  frames(c, rng, left ? HC_LEFT_LOOP : HC_RIGHT_LOOP, 16);
+  const uint8_t guns = rng.one_in(2) ? 0 : flag(rng);
+  const uint8_t request = rng.one_in(4) ? 0 : flag(rng);
+  uint8_t on = rng.one_in(2) ? 0 : flag(rng);
+  const uint8_t folded = rng.one_in(3) ? flag(rng) : 0;
+  static constexpr uint16_t OPENING[] = {0, 1, 47, 48, 49, 61, 62, 63, 64, 0x7FFF};
+  uint16_t open = rng.one_in(2) ? rng.pick(OPENING) : uint16_t(rng.below(63));
+  if (left && !guns && request) {
+    on = 0;
+    if (open >= 63) open = uint16_t(rng.below(63));
+  }
+  c.ram8(rec + HC_WING_GUNS, guns);
+  c.ram8(rec + HC_BEAM_REQUEST, request);
+  c.ram8(rec + HC_BEAM_ON, on);
+  c.ram8(rec + HC_FOLDED, folded);
+  c.ram16(rec + (left ? HC_LEFT_OPEN : HC_RIGHT_OPEN), open);
+  c.ram16(rec + (left ? HC_LEFT_FRAMES : HC_RIGHT_FRAMES), uint16_t(rng.next()));
+  uint16_t pace = uint16_t(rng.next());
+  if (guns && !folded && (pace & 7) == 0) pace = uint16_t(pace | (1 + rng.below(7)));
+  c.ram16(rec + HC_GUN_PACE, pace);
+  static constexpr uint8_t HIGH[] = {191, 192, 193, 0, 255, 128};
+  c.ram16(rec + HC_BEAM_ZOOM, uint16_t((rng.one_in(2) ? rng.pick(HIGH) : uint8_t(rng.next())) << 8 | rng.below(256)));
+  c.ram32(rec + HC_SCRATCH_ATTR, rng.next());
+  c.ram16(HC_SHOT_CANCEL, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
+  // the beam column's box, at its widest
+  const int32_t x = int32_t(read32(c, rec + HC_POS_X)) + 6656 + 1024;
+  const int32_t y = int32_t(read32(c, rec + HC_POS_Y)) - 6144;
+  bullet_cases::Box box = {{x - 2040, x + 2040, -0xC000, y}};
+  hitbox_cases::targetable(c, rng);
+  hitbox_cases::player_boxes(c, rng, box, PLAYER_BODY_BOX);
 }
 
 }  // namespace hatch_carrier_cases

@@ -48,4 +48,7 @@ setup:
 	clr.b	HC_CLEARED_BYTE(%a4)
 	addi.w	#368,%d0
 	move.w	%d0,HC_DELAY(%a4)
+	andi.l	#0xFFFF,%d0
+	move.l	#384,%d1
+	move.w	#0x80,%d2
 	rts

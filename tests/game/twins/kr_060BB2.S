@@ -28,8 +28,8 @@ timers:
 	bra.s	.Lnext
 2:	cmpi.w	#32,%d0
 	bne.s	.Ltick
-.Lopen:	move.w	HH_SIDE(%a2),%d2
-	andi.w	#3,%d2
+.Lopen:	moveq	#3,%d2
+	and.w	HH_SIDE(%a2),%d2
 	add.w	%d2,%d2
 	lea	HH_SIDE_HP(%a2,%d2.w),%a1
 	tst.w	(%a1)

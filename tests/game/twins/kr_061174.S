@@ -43,8 +43,8 @@ update:
 	bra	.Ldraw
 
 .Ldamage:
-	move.w	HH_SIDE(%a2),%d2
-	andi.w	#3,%d2
+	moveq	#3,%d2
+	and.w	HH_SIDE(%a2),%d2
 	add.w	%d2,%d2
 	lea	HH_SIDE_HP(%a2,%d2.w),%a1
 	tst.w	(%a1)
