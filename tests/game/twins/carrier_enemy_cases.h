@@ -179,8 +179,10 @@ inline void open_phase(TwinCase &c, TwinRng &rng) {
     at = ENEMY_FIRST + ENEMY_SIZE * rng.below(4);
     c.a[4] = at;
   }
-  sound::gate(c, rng, false);
   awards_cases::scores(c, rng);
+  // The explosion's sound is never due: the restart flag holds it off
+  // whatever the game flags the award reads.
+  c.ram8(SOUND_RESTART, uint8_t(0x80 | rng.next()));
   static constexpr uint16_t TALLIES[] = {0, 0xFFFE, 0xFFFF, 0x7FFE};
   c.ram16(CE_KILL_TALLY, rng.one_in(3) ? rng.pick(TALLIES) : uint16_t(rng.next()));
   c.ram16(at, uint16_t(1 + rng.below(0xFFFF)));
