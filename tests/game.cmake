@@ -18,6 +18,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_wings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/carrier_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/child_spawners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
@@ -44,6 +45,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_parts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
