@@ -10,8 +10,9 @@
 #define TW_DISPATCH 0x000FF000
 #define TW_RETURN (TW_DISPATCH + 0x40)
 /* Twin bodies that do not fit at their address (section .far) go to two
-   ranges: those of routines below 0x030000 between the program and the
-   native-layer test routines, the others between those and the dispatcher. */
+   ranges: those of routines below 0x030000 and from 0x0A0000 up between the
+   program and the native-layer test routines, the others between those and
+   the dispatcher. */
 #define TW_FAR 0x000E2000
 #define TW_FAR_END 0x000F0000
 #define TW_FAR_HIGH 0x000F0800
