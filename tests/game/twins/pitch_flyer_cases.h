@@ -16,7 +16,7 @@
 
 namespace pitch_flyer_cases {
 
-constexpr uint32_t FRAME_TABLE = 0x41E000;  // the companion's frames, work RAM
+constexpr uint32_t COMPANION_FRAMES = 0x41E000;  // the companion's frames, work RAM
 constexpr uint32_t SCRIPT = 0x033000;       // the companion's script, free ROM
 constexpr int32_t ARRIVAL = 14081;          // the closing-in arrives below it
 
@@ -93,7 +93,7 @@ inline uint32_t flyer(TwinCase &c, TwinRng &rng, uint32_t z, int32_t hit_points)
 
   // The companion: its record, radii by pitch row, the script the glide's
   // end sets it up from.
-  animation::record(c, rng, at + PF_ANIM, FRAME_TABLE);
+  animation::record(c, rng, at + PF_ANIM, COMPANION_FRAMES);
   for (uint32_t r = 0; r < 16; r++) c.rom16(PF_RADII + 2 * r, uint16_t(rng.one_in(8) ? 0 : rng.range(1, 0x800)));
   c.rom32(ANIM_DRAW_ROUTINES + 4 * 6, DEPTH_EMITTER);
   c.rom32(ANIM_SCRIPTS + 4 * 5, SCRIPT);
