@@ -59,6 +59,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lock_on_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/member_rings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/object_motion_test.cpp
