@@ -7,7 +7,6 @@
 // give-up of the ring step is then known before the first byte reaches the
 // sound ring, and the bytes it receives are the same, in the same order.
 #include <cstdint>
-#include <vector>
 
 #include "game/enemies2/kr_large_enemy.h"
 #include "game/objects/kr_pools.h"
@@ -60,8 +59,13 @@ constexpr ring INNER{INNER_MEMBERS, RING_ANGLE_INNER, CENTRE_INNER, 56,       79
                      0xC1E66,       0x01000000,       0x0594A4,     0x0594C0, 0x0594F2, 0x059502, 0x0595D4,
                      0x0595EA,      0x05960A,         0x0597D4,     0x05961A};
 
-// The launch sounds of this call, by the return address of their request.
-using sounds = std::vector<uint32_t>;
+// The launch sounds of this call, by the return address of their request:
+// at most one per member.
+struct sounds {
+  uint32_t ret[16];
+  unsigned count = 0;
+  void push_back(uint32_t r) { ret[count++] = r; }
+};
 
 // The allocation rule over 48 slots of a pool, called with return ret.
 void allocate_slot(q7mem_t *m, tvn_ctx_t *c, uint32_t ret, const pools::range &pool) {
@@ -270,7 +274,8 @@ int Kr_059296(q7mem_t *board, tvn_ctx_t *ctx) {
   // The launch sounds, each as its member's step made it: the code word
   // pushed, the request, the word dropped.
   uint16_t index = rd16(m, sound::RING_INDEX);
-  for (uint32_t ret : pending) {
+  for (unsigned n = 0; n < pending.count; n++) {
+    const uint32_t ret = pending.ret[n];
     push16(m, c, LAUNCH_SOUND);
     push32(m, c, ret);
     KR_TRY(sound::request_from<sound::VOICE_START>(m, c, index));
