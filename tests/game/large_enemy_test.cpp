@@ -140,7 +140,7 @@ Placed placed(RoutineBoard &b) {
 constexpr uint32_t EMITTER_29A60 = 0x03257E, EMITTER_29A0E = 0x03247C;
 
 TEST_F(LargeEnemy, ASatellitePartIsPlacedByTheProductsLowWord) {
-  // Part 5 of the table: offsets 256 and -2 by a shrink of 64 (scale 192).
+  // Table row 5: offsets 256 and -2 by a shrink of 64 (scale 192).
   b.rom16(0x057AF6 + 10, 256);
   b.rom16(0x057AF6 + 32 + 10, uint16_t(-2));
   b.rom16(0x057AF6 + 64 + 10, 0x300);
@@ -172,7 +172,7 @@ TEST_F(LargeEnemy, ASatellitePartIsPlacedByTheProductsLowWord) {
 }
 
 TEST_F(LargeEnemy, AProjectedPartKeepsTheBodysScreenPosition) {
-  // Part 2: depth offset -0x1000 brings the body to depth 0, divisor 256.
+  // Row 2: depth offset -0x1000 brings the body to depth 0, divisor 256.
   b.rom16(0x057B36 + 4, uint16_t(-0x1000));
   b.rom16(0x057B36 + 4 - 64, 8);
   b.rom16(0x057B36 + 4 - 32, uint16_t(-16));
