@@ -33,6 +33,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_gunners_test.cpp
@@ -52,6 +53,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/laser_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lasers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
@@ -62,6 +64,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lock_on_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/member_rings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/object_motion_test.cpp
