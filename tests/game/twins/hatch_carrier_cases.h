@@ -165,6 +165,13 @@ inline void update(TwinCase &c, TwinRng &rng) {
   }
   static constexpr uint16_t KINDS[] = {HC_KIND_NONE, HC_KIND_NEAR, HC_KIND_150, HC_KIND_8};
   for (uint32_t i = 0; i < 4; i++) c.rom16(HC_SHOT_KINDS + 2 * i, rng.one_in(3) ? rng.pick(KINDS) : rng.one_in(2) ? HC_KIND_NONE : HC_KIND_NEAR);
+  if (rng.one_in(3)) {
+    // one hatch at the edge of the 108 screen units of the near shot
+    static constexpr int32_t EDGES[] = {108 * 256, 108 * 256 + 255, -108 * 256, -107 * 256 - 1, 0, 109 * 256, -108 * 256 - 1};
+    const uint32_t n = read16(c, hatch(rec, rng.below(8)) + HH_NUMBER);
+    const int32_t dx = int32_t(int16_t(read16(c, HC_HATCH_DX + 2 * n, true))) * 256;
+    c.ram32(rec + HC_POS_X, read32(c, HC_CAMERA_X) + uint32_t(rng.pick(EDGES) - dx));
+  }
   lists(c, rng, int32_t(read32(c, rec + HC_POS_Z)));
   c.ram16(HC_SHOT_CANCEL, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
   // The shots and players about one hatch's box (as the update computes it).
