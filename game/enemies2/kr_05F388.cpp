@@ -17,7 +17,7 @@ int Kr_05F388(q7mem_t *board, tvn_ctx_t *ctx) {
     engine_frame(ctx, uint16_t(n));
   wr16(board, rec + SCRATCH_FRAME, uint16_t(ctx->d[5] & 7));
 
-  const uint32_t y = rd32(board, rec + SCRATCH_X), z = rd32(board, rec + SCRATCH_Y);
+  const uint32_t y = rd32(board, rec + ENGINE_Y), z = rd32(board, rec + ENGINE_Z);
   ctx->d[3] = rd32(board, rec + SCRATCH_ATTR);
   ctx->d[0] = rd32(board, rec + POS_X);
   ctx->d[1] = y;
@@ -45,8 +45,8 @@ int Kr_05F388(q7mem_t *board, tvn_ctx_t *ctx) {
   }
 
   ctx->d[0] = rd32(board, rec + POS_X);
-  ctx->d[1] = rd32(board, rec + SCRATCH_X);
-  ctx->d[2] = rd32(board, rec + SCRATCH_Y);
+  ctx->d[1] = rd32(board, rec + ENGINE_Y);
+  ctx->d[2] = rd32(board, rec + ENGINE_Z);
   ctx->d[3] = rd32(board, rec + SCRATCH_ATTR);
   w(ctx->d[5]) = rd16(board, rec + SCRATCH_FRAME);
   w(ctx->d[4]) = rd16(board, rec + SCRATCH_ZOOM);
@@ -56,8 +56,8 @@ int Kr_05F388(q7mem_t *board, tvn_ctx_t *ctx) {
   if ((rd8(board, rec + ENGINE_FRAMES) & 1) == 0) {
     ctx->d[3] = rd32(board, rec + SCRATCH_ATTR);
     ctx->d[0] = rd32(board, rec + POS_X);
-    ctx->d[1] = rd32(board, rec + SCRATCH_X) - 4096;
-    ctx->d[2] = rd32(board, rec + SCRATCH_Y);
+    ctx->d[1] = rd32(board, rec + ENGINE_Y) - 4096;
+    ctx->d[2] = rd32(board, rec + ENGINE_Z);
     ctx->a[0] = GLOW_SPRITES;
     ctx->d[5] = 9;
     w(ctx->d[3]) = 46;

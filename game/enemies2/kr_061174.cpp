@@ -29,8 +29,8 @@ int16_t outward_hp(q7mem_t *m, tvn_ctx_t *c) {
   return int16_t(rd16(m, c->a[1]));
 }
 
-// The shot test of the hatch's box and the contact test on the same box;
-// D1.w the damage.
+// The shot test of the hatch's box, then, when no shot hit, the contact
+// test on the same box; D1.w the damage.
 int test_box(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t h = c->a[2];
   const uint16_t n = rd16(m, h + H_NUMBER);
@@ -48,9 +48,13 @@ int test_box(q7mem_t *m, tvn_ctx_t *c) {
   c->d[4] = y - BOX_HALF_H;
   c->d[5] = y + BOX_HALF_H;
   movem_push<4>(m, c, 7, D(6) | D(7) | A(2));
+  // The box step: the contact test is its tail only when no shot hit.
   push32(m, c, RET_BOX);
   KR_TRY(call(m, c, RET_SHOT_TEST, Kr_0256AA));
-  KR_TRY(Kr_025930(m, c));
+  if (uint16_t(c->d[1]) == 0)
+    KR_TRY(Kr_025930(m, c));
+  else
+    rts(c);
   movem_pop<4>(m, c, 7, D(6) | D(7) | A(2));
   return 0;
 }

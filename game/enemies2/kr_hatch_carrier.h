@@ -27,6 +27,8 @@ inline constexpr uint32_t ENGINE_LOCKABLE = 135;   // byte
 inline constexpr uint32_t RAPID_FIRE = 138;        // byte
 inline constexpr uint32_t SCRATCH_X = 160, SCRATCH_Y = 164, SCRATCH_ATTR = 168, SCRATCH_FRAME = 172;
 inline constexpr uint32_t SCRATCH_ZOOM = 174;      // word
+// The engine's y and depth, which the caller leaves in the scratch longs.
+inline constexpr uint32_t ENGINE_Y = SCRATCH_X, ENGINE_Z = SCRATCH_Y;
 inline constexpr uint32_t HATCH_DELAY = 184;       // word, -1 once over
 inline constexpr uint32_t ENGINE2_Y = 184, ENGINE2_Z = 188, ENGINE2_ATTR = 192, ENGINE2_FRAME = 196;
 inline constexpr uint32_t ROOT_FRAME = 184;        // word
