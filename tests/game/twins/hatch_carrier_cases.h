@@ -38,8 +38,11 @@ inline uint32_t word_shifted(uint16_t offset) {
   return (int16_t(offset) < 0 ? 0xFFFF0000u : 0) | uint16_t(offset << 8);
 }
 
+// A byte flag that is set: 255 or any other non-zero byte.
+inline uint8_t set(TwinRng &rng) { return rng.one_in(2) ? 255 : uint8_t(1 + rng.below(255)); }
+
 // A byte flag: off, 255 or any other.
-inline uint8_t flag(TwinRng &rng) { return rng.one_in(2) ? 0 : rng.one_in(2) ? 255 : uint8_t(1 + rng.below(255)); }
+inline uint8_t flag(TwinRng &rng) { return rng.one_in(2) ? 0 : set(rng); }
 
 // The carrier's record at a4 in the huge pool, x near the camera, its
 // depth 0 (the plane) or not, the colour word any.
@@ -162,6 +165,13 @@ inline void update(TwinCase &c, TwinRng &rng) {
   }
   static constexpr uint16_t KINDS[] = {HC_KIND_NONE, HC_KIND_NEAR, HC_KIND_150, HC_KIND_8};
   for (uint32_t i = 0; i < 4; i++) c.rom16(HC_SHOT_KINDS + 2 * i, rng.one_in(3) ? rng.pick(KINDS) : rng.one_in(2) ? HC_KIND_NONE : HC_KIND_NEAR);
+  if (rng.one_in(3)) {
+    // one hatch at the edge of the 108 screen units of the near shot
+    static constexpr int32_t EDGES[] = {108 * 256, 108 * 256 + 255, -108 * 256, -107 * 256 - 1, 0, 109 * 256, -108 * 256 - 1};
+    const uint32_t n = read16(c, hatch(rec, rng.below(8)) + HH_NUMBER);
+    const int32_t dx = int32_t(int16_t(read16(c, HC_HATCH_DX + 2 * n, true))) * 256;
+    c.ram32(rec + HC_POS_X, read32(c, HC_CAMERA_X) + uint32_t(rng.pick(EDGES) - dx));
+  }
   lists(c, rng, int32_t(read32(c, rec + HC_POS_Z)));
   c.ram16(HC_SHOT_CANCEL, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
   // The shots and players about one hatch's box (as the update computes it).
@@ -283,10 +293,13 @@ inline void wing(TwinCase &c, TwinRng &rng, bool left) {
   frames(c, rng, left ? HC_LEFT_FOLDED : HC_RIGHT_FOLDED, 16);
   frames(c, rng, left ? HC_LEFT_OPENING : HC_RIGHT_OPENING, 48);
   frames(c, rng, left ? HC_LEFT_LOOP : HC_RIGHT_LOOP, 16);
-  const uint8_t guns = rng.one_in(2) ? 0 : flag(rng);
-  const uint8_t request = rng.one_in(4) ? 0 : flag(rng);
-  uint8_t on = rng.one_in(2) ? 0 : flag(rng);
-  const uint8_t folded = rng.one_in(3) ? flag(rng) : 0;
+  // the wing's mode: guns on, neither guns nor beam, the beam opening or
+  // (right wing) the beam on
+  const uint32_t mode = rng.below(left ? 3 : 5);
+  const uint8_t guns = mode == 0 ? set(rng) : 0;
+  const uint8_t request = mode >= 2 || rng.one_in(2) ? set(rng) : 0;
+  uint8_t on = mode >= 3 || (mode == 0 && rng.one_in(2)) ? set(rng) : 0;
+  const uint8_t folded = rng.one_in(3) ? set(rng) : 0;
   static constexpr uint16_t OPENING[] = {0, 1, 47, 48, 49, 61, 62, 63, 64, 0x7FFF};
   uint16_t open = rng.one_in(2) ? rng.pick(OPENING) : uint16_t(rng.below(63));
   if (left && !guns && request) {
@@ -302,14 +315,16 @@ inline void wing(TwinCase &c, TwinRng &rng, bool left) {
   uint16_t pace = uint16_t(rng.next());
   if (guns && !folded && (pace & 7) == 0) pace = uint16_t(pace | (1 + rng.below(7)));
   c.ram16(rec + HC_GUN_PACE, pace);
-  static constexpr uint8_t HIGH[] = {191, 192, 193, 0, 255, 128};
-  c.ram16(rec + HC_BEAM_ZOOM, uint16_t((rng.one_in(2) ? rng.pick(HIGH) : uint8_t(rng.next())) << 8 | rng.below(256)));
+  static constexpr uint8_t HIGH[] = {191, 192, 192, 193, 0, 255};
+  const uint8_t h = rng.one_in(4) ? uint8_t(rng.next()) : rng.pick(HIGH);
+  c.ram16(rec + HC_BEAM_ZOOM, uint16_t(h << 8 | rng.below(256)));
   c.ram32(rec + HC_SCRATCH_ATTR, rng.next());
   c.ram16(HC_SHOT_CANCEL, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
-  // the beam column's box, at its widest
+  // the beam column's box (as wide as it would be below 192)
   const int32_t x = int32_t(read32(c, rec + HC_POS_X)) + 6656 + 1024;
   const int32_t y = int32_t(read32(c, rec + HC_POS_Y)) - 6144;
-  bullet_cases::Box box = {{x - 2040, x + 2040, -0xC000, y}};
+  const int32_t half = (255 - h) * 8;
+  bullet_cases::Box box = {{x - half, x + half, -0xC000, y}};
   hitbox_cases::targetable(c, rng);
   hitbox_cases::player_boxes(c, rng, box, PLAYER_BODY_BOX);
 }
