@@ -10,7 +10,9 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_arms_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_beam_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_body_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_core_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_guns_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_shoulders_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_sides_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_wings_test.cpp
@@ -38,6 +40,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
