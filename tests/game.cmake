@@ -4,6 +4,7 @@ tvn_add_gtest(tvn_game_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_board.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/aim_burst_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
