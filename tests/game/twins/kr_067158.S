@@ -30,8 +30,8 @@ body:
 	bne.s	2f
 	move.w	%d6,%d3
 	mulu.w	#96,%d6
-	moveq	#0,%d5
 	move.b	OBJ_HEADING(%a4),%d5
+	andi.w	#0xFF,%d5
 	addq.w	#8,%d5
 	lsr.w	#4,%d5
 	andi.w	#15,%d5
