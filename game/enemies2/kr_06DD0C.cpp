@@ -2,6 +2,7 @@
 // it, fires a volley once it points at the player from the right place
 // (the shots are the interpreter's), pauses and turns back to its heading.
 #include "game/backgrounds/kr_camera.h"
+#include "game/enemies2/kr_bay_launcher.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
@@ -18,28 +19,6 @@ constexpr uint32_t START = 0x06DD3E, DELAY = 0x06DD46, WAIT = 0x06DD56, FIRE = 0
 constexpr uint32_t PAUSE_START = 0x06DE92, PAUSE = 0x06DEA0, REALIGN = 0x06DEAE;
 constexpr uint32_t HOLD_START = 0x06DEE2, HOLD = 0x06DEEA;
 
-// 0x04B69A: the direction to display from an angle byte, snapped to
-// multiples of 16 with a dead band around the one displayed before.
-void sKr_04B69A(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
-  kr::push32(m, c, ret);
-  const uint8_t t = uint8_t(uint8_t(c->d[0]) + 4);
-  kr::b(c->d[0]) = uint8_t(t & 0xF8);
-  if (!(t & 8)) {
-    kr::b(c->d[1]) = uint8_t(t & 0xF8);
-  } else {
-    const uint8_t d = t & 0xF0;
-    kr::b(c->d[0]) = d;
-    uint8_t gap = uint8_t(d - uint8_t(c->d[1]));
-    if (int8_t(gap) < 0) gap = uint8_t(uint8_t(c->d[1]) - d);
-    kr::b(c->d[2]) = gap;
-    if (gap > 16)
-      kr::b(c->d[1]) = d;
-    else
-      kr::b(c->d[0]) = uint8_t(c->d[1]);
-  }
-  kr::rts(c);
-}
-
 // The turning step; realigning turns by 512 toward whatever D2 holds.
 int turn(q7mem_t *m, tvn_ctx_t *c, bool realign) {
   const uint32_t rec = c->a[4];
@@ -51,7 +30,7 @@ int turn(q7mem_t *m, tvn_ctx_t *c, bool realign) {
   wr16(m, rec + ANGLE, angle);
   kr::b(c->d[0]) = uint8_t(angle >> 8);
   kr::b(c->d[1]) = rd8(m, rec + PREV_DISPLAY);
-  sKr_04B69A(m, c, realign ? 0x06DED8 : 0x06DE88);
+  kr::bay_launcher::sKr_04B69A(m, c, realign ? 0x06DED8 : 0x06DE88);
   wr8(m, rec + DISPLAY, uint8_t(c->d[0]));
   wr8(m, rec + PREV_DISPLAY, uint8_t(c->d[1]));
   return 0;
