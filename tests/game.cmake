@@ -99,6 +99,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_probe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/title_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/type73_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)
 
