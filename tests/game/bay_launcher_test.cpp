@@ -310,6 +310,12 @@ TEST_F(Turret, ALockedVolleyCountsItsShotsWithoutFiring) {
   ASSERT_EQ(run(0x06DDDE), 0);
   EXPECT_EQ(b.peek32(T + 144), 0x06DEA0u) << "volley done: the pause starts";
   EXPECT_EQ(b.peek16(T + 132), 15);
+
+  // The end is tested every frame, also one whose timer has not run out.
+  b.poke16(T + 132, 3), b.poke16(T + 134, 0xFFFF);
+  ASSERT_EQ(run(0x06DDDE), 0);
+  EXPECT_EQ(b.peek32(T + 144), 0x06DEA0u);
+  EXPECT_EQ(b.peek16(T + 132), 15);
 }
 
 TEST_F(Turret, ALockedTurretWaitsAndTheRealignEndsInTheHold) {
@@ -320,9 +326,11 @@ TEST_F(Turret, ALockedTurretWaitsAndTheRealignEndsInTheHold) {
   ASSERT_EQ(run(0x06DD56), 0);
   EXPECT_EQ(b.peek32(T + 144), 0x06DD56u);
 
-  b.poke8(T + 56, 0x50), b.poke8(T + 136, 0x50);
+  // Already on the heading: the hold at once, without another turn.
+  b.poke8(T + 56, 0x50), b.poke8(T + 136, 0x50), b.poke16(T + 138, 0x1234);
   ASSERT_EQ(run(0x06DEAE), 0);
   EXPECT_EQ(b.peek32(T + 144), 0x06DEEAu);
+  EXPECT_EQ(b.peek16(T + 138), 0x1234);
   b.poke8(T + 56, 0x48);
   ASSERT_EQ(run(0x06DEEA), 0);
   EXPECT_EQ(b.peek8(T + 136), 0x48);
