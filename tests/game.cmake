@@ -4,8 +4,10 @@ tvn_add_gtest(tvn_game_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_board.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/aim_burst_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/bay_launcher_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_arms_test.cpp
@@ -103,6 +105,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_probe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/title_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/type73_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)
 
