@@ -10,6 +10,7 @@
 #include "game/enemies1/kr_animation.h"
 #include "game/objects/kr_lock_on.h"
 #include "game/objects/kr_object_record.h"
+#include "game/objects/kr_pools.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -57,6 +58,95 @@ inline void sKr_030880(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   wr32(m, c->a[7] - 4, 0x0308A0);
   lock::release(m, c);
   rts(c);
+}
+
+// ---- Exhaust trail: spawn and feed -------------------------------------------
+
+namespace trail {
+inline constexpr uint16_t TYPE_TRAIL = 63;
+inline constexpr uint32_t PARENT_TYPE = 52, PARENT_GONE = 54, PARENT = 60, PUFFS = 96;
+inline constexpr uint32_t PUFF_SIZE = 8, PUFF_COUNT = 36;
+inline constexpr uint8_t LIVE = 255, NEW_AGE = 255;
+inline constexpr uint32_t DEPTH_LIFT = 256;
+}  // namespace trail
+
+// 0x05C238: a trail record for the parent A4, allocated at D0/D1/D2 with
+// parameter D4; A1 = the record, or 0 when the pool is full.
+inline int sKr_05C238(q7mem_t *m, tvn_ctx_t *c) {
+  using namespace trail;
+  c->d[3] = TYPE_TRAIL;
+  pools::sKr_03A3B8(m, c, 0x05C240);
+  const uint32_t t = c->a[1];
+  if (t == 0) return rts(c);
+  wr16(m, t + PARENT_TYPE, rd16(m, c->a[4] + TYPE));
+  wr32(m, t + PARENT, c->a[4]);
+  c->d[0] = 0;
+  c->d[1] = PUFF_COUNT - 1;
+  c->a[0] = t + PUFFS;
+  for (uint32_t k = 0; k < PUFF_COUNT; k++, c->a[0] += PUFF_SIZE) wr8(m, c->a[0], 0);
+  w(c->d[1]) = 0xFFFF;
+  return rts(c);
+}
+
+// 0x05C260: the trail A1 follows the parent to D0/D1/D2 and takes a new
+// puff in its first free slot, if it has one.
+inline int sKr_05C260(q7mem_t *m, tvn_ctx_t *c) {
+  using namespace trail;
+  const uint32_t t = c->a[1];
+  c->d[2] += DEPTH_LIFT;
+  wr32(m, t + POS_X, c->d[0]);
+  wr32(m, t + POS_Y, c->d[1]);
+  wr32(m, t + POS_Z, c->d[2]);
+  for (uint32_t k = 0; k < PUFF_COUNT; k++) {
+    const uint32_t puff = t + PUFFS + PUFF_SIZE * k;
+    if (rd8(m, puff) != 0) continue;
+    c->d[0] = uint32_t(int32_t(c->d[0]) >> 8);
+    c->d[1] = uint32_t(int32_t(c->d[1]) >> 8);
+    c->d[2] = uint32_t(int32_t(c->d[2]) >> 8);
+    wr8(m, puff, LIVE);
+    wr8(m, puff + 1, NEW_AGE);
+    wr16(m, puff + 2, uint16_t(c->d[2]));
+    wr16(m, puff + 4, uint16_t(c->d[0]));
+    wr16(m, puff + 6, uint16_t(c->d[1]));
+    c->d[5] = PUFF_COUNT - 1 - k;
+    c->a[1] = puff + PUFF_SIZE;
+    return rts(c);
+  }
+  c->d[5] = 0xFFFFFFFF;
+  c->a[1] = t + PUFFS + PUFF_SIZE * PUFF_COUNT;
+  return rts(c);
+}
+
+// ---- Start (0x05B3B4) ---------------------------------------------------------
+
+inline constexpr uint32_t FIRST_STATES = 0x05B408;  // one long per variant
+inline constexpr uint16_t START_ATTR = 226, START_HIT_POINTS = 72;
+inline constexpr uint32_t HALF_SIZE = 4096;
+inline constexpr uint32_t ANIM_SCRIPT = 3, ANIM_DRAW = 7;
+
+inline int start(q7mem_t *m, tvn_ctx_t *c) {
+  const uint32_t rec = c->a[4];
+  wr16(m, rec + SPRITE_ATTR, START_ATTR);
+  wr16(m, rec + HIT_POINTS, START_HIT_POINTS);
+  c->d[0] = HALF_SIZE;
+  wr32(m, rec + HIT_HALF_W, HALF_SIZE);
+  wr32(m, rec + HIT_HALF_H, HALF_SIZE);
+  wr16(m, rec + DRAW_MODE, 0);
+  wr8(m, rec + NO_DAMAGE, 0);
+  // Only the first variant carries the animated part and the trail.
+  if (rd8(m, rec + VARIANT) == 0) {
+    c->d[0] = ANIM_SCRIPT;
+    c->d[1] = ANIM_DRAW;
+    c->a[3] = rec + ANIM;
+    animation::sKr_047DEA(m, c, 0x05B3EA);
+    push32(m, c, 0x05B3F0);
+    sKr_05C238(m, c);
+    wr32(m, rec + TRAIL, c->a[1]);
+    wr16(m, rec + PUFF_TIMER, 0);
+  }
+  c->d[0] = rd8(m, rec + VARIANT);
+  wr32(m, rec + STATE_ROUTINE, rd32(m, FIRST_STATES + 4 * c->d[0]));
+  return rts(c);
 }
 
 // ---- Visibility and lock step (0x05BE3A) ------------------------------------
