@@ -20,6 +20,8 @@ start:	move.w	#226,OBJ_SPRITE_ATTR(%a4)
 	moveq	#7,%d1
 	lea	DV_ANIM(%a4),%a3
 	jsr	anim_setup
+	moveq	#3,%d0			| the set-up leaves both as they were
+	moveq	#7,%d1
 	jsr	trail_spawn
 	move.l	%a1,DV_TRAIL(%a4)
 	clr.w	DV_PUFF_TIMER(%a4)
