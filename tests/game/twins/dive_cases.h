@@ -38,7 +38,7 @@ inline void layer0(TwinCase &c, TwinRng &rng, const gunflyer_cases::Place &at, u
   c.ram32(layer(0) + LAYER_Z, uint32_t(int32_t(z) - window_offset(rng)));
   c.ram8(layer(0) + LAYER_ACTIVE, rng.one_in(10) ? 0 : uint8_t(rng.range(1, 255)));
   list_fill(c, rng, 0);
-  int16_t s = divisor(rng, true);
+  int16_t s = divisor(rng, false);  // the layer-0 draw divides by it
   c.ram16(layer(0) + LAYER_SCALE, uint16_t(s));
   zoom_byte(c, rng, s);
   Probe probe = probe_settings(c, rng, 0);
