@@ -24,6 +24,13 @@
 #define DV_TRAIL 140     /* long, 0 = none */
 #define DV_ANIM 144      /* 16-byte animation record */
 
+#define DV_BODY_ENTRY 0x0005B712 /* the per-frame body every state ends in */
+#define DV_VISIBILITY 0x0005BE3A
+#define DV_DRAW_TABLE 0x0005BCA4 /* ROM longs by draw mode */
+#define DV_PART_TABLE 0x0005BD42 /* ROM {word direction, long y offset} by body frame */
+#define DV_FRAME_WORDS 0x0005BE1A /* ROM words by draw mode 3's frame */
+#define DV_TURN_FRAMES_LOW 0x0005B6D2
+#define DV_TURN_FRAMES_HIGH 0x0005B6F2
 #define DV_FIRST_STATES 0x0005B408 /* ROM longs by variant */
 #define DV_TRAIL_TYPE 63
 #define TRAIL_PARENT_TYPE 52
