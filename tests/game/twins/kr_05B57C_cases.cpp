@@ -8,6 +8,7 @@
 #include "tests/game/twins/effects.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/sound.h"
+#include "tools/testrom/twin_dispatch.h"
 
 TWIN_CASES(05B57C, 300) {
   using namespace dive_cases;
@@ -19,7 +20,13 @@ TWIN_CASES(05B57C, 300) {
     c.ram32(d.at + OBJ_POS_Z, 0);
     c.ram32(d.at + OBJ_VEL_Z, uint32_t(rng.range(-2000, 0)));
   }
-  if (rng.one_in(3)) {
+  if (rng.one_in(12)) {
+    // A draw mode below 0: the body goes on where the draw table's long
+    // before it points, here the end of the case.
+    uint16_t mode = uint16_t(-int(1 + rng.below(4)));
+    c.ram16(d.at + DV_DRAW_MODE, mode);
+    c.rom32(DV_DRAW_TABLE + 4 * uint32_t(int16_t(mode)), TW_RETURN);
+  } else if (rng.one_in(3)) {
     // A kill: few hit points against the shots (on the plane) or the
     // lasers locked on it; the score, the effect pool and the debris.
     c.ram8(d.at + DV_NO_DAMAGE, 0);
