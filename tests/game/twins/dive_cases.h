@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "tests/game/twins/animation.h"
+#include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/dive.h"
 #include "tests/game/twins/gunflyer_cases.h"
 #include "tests/game/twins/pools.h"
@@ -57,6 +58,9 @@ struct Dive {
 inline Dive enemy(TwinCase &c, TwinRng &rng, uint32_t z, uint16_t mode, uint8_t variant) {
   gunflyer_cases::Place place = gunflyer_cases::scene(c, rng, z, int32_t(z));
   gunflyer_cases::at_depth(c, rng, place, z, false, true);
+  // Now and then a depth list near full or full: a refused sprite leaves
+  // the screen position off the screen.
+  if (rng.one_in(8)) depth_list::list(c, rng);
   uint32_t at = c.a[4];
   layer0(c, rng, place, z);
   c.ram8(at + DV_VARIANT, variant);
