@@ -253,4 +253,28 @@ TEST_F(DivingEnemy, OffScreenNearThePlaneFreesTheRecord) {
   EXPECT_EQ(b.peek16(DIVER), 0);
 }
 
+TEST_F(DivingEnemy, RefusedProjectionFreesTheRecordOnlyWhereTheScreenBoxIsTested) {
+  struct Row {
+    uint8_t variant;
+    uint32_t depth;
+    bool freed;
+  } rows[] = {{0, 0x3FFF, true}, {0, 0x4000, false}, {1, 0x4000, true}, {1, 0x80000, true}};
+  for (const Row &r : rows) {
+    SetUp();
+    b.poke8(VARIANT, r.variant);
+    b.poke32(POS_Z, r.depth);
+    depth_list::place(b, 127);  // full: screen_x and screen_y stay at 2047
+    b.poke16(SCREEN_X, 2047);
+    b.poke16(SCREEN_Y, 2047);
+    b.poke8(DIVER + 60, 0x05);
+    tvn_ctx_t c = b.context(0x05BCB4);
+    c.a[4] = DIVER;
+    c.d[3] = 7;
+    ASSERT_EQ(b.call(Kr_05BCB4, c).rc, 0);
+    EXPECT_EQ(b.peek16(DIVER) == 0, r.freed) << int(r.variant) << " " << std::hex << r.depth;
+    // Leaving clears the lock masks.
+    EXPECT_EQ(b.peek8(DIVER + 60) == 0, r.freed) << int(r.variant) << " " << std::hex << r.depth;
+  }
+}
+
 }  // namespace
