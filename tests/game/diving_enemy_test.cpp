@@ -277,4 +277,25 @@ TEST_F(DivingEnemy, RefusedProjectionFreesTheRecordOnlyWhereTheScreenBoxIsTested
   }
 }
 
+TEST_F(DivingEnemy, ShotDamageTakesItsLow14BitsAndOnlyANegativeResultKills) {
+  struct Row {
+    uint16_t hit_points, damage;
+    int rc;
+  } rows[] = {{5, 0xC005, 0}, {4, 0xC005, -1}, {0x4005, 0x4005, 0}};
+  for (const Row &r : rows) {
+    SetUp();
+    gun_flyer::shot_everywhere(b, r.damage);
+    b.poke8(NO_DAMAGE, 0);
+    b.poke32(POS_Z, 0);
+    b.poke16(TIMER, 40);
+    b.poke16(HIT_POINTS, r.hit_points);
+    // Kills are not carried by this state's body: the interpreter takes them.
+    ASSERT_EQ(run(Kr_05B48A, 0x05B48A).rc, r.rc) << r.hit_points;
+    if (r.rc == 0) {
+      EXPECT_EQ(b.peek16(HIT_POINTS), uint16_t(r.hit_points - (r.damage & 0x3FFF))) << r.hit_points;
+      EXPECT_EQ(b.peek16(HIT_FLASH), 0) << r.hit_points;  // set to 1 and counted down in the same frame
+    }
+  }
+}
+
 }  // namespace
