@@ -35,6 +35,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/diving_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_carrier_test.cpp
