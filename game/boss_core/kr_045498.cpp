@@ -1,0 +1,5 @@
+// The upper right wing piece's object spawned and the piece attached.
+#include "game/boss_core/kr_boss_wings.h"
+#include "native/kr_routines.h"
+
+int Kr_045498(q7mem_t *board, tvn_ctx_t *ctx) { return kr::boss::wings::spawn<1>(board, ctx); }

@@ -1,0 +1,5 @@
+// The upper right wing piece held through its random delay after the release.
+#include "game/boss_core/kr_boss_wings.h"
+#include "native/kr_routines.h"
+
+int Kr_045524(q7mem_t *board, tvn_ctx_t *ctx) { return kr::boss::wings::delay<1>(board, ctx); }

@@ -1,0 +1,5 @@
+// The upper right wing piece drifting off with its break-off animation.
+#include "game/boss_core/kr_boss_wings.h"
+#include "native/kr_routines.h"
+
+int Kr_045542(q7mem_t *board, tvn_ctx_t *ctx) { return kr::boss::wings::drift<1>(board, ctx); }

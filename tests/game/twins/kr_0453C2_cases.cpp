@@ -1,0 +1,13 @@
+// Wing piece 0's delay: its timer before, at and past running out (then
+// the break-off's sound unheard and the drift's first step), and a timer
+// that wraps.
+#include "tests/game/twins/boss_wings_cases.h"
+
+TWIN_CASES(0453C2, 300) {
+  const uint32_t rec = boss_wings_cases::boss(c, rng, 0);
+  boss_wings_cases::drift(c, rng, rec, 0);
+  static constexpr uint16_t TIMERS[] = {0, 0, 1, 2, 0xFFFF, 0x8000, 17, 32};
+  const uint16_t timer = rng.one_in(2) ? rng.pick(TIMERS) : uint16_t(rng.range(-2, 33));
+  c.ram16(rec + boss_wings::slot(0) + WING_TIMER, timer);
+  sound::gate(c, rng, false);
+}
