@@ -1,0 +1,252 @@
+// The boss's body: on the players' plane or below it, alive or not at
+// entry; shots about its three boxes (never enough to destroy it), lasers
+// striking it about the floor of 1979, harmless or not, the flash idle,
+// starting or running out; no player, either or both targetable (a tie
+// among them); the blink sprites by the beam flag and the blink bit; the
+// lock-on below the plane with the served player's sight about the body's
+// screen point; and the parts: the side parts every frame, the other slots
+// empty in most cases, present with their routines in the others.
+#include "tests/game/twins/boss_cases.h"
+#include "tests/game/twins/depth_list.h"
+#include "tests/game/twins/emitter_cases.h"
+#include "tests/game/twins/hitbox_cases.h"
+#include "tests/game/twins/lasers_cases.h"
+#include "tests/game/twins/locks_cases.h"
+#include "tests/game/twins/targeting_cases.h"
+
+namespace {
+
+constexpr uint32_t LEFT_SIDE = 144, RIGHT_SIDE = 192;
+constexpr uint32_t LEFT_SIDE_BODY = 0x047A70, RIGHT_SIDE_BODY = 0x047C96;
+constexpr uint32_t SIDE_HP = 2, SIDE_ROUTINE = 4, SIDE_FLASH = 8, SIDE_VELOCITY = 24, SIDE_OFFSET = 36;
+constexpr uint32_t LIMB_SLOTS[] = {240, 312, 384, 432, 480, 528};
+constexpr uint32_t WING_SLOTS[] = {704, 576, 608, 640, 672};
+constexpr uint16_t LASER_FLOOR = 1979;
+constexpr uint32_t LOCK_COLUMN = 6;
+
+// Each shot's amount is kept this small, so that no frame's shots can take
+// the body (or an intact side part) below 0: an entry hits at most twice.
+constexpr uint16_t SHOT_AMOUNT_MOST = 15;
+constexpr int32_t FRAME_DAMAGE_MOST = 2 * SHOT_AMOUNT_MOST * SHOT_BOX_MAX;
+
+// A 68k divs.w: false when the quotient does not fit a word (the register
+// is left as it was).
+bool divs(uint32_t dividend, int16_t divisor, int16_t &quotient) {
+  int32_t q = int32_t(dividend) / divisor;
+  if (q < -32768 || q > 32767) return false;
+  quotient = int16_t(q);
+  return true;
+}
+
+// The depth emitter as the body meets it twice: d2 in and out, the
+// screen words, the zoom byte and whether the list took the request.
+struct Depth {
+  uint32_t d2;
+  int16_t count;
+  bool taken = false;
+  int16_t divisor = 0;
+  uint16_t x = 0, y = 0;
+};
+
+void depth_step(Depth &s, uint32_t dx, uint32_t y) {
+  s.taken = false;
+  if (s.count > 126) {
+    s.d2 = (s.d2 & 0xFFFF0000) | 0xFFFF;
+    s.x = s.y = 0x7FF;
+    return;
+  }
+  uint32_t shifted = uint32_t(int32_t(s.d2) >> 8);
+  s.d2 = (shifted & 0xFFFF0000) | uint16_t(shifted + 256);
+  s.divisor = int16_t(s.d2);
+  if (s.divisor <= 0) {
+    s.d2 |= 0xFFFF;
+    s.x = s.y = 0x7FF;
+    return;
+  }
+  int16_t q;
+  s.x = divs(dx, s.divisor, q) ? uint16_t(q) : uint16_t(dx);
+  s.y = divs(y, s.divisor, q) ? uint16_t(q) : uint16_t(y);
+  s.count++;
+  s.taken = true;
+}
+
+// Both players' sights about the body's screen point (sx, sy) for a box
+// of half size `half`: overlapping it, reaching it by an edge or missing
+// it by one.
+void sight_about(TwinCase &c, TwinRng &rng, uint16_t sx, uint16_t sy, uint16_t half) {
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) {
+    for (int axis = 0; axis < 2; axis++) {
+      int32_t at = int16_t(axis ? sy : sx);
+      int32_t lo, hi;
+      switch (rng.below(5)) {
+        case 0: lo = at + half + rng.range(0, 1), hi = lo + rng.range(0, 60); break;  // just reached or missed
+        case 1: hi = at - half - rng.range(0, 1), lo = hi - rng.range(0, 60); break;
+        case 2: lo = at - rng.range(0, 40), hi = at + rng.range(0, 40); break;
+        default: lo = at - half - rng.range(0, 40), hi = at + half + rng.range(0, 40); break;
+      }
+      c.ram16(player + (axis ? SIGHT_TOP : SIGHT_LEFT), uint16_t(lo));
+      c.ram16(player + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
+    }
+  }
+}
+
+struct Body {
+  uint32_t rec;
+  int32_t x, y;
+  uint32_t z;
+  bool table;  // the shot table holds entries
+};
+
+// The side parts, which run every frame: attached or slid out, intact or
+// lost, their flash; the left one always off the players' plane (the
+// body's copy of it carries no other), the right one on it or not. On the
+// plane an intact right side part outlasts any frame's shots.
+void sides(TwinCase &c, TwinRng &rng, const Body &b) {
+  static constexpr uint16_t FLASHES[] = {0xFFFF, 0xFFFF, 0, 1, 2, 0x8000};
+  for (int side = 0; side < 2; side++) {
+    uint32_t s = b.rec + (side ? RIGHT_SIDE : LEFT_SIDE);
+    bool slid = rng.one_in(3);
+    c.ram16(s, slid ? 2 : 1);
+    c.ram32(s + SIDE_ROUTINE, side ? RIGHT_SIDE_BODY : LEFT_SIDE_BODY);
+    c.ram16(s + SIDE_FLASH, rng.pick(FLASHES));
+    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_VELOCITY + 4 * i, rng.one_in(2) ? 0 : rng.next());
+    int32_t sign = side ? 1 : -1;
+    c.ram32(s + SIDE_OFFSET, uint32_t(sign * (slid ? 10240 : 8192)));
+    c.ram32(s + SIDE_OFFSET + 4, 0);
+    uint32_t dz = slid ? 0 : 2048;
+    if (side == 0 && b.z + dz == 0) dz = 2048;
+    if (side == 1 && rng.one_in(4)) dz = uint32_t(-int32_t(b.z));  // the right one on the plane
+    c.ram32(s + SIDE_OFFSET + 8, dz);
+    bool on_plane = b.z + dz == 0;
+    bool lost = rng.one_in(3);
+    uint16_t hp;
+    if (lost)
+      hp = uint16_t(rng.one_in(2) ? 0xFFFF : 0x8000 | rng.next());
+    else if (side == 1 && on_plane && b.table)
+      hp = uint16_t(rng.range(FRAME_DAMAGE_MOST, 0x7FFF));
+    else
+      hp = uint16_t(rng.one_in(2) ? 539 : rng.below(0x8000));
+    c.ram16(s + SIDE_HP, hp);
+  }
+}
+
+// Both depth emissions below the plane, and the lock-on of a body alive:
+// then the list takes the first (so that the zoom row is the emitter's)
+// and the second as the count and the depth it leaves allow; the rows of
+// both zoom bytes, and the sight about the screen point the second leaves.
+void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool alive) {
+  static constexpr int16_t NEAR_FULL[] = {-1, 0, 125, 126, 127, 128, 0x7FFF, -2};
+  int16_t count = alive ? int16_t(rng.one_in(3) ? rng.range(125, 126) : rng.range(-1, 124))
+                        : int16_t(rng.one_in(2) ? rng.pick(NEAR_FULL) : rng.range(-1, 127));
+  uint32_t at = uint32_t(std::clamp<int16_t>(count, 0, 127));
+  c.ram16(DEPTH_COUNT, uint16_t(count));
+  c.ram32(DEPTH_KEY_PTR, 0x405800u + 4u * at);
+  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * at);
+  Depth first{b.z, count};
+  depth_step(first, uint32_t(b.x) - camera, uint32_t(b.y));
+  uint8_t row = uint8_t(rng.next());
+  if (first.taken && first.divisor < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(first.divisor), row);
+  Depth second = first;
+  depth_step(second, uint32_t(b.x) - camera, uint32_t(b.y));
+  if (second.taken && second.divisor < DEPTH_ZOOM_BYTES) {
+    row = uint8_t(rng.next());
+    c.rom8(DEPTH_ZOOM_TABLE + uint32_t(second.divisor), row);
+  }
+  if (!alive) return;
+  std::array<uint16_t, 32> sizes = locks_cases::zoom_row(c, rng, row);
+  sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
+}
+
+// A depth below (or above) the plane whose divisor the first emission
+// takes and whose zoom bytes lie in the table, or any depth.
+uint32_t depth(TwinRng &rng, bool alive) {
+  static constexpr uint32_t FIGURES[] = {0x8000, 8192, 0x2000, 0x100, 0xFFFFFF00, 0x6FF00, 0xFFFF0100, 1};
+  if (rng.one_in(3)) return rng.pick(FIGURES);
+  if (!alive && rng.one_in(3)) return depth_list::depth(rng) | 1;
+  uint32_t z = uint32_t(rng.range(-0xFE00, 0x6FF00));
+  return z ? z : 0x8000;
+}
+
+// The body's hit points: on the plane with shots, enough for any frame's
+// shots; otherwise about the laser floor, 0 and negative ones.
+uint16_t hit_points(TwinRng &rng, bool shots) {
+  static constexpr uint16_t ABOUT_FLOOR[] = {1978, 1979, 1980, 1983, 1990, 1995, 2000, 2100, 4175, 0x7FFF, 0, 1};
+  static constexpr uint16_t NEGATIVE[] = {0xFFFF, 0x8000, 0x8005, 0xFF00};
+  if (shots) return uint16_t(rng.one_in(2) ? rng.range(FRAME_DAMAGE_MOST, 2200) : rng.range(FRAME_DAMAGE_MOST, 0x7FFF));
+  if (rng.one_in(4)) return rng.pick(NEGATIVE);
+  return rng.one_in(2) ? rng.pick(ABOUT_FLOOR) : uint16_t(rng.below(0x8000));
+}
+
+// The body and everything it reads itself.
+Body body(TwinCase &c, TwinRng &rng) {
+  Body b;
+  b.rec = boss_cases::record(c, rng);
+  const uint32_t rec = b.rec;
+  int32_t sx = targeting_cases::around(rng, 0x400, 0x1800), sy = targeting_cases::around(rng, 0x400, 0x1800);
+  b.x = sx * 256 + int32_t(rng.below(256));
+  b.y = sy * 256 + int32_t(rng.below(256));
+  const bool on_plane = rng.one_in(2);
+  const bool negative_at_entry = rng.one_in(6);
+  b.table = !rng.one_in(5);
+  uint16_t hp = hit_points(rng, on_plane && b.table && !negative_at_entry);
+  if (negative_at_entry) hp |= 0x8000;
+  const bool alive = int16_t(hp) >= 0;
+  b.z = on_plane ? 0 : depth(rng, alive);
+  c.ram32(rec + OBJ_POS_X, uint32_t(b.x));
+  c.ram32(rec + OBJ_POS_Y, uint32_t(b.y));
+  c.ram32(rec + OBJ_POS_Z, b.z);
+  c.ram32(rec + OBJECT_HALF_W, 6144);
+  c.ram32(rec + OBJECT_HALF_H, 8192);
+  c.ram16(rec + BOSS_HIT_POINTS, hp);
+  static constexpr uint16_t FLASHES[] = {0xFFFF, 0xFFFF, 0, 1, 2, 0x8000, 0x7FFF};
+  c.ram16(rec + OBJ_HIT_FLASH, rng.one_in(4) ? uint16_t(rng.next()) : rng.pick(FLASHES));
+  c.ram16(rec + BOSS_FRAMES, uint16_t(rng.next()));
+  c.ram8(rec + BOSS_BEAM, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
+  c.ram8(rec + BOSS_HARMLESS, rng.one_in(2) ? 0 : uint8_t(rng.one_in(2) ? 255 : 1 + rng.below(255)));
+  for (uint32_t off : {uint32_t(BOSS_TARGET), uint32_t(OBJ_SCREEN_X), uint32_t(BOSS_ZOOM)}) c.ram32(rec + off, rng.next());
+
+  // Shots about one of the boxes: the own box, the left or right one, the
+  // right side part's, or all of them.
+  const bullet_cases::Box boxes[] = {
+      {{b.x - 6144, b.x + 6144, b.y - 8192, b.y + 8192}},
+      {{b.x - 6144, b.x - 2048, b.y - 18432, b.y - 8192}},
+      {{b.x + 2048, b.x + 6144, b.y - 18432, b.y - 8192}},
+      {{b.x + 4096, b.x + 12288, b.y - 8192, b.y + 8192}},
+      {{b.x - 12288, b.x + 12288, b.y - 18432, b.y + 8192}},
+  };
+  const bullet_cases::Box &near = boxes[rng.below(5)];
+  hitbox_cases::table(c, rng, near);
+  for (uint32_t i = 0; i < SHOT_BOX_MAX; i++)
+    c.ram16(SHOT_BOXES + SHOT_BOX_BYTES * i + SHOT_DAMAGE,
+            uint16_t(rng.below(4) << 14 | rng.below(SHOT_AMOUNT_MOST + 1)));
+  if (!b.table) c.ram16(SHOT_BOX_COUNT, 0xFFFF);
+  hitbox_cases::player_boxes(c, rng, boxes[rng.below(5)], PLAYER_BODY_BOX);
+
+  // The players about the body for the target choice.
+  targeting_cases::players_around(c, rng, sx, sy, true);
+
+  // The lock-on's world and the lasers locked on the body.
+  locks_cases::test(c, rng, rec + LOCK_AREA, true);
+  lasers_cases::strikes(c, rng);
+  static constexpr uint8_t TARGETABLE[] = {0, 1, 2, 3, 3, 3, 0xFC, 0x81};
+  c.ram8(PLAYERS_TARGETABLE, rng.pick(TARGETABLE));
+
+  // The sprites' lists.
+  uint32_t camera = uint32_t(b.x) - emitter_cases::distance(rng);
+  c.ram32(CAMERA_X, camera);
+  emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
+  if (!on_plane) below_plane(c, rng, b, camera, alive);
+  else depth_list::list(c, rng);
+
+  for (uint32_t s : LIMB_SLOTS) c.ram16(rec + s, 0);
+  for (uint32_t s : WING_SLOTS) c.ram16(rec + s, 0);
+  c.sr = uint16_t(0x2700 | rng.below(32));
+  return b;
+}
+
+}  // namespace
+
+TWIN_CASES(0445EA, 300) {
+  Body b = body(c, rng);
+  sides(c, rng, b);
+}
