@@ -8,8 +8,10 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_arms_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_core_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_sides_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_wings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp

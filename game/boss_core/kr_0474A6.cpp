@@ -1,0 +1,4 @@
+// The left arm set up: present, full hit points, following the body.
+#include "game/boss_core/kr_boss_arms.h"
+
+int Kr_0474A6(q7mem_t *board, tvn_ctx_t *ctx) { return kr::arms::set_up<kr::arms::LEFT>(board, ctx); }

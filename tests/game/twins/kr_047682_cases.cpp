@@ -1,0 +1,8 @@
+// The left arm's explode wait: the timer about running out (then the fall
+// and the explosion), the arm beside the body or let go.
+#include "tests/game/twins/arms_cases.h"
+
+TWIN_CASES(047682, 300) {
+  uint32_t at = arms_cases::arm(c, rng, ARM_LEFT, -1, true, true);
+  if (rng.one_in(3)) c.ram8(at + ARM_RELEASED, uint8_t(rng.one_in(2) ? 255 : 1 + rng.below(255)));
+}

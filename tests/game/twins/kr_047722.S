@@ -1,0 +1,19 @@
+| The right arm's set-up: present with full hit points, its body routine,
+| no flash, not let go, no velocity and no lasers locked. d0 := 0.
+#include "arms.inc"
+
+	jmp	setup
+
+	.section .far,"ax"
+setup:	move.l	#ARM_BODY_RIGHT,ARM_RIGHT+PART_ROUTINE(%a4)
+	move.w	#ARM_PRESENT,ARM_RIGHT+PART_STATUS(%a4)
+	move.w	#ARM_HIT_POINTS,ARM_RIGHT+PART_HP(%a4)
+	move.w	#-1,ARM_RIGHT+PART_FLASH(%a4)
+	clr.b	ARM_RIGHT+ARM_BYTE(%a4)
+	clr.b	ARM_RIGHT+ARM_RELEASED(%a4)
+	clr.l	ARM_RIGHT+ARM_VEL(%a4)
+	clr.l	ARM_RIGHT+ARM_VEL+4(%a4)
+	clr.l	ARM_RIGHT+ARM_VEL+8(%a4)
+	clr.l	ARM_RIGHT+ARM_LOCKS(%a4)
+	moveq	#0,%d0
+	rts

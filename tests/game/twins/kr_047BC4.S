@@ -1,0 +1,8 @@
+| The right side part's set-up: attached with full hit points at its first
+| offset, no flash, no velocity. d0 := 0.
+#include "sides.inc"
+
+	jmp	setup
+
+	.section .far,"ax"
+setup:	SIDE_SETUP SIDE_RIGHT, 1, SIDE_BODY_RIGHT
