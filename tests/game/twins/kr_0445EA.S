@@ -53,12 +53,13 @@
 	jmp	\to
 .endm
 
-| d5 := the frame word: 1 while the body's hit points are negative.
+| d5.w := the frame word: 1 while the body's hit points are negative.
+| The upper words of d3 and d5 stay as they are: the parts get them.
 .macro	FRAME_WORD
-	moveq	#0,%d5
+	clr.w	%d5
 	tst.w	BOSS_HIT_POINTS(%a4)
 	bpl.s	.Lalive\@
-	moveq	#1,%d5
+	move.w	#1,%d5
 .Lalive\@:
 .endm
 
@@ -182,15 +183,15 @@ target_done:
 	addq.w	#1,BOSS_FRAMES(%a4)
 
 | The colour, then the flash frame, which wins while the flash runs.
-	moveq	#PLANE_COLOUR,%d3
+	move.w	#PLANE_COLOUR,%d3
 	tst.l	OBJ_POS_Z(%a4)
 	beq.s	1f
-	moveq	#DEPTH_COLOUR,%d3
+	move.w	#DEPTH_COLOUR,%d3
 1:	tst.w	OBJ_HIT_FLASH(%a4)
 	bmi.s	2f
 	subq.w	#1,OBJ_HIT_FLASH(%a4)
 	bmi.s	2f
-	moveq	#FLASH_COLOUR,%d3
+	move.w	#FLASH_COLOUR,%d3
 2:	FRAME_WORD
 	move.l	OBJ_POS_X(%a4),%d0
 	move.l	OBJ_POS_Y(%a4),%d1

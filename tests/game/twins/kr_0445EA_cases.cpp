@@ -6,19 +6,19 @@
 // lock-on below the plane with the served player's sight about the body's
 // screen point; and the parts: the side parts every frame, the other slots
 // empty in most cases, present with their routines in the others.
+#include "tests/game/twins/animation.h"
 #include "tests/game/twins/boss_cases.h"
+#include "tests/game/twins/boss_wings_cases.h"
 #include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/emitter_cases.h"
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/locks_cases.h"
+#include "tests/game/twins/sides_cases.h"
 #include "tests/game/twins/targeting_cases.h"
 
 namespace {
 
-constexpr uint32_t LEFT_SIDE = 144, RIGHT_SIDE = 192;
-constexpr uint32_t LEFT_SIDE_BODY = 0x047A70, RIGHT_SIDE_BODY = 0x047C96;
-constexpr uint32_t SIDE_HP = 2, SIDE_ROUTINE = 4, SIDE_FLASH = 8, SIDE_VELOCITY = 24, SIDE_OFFSET = 36;
 constexpr uint32_t LIMB_SLOTS[] = {240, 312, 384, 432, 480, 528};
 constexpr uint32_t WING_SLOTS[] = {704, 576, 608, 640, 672};
 constexpr uint16_t LASER_FLOOR = 1979;
@@ -98,35 +98,34 @@ struct Body {
 };
 
 // The side parts, which run every frame: attached or slid out, intact or
-// lost, their flash; the left one always off the players' plane (the
-// body's copy of it carries no other), the right one on it or not. On the
-// plane an intact right side part outlasts any frame's shots.
+// lost, at the offsets of their slide; the left one always off the
+// players' plane (the body's copy of it carries no other), the right one on
+// it or not. On the plane an intact right side part outlasts any frame's
+// shots.
 void sides(TwinCase &c, TwinRng &rng, const Body &b) {
-  static constexpr uint16_t FLASHES[] = {0xFFFF, 0xFFFF, 0, 1, 2, 0x8000};
-  for (int side = 0; side < 2; side++) {
-    uint32_t s = b.rec + (side ? RIGHT_SIDE : LEFT_SIDE);
-    bool slid = rng.one_in(3);
-    c.ram16(s, slid ? 2 : 1);
-    c.ram32(s + SIDE_ROUTINE, side ? RIGHT_SIDE_BODY : LEFT_SIDE_BODY);
-    c.ram16(s + SIDE_FLASH, rng.pick(FLASHES));
-    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_VELOCITY + 4 * i, rng.one_in(2) ? 0 : rng.next());
-    int32_t sign = side ? 1 : -1;
-    c.ram32(s + SIDE_OFFSET, uint32_t(sign * (slid ? 10240 : 8192)));
-    c.ram32(s + SIDE_OFFSET + 4, 0);
-    uint32_t dz = slid ? 0 : 2048;
-    if (side == 0 && b.z + dz == 0) dz = 2048;
-    if (side == 1 && rng.one_in(4)) dz = uint32_t(-int32_t(b.z));  // the right one on the plane
-    c.ram32(s + SIDE_OFFSET + 8, dz);
-    bool on_plane = b.z + dz == 0;
-    bool lost = rng.one_in(3);
+  for (int dir : {-1, 1}) {
+    uint32_t s = b.rec + (dir < 0 ? SIDE_LEFT : SIDE_RIGHT);
+    c.ram16(s + PART_STATUS, rng.one_in(3) ? SIDE_SLID_OUT : SIDE_ATTACHED);
+    c.ram32(s + PART_ROUTINE, dir < 0 ? SIDE_BODY_LEFT : SIDE_BODY_RIGHT);
+    c.ram16(s + PART_FLASH, arms_cases::flash(rng));
+    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_POS + 4 * i, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_VEL + 4 * i, rng.one_in(2) ? 0 : rng.next());
+    c.ram32(s + SIDE_OFFSET, uint32_t(sides_cases::offset_x(rng, dir)));
+    c.ram32(s + SIDE_OFFSET + 4, rng.one_in(2) ? 0 : uint32_t(rng.range(-0x1000, 0x1000)));
+    uint32_t oz = uint32_t(sides_cases::offset_z(rng));
+    if (dir > 0 && rng.one_in(3)) oz = uint32_t(-int32_t(b.z));  // the right one on the plane
+    if (dir < 0 && b.z + oz == 0) oz = SIDE_DEPTH;
+    c.ram32(s + SIDE_OFFSET + 8, oz);
+    static constexpr uint16_t LOST[] = {0xFFFF, 0x8000, 0xFFF0};
+    static constexpr uint16_t SMALL[] = {SIDE_HIT_POINTS, 0, 1, 16};
     uint16_t hp;
-    if (lost)
-      hp = uint16_t(rng.one_in(2) ? 0xFFFF : 0x8000 | rng.next());
-    else if (side == 1 && on_plane && b.table)
+    if (rng.one_in(3))
+      hp = rng.one_in(2) ? rng.pick(LOST) : uint16_t(0x8000 | rng.next());
+    else if (dir > 0 && b.z + oz == 0 && b.table)
       hp = uint16_t(rng.range(FRAME_DAMAGE_MOST, 0x7FFF));
     else
-      hp = uint16_t(rng.one_in(2) ? 539 : rng.below(0x8000));
-    c.ram16(s + SIDE_HP, hp);
+      hp = rng.one_in(2) ? rng.pick(SMALL) : uint16_t(rng.below(0x8000));
+    c.ram16(s + PART_HP, hp);
   }
 }
 
@@ -244,9 +243,82 @@ Body body(TwinCase &c, TwinRng &rng) {
   return b;
 }
 
+// A wing piece with one of the routines the body carries for it: held
+// (the release flag set only where the piece's release runs natively),
+// counting its delay down (pieces 2 and 3 never to its end, where they give
+// up), or drifting with its break-off frames.
+enum WingStep { HELD, DELAY, DRIFT };
+
+void wing(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece, WingStep step) {
+  const boss_wings::Piece &p = boss_wings::PIECES[piece];
+  const uint32_t s = rec + boss_wings::slot(piece);
+  c.ram16(s + WING_STATUS, 0xFFFF);
+  c.ram32(s + WING_ROUTINE, step == HELD ? p.attached : step == DELAY ? p.delay : p.drift);
+  for (uint32_t off : {WING_X, WING_Y}) c.ram32(s + off, rng.next());
+  boss_wings_cases::child(c, rng, rec, piece);
+  boss_wings_cases::drift_velocity(c, rng, s, p);
+  for (uint32_t i = 0; i < WING_FRAME_BYTES; i++)
+    c.rom8(p.frames + i, uint8_t(rng.one_in(5) ? 0x80 | rng.next() : rng.below(0x80)));
+  uint16_t timer = uint16_t(rng.below(WING_FRAME_BYTES));
+  if (step == DELAY) {
+    static constexpr uint16_t TIMERS[] = {0, 1, 2, 17, 32, 0xFFFF};
+    timer = rng.one_in(2) ? rng.pick(TIMERS) : uint16_t(rng.range(0, 33));
+    if (piece >= 2 && int16_t(timer) < 1) timer = 1;
+  }
+  c.ram16(s + WING_TIMER, timer);
+}
+
+// The parts other than the side parts, each present now and then with one
+// of the routines the body carries for it.
+void parts(TwinCase &c, TwinRng &rng, const Body &b) {
+  const uint32_t rec = b.rec;
+  // The wing pieces; the release flag held back while piece 2 or 3 is held.
+  bool release = rng.one_in(2);
+  for (uint32_t piece = 0; piece < 4; piece++) {
+    if (!rng.one_in(3)) continue;
+    WingStep step = WingStep(rng.below(3));
+    if (piece >= 2 && step == HELD) release = false;
+    wing(c, rng, rec, piece, step);
+  }
+  c.ram8(rec + BOSS_WING_RELEASE, release ? 0xFF : 0);
+  c.ram32(BOSS_RANDOM, rng.next());
+  c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
+  // A delay that runs out in pieces 0 and 1 requests its sound natively
+  // only while sounds are held back.
+  sound::gate(c, rng, false);
+
+  // The animated body sprites in the beam's slot.
+  if (rng.one_in(3)) {
+    c.ram16(rec + 704, 0xFFFF);
+    c.ram32(rec + 712, ANIM_SPRITES);
+    animation::record(c, rng, rec + BOSS_ANIM_1, 0x41E000);
+    animation::record(c, rng, rec + BOSS_ANIM_2, 0x41E040);
+  }
+
+  // The arms, following the body (never let go: the body's copy of their
+  // body carries no other), with hit points that outlast the strikes.
+  for (uint32_t slot : {ARM_LEFT, ARM_RIGHT}) {
+    if (!rng.one_in(3)) continue;
+    uint32_t at = rec + slot;
+    c.ram16(at + PART_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : ARM_PRESENT);
+    c.ram32(at + PART_ROUTINE, slot == ARM_LEFT ? ARM_BODY_LEFT : ARM_BODY_RIGHT);
+    c.ram16(at + PART_FLASH, arms_cases::flash(rng));
+    c.ram8(at + ARM_BYTE, uint8_t(rng.next()));
+    c.ram8(at + ARM_ZOOM, uint8_t(rng.next()));
+    c.ram32(at + ARM_SCREEN, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_POS + 4 * i, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_VEL + 4 * i, arms_cases::velocity(rng));
+    locks_cases::area(c, rng, at + ARM_LOCKS);
+    c.ram16(at + ARM_TIMER, arms_cases::timer(rng));
+    c.ram8(at + ARM_RELEASED, 0);
+    c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
+  }
+}
+
 }  // namespace
 
 TWIN_CASES(0445EA, 300) {
   Body b = body(c, rng);
   sides(c, rng, b);
+  if (rng.one_in(2)) parts(c, rng, b);
 }
