@@ -68,7 +68,7 @@ inline uint16_t hit_points(const TwinCase &c, TwinRng &rng, uint32_t slot, bool 
   static constexpr uint16_t ANY[] = {ARM_HIT_POINTS, 0, 1, 15, 16, 0xFFFF, 0xFFF0, 0x8000, 0x7FFF};
   uint16_t d = damage(c, c.a[4] + slot + ARM_LOCKS);
   bool harmless = written(c, c.a[4] + BOSS_HARMLESS, 1) != 0;
-  uint16_t hp = rng.one_in(2) ? rng.pick(ANY) : uint16_t(rng.below(0x10000));
+  uint16_t hp = rng.one_in(2) ? rng.pick(ANY) : uint16_t(rng.below(rng.one_in(4) ? 0x10000 : 0x8000));
   if (!lossless || harmless || d == 0) return hp;
   static constexpr uint16_t LEFT[] = {0, 0, 1, 2, 15, 16};
   uint32_t kept = rng.one_in(2) ? rng.pick(LEFT) : rng.below(0x7FFF - d);
@@ -89,12 +89,13 @@ inline uint32_t boss(TwinCase &c, TwinRng &rng) {
 // Where the arm sprite lands: its world position for a lock point about
 // the served player's sight (or anywhere now and then), at a depth whose
 // divisor has its zoom byte, whose row holds the lock box's sizes. `dir`
-// -1 left, 1 right: the lock point lies the box's width outward.
+// -1 left, 1 right: the lock point lies the box's width outward. `area`
+// the arm's lock area.
 struct Aim {
   uint32_t x, y, z;
 };
 
-inline Aim aim(TwinCase &c, TwinRng &rng, int dir, uint32_t camera) {
+inline Aim aim(TwinCase &c, TwinRng &rng, int dir, uint32_t camera, uint32_t area) {
   static constexpr int32_t DIVISORS[] = {256, 257, 1, 2, 24, 25, 0x8FF, 0x100 + 0x80};
   int32_t d = rng.one_in(3) ? rng.pick(DIVISORS) : rng.range(1, DEPTH_ZOOM_BYTES - 1);
   if (rng.one_in(16)) d = rng.range(-0x100, 0x7FFF);  // refused now and then
@@ -107,8 +108,12 @@ inline Aim aim(TwinCase &c, TwinRng &rng, int dir, uint32_t camera) {
   uint32_t record = locks_cases::player(p);
   int32_t left = written16(c, record + SIGHT_LEFT), right = written16(c, record + SIGHT_RIGHT);
   int32_t top = written16(c, record + SIGHT_TOP), bottom = written16(c, record + SIGHT_BOTTOM);
-  int32_t lx = rng.range(std::min(left, right) - 24, std::max(left, right) + 24);
-  int32_t ly = rng.range(std::min(top, bottom) - 24, std::max(top, bottom) + 24);
+  // The served player's delay out mostly, so that the box decides.
+  if (!rng.one_in(4)) c.ram8(area + LOCK_MASK_2 * uint32_t(p) + 1, 0);
+  // The lock box touching the sight's edges, one past them, inside, or any.
+  int32_t lx = int16_t(locks_cases::against(rng, int16_t(left), int16_t(right), uint16_t(sizes[ARM_LOCK_WIDTH] / 2)));
+  int32_t ly = int16_t(locks_cases::against(rng, int16_t(top), int16_t(bottom), uint16_t(sizes[ARM_LOCK_HEIGHT] / 2)));
+  if (rng.one_in(4)) lx = rng.range(-400, 400), ly = rng.range(-400, 400);
   int32_t sx = lx - dir * int32_t(sizes[5]);
   int32_t unit = d > 0 ? d : 1;
   a.x = camera + uint32_t(sx * unit + (sx < 0 ? -1 : 1) * int32_t(rng.below(uint32_t(unit))));
@@ -130,7 +135,7 @@ inline uint32_t arm(TwinCase &c, TwinRng &rng, uint32_t slot, int dir, bool plac
   uint32_t camera = depth_list::emitter(c, rng);
   locks_cases::test(c, rng, at + ARM_LOCKS, false);
   lasers_cases::strikes(c, rng);
-  Aim a = aim(c, rng, dir, camera);
+  Aim a = aim(c, rng, dir, camera, at + ARM_LOCKS);
   for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_VEL + 4 * i, velocity(rng));
   uint32_t arm_x = a.x + uint32_t(dir * ARM_REACH);
   if (placed) {

@@ -71,7 +71,9 @@ inline uint32_t side(TwinCase &c, TwinRng &rng, uint32_t slot, int dir) {
   // The boss's hit points: standing with a few left (a lost part's damage
   // stops at 0), many, or fallen.
   static constexpr uint16_t BOSS_HPS[] = {0, 1, 16, 63, 4175, 0xFFFF, 0x8000};
-  c.ram16(rec + BOSS_HIT_POINTS, rng.one_in(2) ? rng.pick(BOSS_HPS) : uint16_t(rng.below(0x8000)));
+  uint16_t boss_hp = rng.one_in(2) ? rng.pick(BOSS_HPS) : uint16_t(rng.below(0x8000));
+  if (lost && rng.one_in(2)) boss_hp = uint16_t(rng.below(200));
+  c.ram16(rec + BOSS_HIT_POINTS, boss_hp);
   // The sprite's lists: flat on the plane, in depth off it.
   uint32_t camera = uint32_t(bx + rng.range(-0x10000, 0x10000));
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
@@ -95,6 +97,14 @@ inline void slide(TwinCase &c, TwinRng &rng, uint32_t slot, int dir, bool starte
   c.ram32(at + SIDE_VEL, uint32_t(vx));
   static constexpr int32_t DEPTH_SPEEDS[] = {SIDE_SLIDE_VZ, 440, SIDE_SETTLE_VZ, 0, 0x7FFF};
   c.ram32(at + SIDE_VEL + 8, uint32_t(started ? int32_t(rng.next()) : rng.pick(DEPTH_SPEEDS)));
+  // The worked slide-out: the depth offset from 2048 down by 440, 432, 424,
+  // 416, then the rest; each pair the speed and offset before a step.
+  static constexpr int32_t WORKED[][2] = {{448, 2048}, {440, 1608}, {432, 1176}, {424, 752}, {416, 336}};
+  if (rng.one_in(4)) {
+    const int32_t *w = WORKED[started ? 0 : rng.below(5)];
+    if (!started) c.ram32(at + SIDE_VEL + 8, uint32_t(w[0]));
+    c.ram32(at + SIDE_OFFSET + 8, uint32_t(w[1]));
+  }
   if (rng.one_in(2)) {
     int32_t limit = dir * SIDE_OVERSHOOT - eased(vx, dir);
     c.ram32(at + SIDE_OFFSET, uint32_t(limit + rng.range(-1, 1)));

@@ -1,0 +1,8 @@
+// The left shoulder waits for its fan B request and starts the fan.
+#include "game/boss_core/kr_boss_shoulders.h"
+#include "native/kr_routines.h"
+
+int Kr_046A5A(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::shoulders;
+  return fan_wait<LEFT, NO_AWARD, FAN_B, true>(board, ctx);
+}

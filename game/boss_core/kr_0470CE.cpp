@@ -1,0 +1,8 @@
+// The right shoulder's heavy shot on request, or its plain body.
+#include "game/boss_core/kr_boss_shoulders.h"
+#include "native/kr_routines.h"
+
+int Kr_0470CE(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::shoulders;
+  return heavy_shot<RIGHT, AWARD_UNTIL_BLAST>(board, ctx);
+}

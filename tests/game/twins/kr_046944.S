@@ -1,0 +1,11 @@
+| The left shoulder's burst: a bullet each time the timer runs out, until
+| the count does or the shoulder is wrecked; then the body.
+#define SHOULDER_RIGHT 0
+#include "shoulder.inc"
+
+	jmp	entry
+
+	.section .far,"ax"
+entry:
+	BURST_STEP
+	BODY_ENTRIES

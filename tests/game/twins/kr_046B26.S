@@ -1,0 +1,14 @@
+| The left shoulder's recoil after its heavy shot, then the body. The
+| shoulder body (no row of its own) follows at its game address.
+#define SHOULDER_RIGHT 0
+#include "shoulder.inc"
+
+	jmp	recoil
+
+	.org	SH_LEFT_BODY - 0x046B26
+	jmp	body
+	jmp	body_hits
+
+	.section .far,"ax"
+	RECOIL
+	SHOULDER_BODY
