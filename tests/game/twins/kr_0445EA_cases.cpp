@@ -14,6 +14,7 @@
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/locks_cases.h"
+#include "tests/game/twins/shoulder_cases.h"
 #include "tests/game/twins/sides_cases.h"
 #include "tests/game/twins/targeting_cases.h"
 
@@ -293,6 +294,34 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
     c.ram32(rec + 712, ANIM_SPRITES);
     animation::record(c, rng, rec + BOSS_ANIM_1, 0x41E000);
     animation::record(c, rng, rec + BOSS_ANIM_2, 0x41E040);
+  }
+
+  // The shoulders with their body routine, following the body off the
+  // players' plane (the body's copy of theirs carries no other), with hit
+  // points that outlast the strikes.
+  const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET);
+  for (bool right : {false, true}) {
+    if (shoulder_on_plane || !rng.one_in(3)) continue;
+    uint32_t at = rec + (right ? SH_RIGHT_SLOT : SH_LEFT_SLOT);
+    c.ram16(at + SH_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 0xFFFF);
+    c.ram32(at + SH_ROUTINE, right ? SH_RIGHT_BODY : SH_LEFT_BODY);
+    c.ram16(at + SH_FLASH, arms_cases::flash(rng));
+    c.ram8(at + SH_WRECKED, rng.one_in(2) ? 0 : 255);
+    c.ram8(at + SH_ZOOM, uint8_t(rng.next()));
+    c.ram32(at + SH_SCREEN_X, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + SH_POS + 4 * i, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + SH_VEL + 4 * i, arms_cases::velocity(rng));
+    locks_cases::area(c, rng, at + SH_LOCKS);
+    c.ram16(at + SH_TIMER, arms_cases::timer(rng));
+    c.ram16(at + SH_COUNT, uint16_t(rng.next()));
+    c.ram8(rec + (right ? SH_RIGHT_RELEASED : SH_LEFT_RELEASED), 0);
+    static constexpr uint32_t OFFSETS[] = {SH_REST_OFFSET, SH_RECOIL_OFFSET};
+    c.ram32(rec + (right ? SH_RIGHT_OFFSET : SH_LEFT_OFFSET), rng.one_in(4) ? rng.next() : rng.pick(OFFSETS));
+    uint16_t d = arms_cases::damage(c, at + SH_LOCKS);
+    bool harmless = arms_cases::written(c, rec + BOSS_HARMLESS, 1) != 0;
+    uint16_t hp = rng.one_in(3) ? uint16_t(0x8000 | rng.next()) : shoulder_cases::hit_points(rng, 0);
+    if (!harmless && d && int16_t(hp) >= 0 && int32_t(int16_t(hp)) < d) hp = uint16_t(d + rng.below(40));
+    c.ram16(at + SH_HP, hp);
   }
 
   // The arms, following the body (never let go: the body's copy of their
