@@ -296,17 +296,29 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
     animation::record(c, rng, rec + BOSS_ANIM_2, 0x41E040);
   }
 
-  // The shoulders with their body routine, following the body off the
-  // players' plane (the body's copy of theirs carries no other), with hit
-  // points that outlast the strikes.
+  // The shoulders with their body routine or an attack routine, following
+  // the body off the players' plane (where no shot can wreck them, and the
+  // body's copy of theirs carries no other), with hit points that outlast
+  // the strikes. The attacks' requests, bullets and players in play are
+  // shared: they are set once for all.
+  static constexpr uint32_t LEFT_ROUTINES[] = {SH_LEFT_BODY, SH_LEFT_BODY, 0x046AE4};
+  static constexpr uint32_t RIGHT_ROUTINES[] = {SH_RIGHT_BODY, SH_RIGHT_BODY, 0x046F06, SH_RIGHT_BURST, 0x0470CE};
   const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET);
+  uint8_t requests = uint8_t(rng.next());
+  bool no_players = false;
+  shoulder_cases::bullets(c, rng, 0xFFFF);
   for (bool right : {false, true}) {
     if (shoulder_on_plane || !rng.one_in(3)) continue;
-    uint32_t at = rec + (right ? SH_RIGHT_SLOT : SH_LEFT_SLOT);
+    shoulder_cases::Scene sc;
+    sc.rec = rec;
+    sc.s = shoulder_cases::side(right);
+    uint32_t at = rec + sc.s.slot;
+    uint32_t routine = right ? rng.pick(RIGHT_ROUTINES) : rng.pick(LEFT_ROUTINES);
     c.ram16(at + SH_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 0xFFFF);
-    c.ram32(at + SH_ROUTINE, right ? SH_RIGHT_BODY : SH_LEFT_BODY);
+    c.ram32(at + SH_ROUTINE, routine);
     c.ram16(at + SH_FLASH, arms_cases::flash(rng));
-    c.ram8(at + SH_WRECKED, rng.one_in(2) ? 0 : 255);
+    bool wrecked = rng.one_in(2);
+    c.ram8(at + SH_WRECKED, wrecked ? 255 : 0);
     c.ram8(at + SH_ZOOM, uint8_t(rng.next()));
     c.ram32(at + SH_SCREEN_X, rng.next());
     for (uint32_t i = 0; i < 3; i++) c.ram32(at + SH_POS + 4 * i, rng.next());
@@ -314,15 +326,25 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
     locks_cases::area(c, rng, at + SH_LOCKS);
     c.ram16(at + SH_TIMER, arms_cases::timer(rng));
     c.ram16(at + SH_COUNT, uint16_t(rng.next()));
-    c.ram8(rec + (right ? SH_RIGHT_RELEASED : SH_LEFT_RELEASED), 0);
+    if (routine == SH_RIGHT_BURST) shoulder_cases::firing(c, rng, sc, 6);
+    c.ram8(rec + sc.s.released, 0);
     static constexpr uint32_t OFFSETS[] = {SH_REST_OFFSET, SH_RECOIL_OFFSET};
-    c.ram32(rec + (right ? SH_RIGHT_OFFSET : SH_LEFT_OFFSET), rng.one_in(4) ? rng.next() : rng.pick(OFFSETS));
+    c.ram32(rec + sc.s.offset, rng.one_in(4) ? rng.next() : rng.pick(OFFSETS));
     uint16_t d = arms_cases::damage(c, at + SH_LOCKS);
     bool harmless = arms_cases::written(c, rec + BOSS_HARMLESS, 1) != 0;
-    uint16_t hp = rng.one_in(3) ? uint16_t(0x8000 | rng.next()) : shoulder_cases::hit_points(rng, 0);
+    uint16_t hp = rng.one_in(3) ? uint16_t(0x8000 | rng.next()) : uint16_t(shoulder_cases::hit_points(rng, 0));
     if (!harmless && d && int16_t(hp) >= 0 && int32_t(int16_t(hp)) < d) hp = uint16_t(d + rng.below(40));
     c.ram16(at + SH_HP, hp);
+    // The request bit of the routine's attack; a heavy shot whose request
+    // is met fires natively only with no player in play.
+    uint32_t bit = routine == 0x046F06 ? SH_BURST_BIT : SH_HEAVY_BIT;
+    uint8_t mask = uint8_t(1u << (bit + sc.s.bit));
+    bool set = !rng.one_in(3);
+    requests = set ? uint8_t(requests | mask) : uint8_t(requests & ~mask);
+    if (set && !wrecked && (routine == 0x046AE4 || routine == 0x0470CE)) no_players = true;
   }
+  c.ram8(rec + BOSS_REQUESTS, requests);
+  if (no_players) c.ram8(SH_PLAYERS_IN_PLAY, uint8_t(arms_cases::written(c, SH_PLAYERS_IN_PLAY, 1) & 0xFC));
 
   // The arms, following the body (never let go: the body's copy of their
   // body carries no other), with hit points that outlast the strikes.
