@@ -96,6 +96,7 @@ struct Body {
   int32_t x, y;
   uint32_t z;
   bool table;  // the shot table holds entries
+  uint32_t camera;
 };
 
 // The side parts, which run every frame: attached or slid out, intact or
@@ -233,6 +234,7 @@ Body body(TwinCase &c, TwinRng &rng) {
 
   // The sprites' lists.
   uint32_t camera = uint32_t(b.x) - emitter_cases::distance(rng);
+  b.camera = camera;
   c.ram32(CAMERA_X, camera);
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
   if (!on_plane) below_plane(c, rng, b, camera, alive);
@@ -366,10 +368,48 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
   }
 }
 
+// The laser floor's worked figures: the body's depth, its hit points and
+// the number of lasers striking it, no shot on it, lasers not harmless.
+void worked(TwinCase &c, TwinRng &rng, Body &b) {
+  struct Figure {
+    uint32_t z;
+    uint16_t hp;
+    int lasers;
+  };
+  static constexpr Figure FIGURES[] = {
+      {0, 2000, 2},    // 32 on the plane takes 8
+      {0, 2000, 3},    // 48 takes 12
+      {0x3000, 2100, 16}, // 256 below it would leave 1844: 1979
+      {0x3000, 2235, 16}, // leaves exactly 1979
+      {0x3000, 2236, 16}, // leaves 1980
+      {0, 1900, 1},    // already below the floor
+      {0, 1983, 1},    // 4 leaves 1979
+      {0, 1984, 1},    // leaves 1980
+      {0x3000, 0xFFFF, 1}, // a body struck with negative hit points
+  };
+  const Figure &f = rng.pick(FIGURES);
+  const uint32_t rec = b.rec;
+  c.ram32(rec + OBJ_POS_Z, f.z);
+  c.ram16(rec + BOSS_HIT_POINTS, f.hp);
+  c.ram8(rec + BOSS_HARMLESS, 0);
+  c.ram16(SHOT_BOX_COUNT, 0xFFFF);
+  c.ram8(PLAYERS_TARGETABLE, uint8_t(rng.range(1, 3)));
+  const int first = std::min(f.lasers, 8);
+  c.ram8(rec + LOCK_AREA, uint8_t((1u << first) - 1));
+  c.ram8(rec + LOCK_AREA + LOCK_MASK_2, uint8_t((1u << (f.lasers - first)) - 1));
+  static constexpr uint16_t CREDITS[] = {0x4000, 0x8000, 0xC000};
+  for (int p = 0; p < 2; p++)
+    for (int k = 0; k < LASER_COUNT; k++) c.ram16(lasers_cases::laser(p, k) + LASER_STRIKE, rng.pick(CREDITS));
+  b.z = f.z;
+  b.table = false;
+  if (f.z) below_plane(c, rng, b, b.camera, int16_t(f.hp) >= 0);
+}
+
 }  // namespace
 
 TWIN_CASES(0445EA, 300) {
   Body b = body(c, rng);
+  if (rng.one_in(10)) worked(c, rng, b);
   sides(c, rng, b);
   if (rng.one_in(2)) parts(c, rng, b);
 }
