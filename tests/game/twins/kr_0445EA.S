@@ -5,9 +5,9 @@
 | while the beam is on), the lock-on, then every present part's routine in
 | the fixed order: limbs, the two side parts always, beam and wing pieces.
 |
-| Every call leaves a return address of the body's own in this range, where
-| a jump goes on with the code in free ROM; a part routine runs with the
-| registers as the body leaves them.
+| Every call leaves a return address of the body's own, where a branch goes
+| on with the code after them; a part routine runs with the registers as
+| the body leaves them.
 #include "boss.h"
 #include "hitbox.h"
 
@@ -47,10 +47,10 @@
 	jmp	\target
 .endm
 
-| At \back, the jump on to \to.
+| At \back, the branch on to \to.
 .macro	LANDING back, to
 	.org	\back - BODY
-	jmp	\to
+	bra.w	\to
 .endm
 
 | d5.w := the frame word: 1 while the body's hit points are negative.
@@ -71,18 +71,6 @@
 .Lrunning\@:
 .endm
 
-| The damage word d1.w taken off the hit points (d0.w := the amount). A
-| body the shots destroy goes on in code of its own: no case comes here
-| with so much damage.
-.macro	DAMAGE_STEP
-	tst.w	%d1
-	beq.s	.Lnone\@
-	move.w	%d1,%d0
-	andi.w	#DAMAGE_AMOUNT,%d0
-	sub.w	%d0,BOSS_HIT_POINTS(%a4)
-	FLASH_ON
-.Lnone\@:
-.endm
 
 | The box \left..\right of x, y - 18432 .. y - 8192: its shots, then
 | (through BOX_TEST_THEN_SHIPS) its ship contact, back at \back.
@@ -141,20 +129,19 @@
 	LANDING	0x04486E, wing_3
 	LANDING	0x04487C, done
 
-	.section .far,"ax"
 body:	tst.l	OBJ_POS_Z(%a4)
 	bne	lasers
 	tst.w	BOSS_HIT_POINTS(%a4)
 	bmi	lasers
 	CALL	OWN_BOX_TEST, 0x044600
 own_box_done:
-	DAMAGE_STEP
+	bsr.w	damage
 	SIDE_BOX -6144, -2048, 0x044646
 left_box_done:
-	DAMAGE_STEP
+	bsr.w	damage
 	SIDE_BOX 2048, 6144, 0x04468C
 right_box_done:
-	DAMAGE_STEP
+	bsr.w	damage
 
 | Laser strikes: a quarter of the damage on the plane, all of it below.
 lasers:	lea	OBJ_LOCKS(%a4),%a0
@@ -264,3 +251,14 @@ wing_1:	PART	608, 616, 0x044860, wing_2
 wing_2:	PART	640, 648, 0x04486E, wing_3
 wing_3:	PART	672, 680, 0x04487C, done
 done:	rts
+
+| The damage word d1.w taken off the hit points (d0.w := the amount). A
+| body the shots destroy goes on in code of its own: no case comes here
+| with so much damage.
+damage:	tst.w	%d1
+	beq.s	1f
+	move.w	%d1,%d0
+	andi.w	#DAMAGE_AMOUNT,%d0
+	sub.w	%d0,BOSS_HIT_POINTS(%a4)
+	FLASH_ON
+1:	rts
