@@ -104,6 +104,16 @@ inline void channel_start(q7mem_t *m, tvn_ctx_t *c, uint32_t entry) {
   if (channel & 0x80) send(m, c, {CHANNEL_VALUE, low, value});
 }
 
+// Channel start with a second value: the channel recorded whole, bit 7
+// included, started, then given both values.
+inline void channel_start_second(q7mem_t *m, tvn_ctx_t *c, uint32_t entry) {
+  uint8_t channel = rd8(m, entry + 1), value = rd8(m, entry + 2), second = rd8(m, entry + 3);
+  wr8(m, CHANNEL_FLAGS + (channel & 0x7F), channel);
+  send(m, c, {CHANNEL_ON, channel});
+  send(m, c, {CHANNEL_VALUE, channel, value});
+  send(m, c, {CHANNEL_SECOND, channel, second});
+}
+
 // The release of a recorded channel byte: its value cleared, then the
 // channel let go.
 inline void release_channel(q7mem_t *m, tvn_ctx_t *c, uint8_t recorded) {
@@ -194,7 +204,9 @@ inline bool play_covered(q7mem_t *m, uint16_t code) {
 // word as it was before the call.
 template <uint16_t... Handlers>
 inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
-  static_assert(((Handlers == VOICE_START || Handlers == RAW_BYTES || Handlers == CHANNEL_START) && ...),
+  static_assert(((Handlers == VOICE_START || Handlers == RAW_BYTES || Handlers == CHANNEL_START ||
+                  Handlers == CHANNEL_START_SECOND) &&
+                 ...),
                 "handler not carried");
   play_target t = resolve(m, rd16(m, c->a[7] + 4));
   if (t.plays && !covers<Handlers...>(t.handler)) return -1;
@@ -206,6 +218,8 @@ inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
       voice_start(m, c, t.entry);
     else if (t.handler == CHANNEL_START)
       channel_start(m, c, t.entry);
+    else if (t.handler == CHANNEL_START_SECOND)
+      channel_start_second(m, c, t.entry);
     else
       raw_bytes(m, c, t.entry);
     index = uint16_t(c->d[1] << 1);

@@ -1,0 +1,8 @@
+// The left gun armed: its burst starts when the body asks for it.
+#include "game/boss_core/kr_boss_guns.h"
+#include "native/kr_routines.h"
+
+int Kr_045944(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::boss::guns;
+  return armed<LEFT>(board, ctx);
+}

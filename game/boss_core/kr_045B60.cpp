@@ -1,0 +1,8 @@
+// The left gun called back to the body.
+#include "game/boss_core/kr_boss_guns.h"
+#include "native/kr_routines.h"
+
+int Kr_045B60(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::boss::guns;
+  return start_return<LEFT>(board, ctx);
+}

@@ -1,0 +1,8 @@
+// One frame of the right gun's burst of bullets.
+#include "game/boss_core/kr_boss_guns.h"
+#include "native/kr_routines.h"
+
+int Kr_046158(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::boss::guns;
+  return burst_step<RIGHT>(board, ctx);
+}

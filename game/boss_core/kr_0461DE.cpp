@@ -1,0 +1,8 @@
+// The right gun launched off the body on its flight script.
+#include "game/boss_core/kr_boss_guns.h"
+#include "native/kr_routines.h"
+
+int Kr_0461DE(q7mem_t *board, tvn_ctx_t *ctx) {
+  using namespace kr::boss::guns;
+  return launch<RIGHT>(board, ctx);
+}

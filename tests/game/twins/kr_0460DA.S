@@ -1,0 +1,7 @@
+| Right gun start-up: attached at its offset, whole, still and unlocked.
+#include "guns.inc"
+
+	jmp	start
+
+	.section .far,"ax"
+start:	GUN_START GN_RIGHT, GN_RIGHT_BODY, 1
