@@ -11,6 +11,7 @@
 #include "tests/game/twins/boss_wings_cases.h"
 #include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/emitter_cases.h"
+#include "tests/game/twins/guns_cases.h"
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/locks_cases.h"
@@ -308,7 +309,48 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
   const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET);
   uint8_t requests = uint8_t(rng.next());
   bool no_players = false;
+  guns_cases::bullets(c, rng);
   shoulder_cases::bullets(c, rng, 0xFFFF);
+
+  // The guns with their body, armed or burst routine, attached off the
+  // players' plane (the copy of the right one's body carries no other
+  // place), with hit points that outlast the strikes.
+  static constexpr uint32_t GUN_ROUTINES[2][4] = {{GN_LEFT_BODY, GN_LEFT_BODY, GN_LEFT_ARMED, GN_LEFT_BURST},
+                                                  {GN_RIGHT_BODY, GN_RIGHT_BODY, GN_RIGHT_ARMED, GN_RIGHT_BURST}};
+  for (int right = 0; right < 2; right++) {
+    if (!rng.one_in(3)) continue;
+    const int32_t dir = right ? 1 : -1;
+    int32_t offset[3] = {dir * 0x4C00, -20480, -8192};
+    if (rng.one_in(4))
+      for (int32_t &o : offset) o = rng.range(-0x6000, 0x6000);
+    if (b.z + uint32_t(offset[2]) == 0) continue;
+    uint32_t at = rec + (right ? GN_RIGHT : GN_LEFT);
+    uint32_t routine = GUN_ROUTINES[right][rng.below(4)];
+    c.ram16(at + GN_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 1);
+    c.ram32(at + GN_ROUTINE, routine);
+    c.ram16(at + GN_FLASH, guns_cases::flash(rng));
+    c.ram8(at + GN_WRECKED, rng.one_in(3) ? 255 : 0);
+    c.ram8(at + GN_ZOOM, uint8_t(rng.next()));
+    c.ram32(at + GN_SCREEN_X, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + GN_X + 4 * i, rng.next());
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + GN_VX + 4 * i, uint32_t(guns_cases::velocity(rng)));
+    for (uint32_t i = 0; i < 3; i++) c.ram32(at + GN_OFFSET_X + 4 * i, uint32_t(offset[i]));
+    locks_cases::area(c, rng, at + GN_LOCKS);
+    c.ram16(at + GN_TIMER, guns_cases::timer(rng));
+    static constexpr uint16_t COUNTS[] = {0, 1, 2, 3, 0xFFFF, 0x8000};
+    c.ram16(at + GN_COUNT, rng.one_in(2) ? rng.pick(COUNTS) : uint16_t(rng.below(8)));
+    c.ram8(at + GN_RELEASED, 0);
+    uint16_t d = arms_cases::damage(c, at + GN_LOCKS);
+    bool harmless = arms_cases::written(c, rec + BOSS_HARMLESS, 1) != 0;
+    static constexpr uint16_t HPS[] = {629, 0, 1, 39, 40, 0x7FFF};
+    uint16_t hp = rng.one_in(3) ? uint16_t(0x8000 | rng.next()) : rng.one_in(2) ? rng.pick(HPS) : uint16_t(rng.below(0x8000));
+    if (!harmless && d && int16_t(hp) >= 0 && int32_t(int16_t(hp)) < d) hp = uint16_t(d + rng.below(40));
+    c.ram16(at + GN_HP, hp);
+    if (routine == GN_LEFT_ARMED || routine == GN_RIGHT_ARMED) {
+      uint8_t mask = uint8_t(1u << right);
+      requests = rng.one_in(3) ? uint8_t(requests & ~mask) : uint8_t(requests | mask);
+    }
+  }
   for (bool right : {false, true}) {
     if (shoulder_on_plane || !rng.one_in(3)) continue;
     shoulder_cases::Scene sc;
