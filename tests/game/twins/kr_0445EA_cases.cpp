@@ -172,7 +172,8 @@ uint32_t depth(TwinRng &rng, bool alive) {
 // The body's hit points: on the plane with shots, enough for any frame's
 // shots; otherwise about the laser floor, 0 and negative ones.
 uint16_t hit_points(TwinRng &rng, bool shots) {
-  static constexpr uint16_t ABOUT_FLOOR[] = {1978, 1979, 1980, 1983, 1990, 1995, 2000, 2100, 4175, 0x7FFF, 0, 1};
+  static constexpr uint16_t ABOUT_FLOOR[] = {
+      LASER_FLOOR - 1, LASER_FLOOR, LASER_FLOOR + 1, LASER_FLOOR + 4, 1990, 2000, 2100, 4175, 0x7FFF, 0, 1};
   static constexpr uint16_t NEGATIVE[] = {0xFFFF, 0x8000, 0x8005, 0xFF00};
   if (shots) return uint16_t(rng.one_in(2) ? rng.range(FRAME_DAMAGE_MOST, 2200) : rng.range(FRAME_DAMAGE_MOST, 0x7FFF));
   if (rng.one_in(4)) return rng.pick(NEGATIVE);
@@ -205,7 +206,8 @@ Body body(TwinCase &c, TwinRng &rng) {
   c.ram16(rec + BOSS_FRAMES, uint16_t(rng.next()));
   c.ram8(rec + BOSS_BEAM, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
   c.ram8(rec + BOSS_HARMLESS, rng.one_in(2) ? 0 : uint8_t(rng.one_in(2) ? 255 : 1 + rng.below(255)));
-  for (uint32_t off : {uint32_t(BOSS_TARGET), uint32_t(OBJ_SCREEN_X), uint32_t(BOSS_ZOOM)}) c.ram32(rec + off, rng.next());
+  for (uint32_t off : {uint32_t(BOSS_TARGET), uint32_t(OBJ_SCREEN_X), uint32_t(BOSS_ZOOM)})
+    c.ram32(rec + off, rng.next());
 
   // Shots about one of the boxes: the own box, the left or right one, the
   // right side part's, or all of them.
