@@ -274,6 +274,18 @@ void wing(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece, WingStep step
   c.ram16(s + WING_TIMER, timer);
 }
 
+// A part's hit points: lost now and then (no hit reaches it then), else
+// `hp` or, where the strikes on the lock area at `area` would take it below
+// 0 (a loss the body's copies leave to the boss's own code), a little more
+// than they take.
+uint16_t outlasting(const TwinCase &c, TwinRng &rng, uint32_t area, uint16_t hp) {
+  if (rng.one_in(3)) return uint16_t(0x8000 | rng.next());
+  uint16_t d = arms_cases::damage(c, area);
+  bool harmless = arms_cases::written(c, c.a[4] + BOSS_HARMLESS, 1) != 0;
+  if (harmless || int32_t(int16_t(hp)) >= d) return hp;
+  return uint16_t(d + rng.below(40));
+}
+
 // The parts other than the side parts, each present now and then with one
 // of the routines the body carries for it.
 void parts(TwinCase &c, TwinRng &rng, const Body &b) {
@@ -342,12 +354,9 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
     static constexpr uint16_t COUNTS[] = {0, 1, 2, 3, 0xFFFF, 0x8000};
     c.ram16(at + GN_COUNT, rng.one_in(2) ? rng.pick(COUNTS) : uint16_t(rng.below(8)));
     c.ram8(at + GN_RELEASED, 0);
-    uint16_t d = arms_cases::damage(c, at + GN_LOCKS);
-    bool harmless = arms_cases::written(c, rec + BOSS_HARMLESS, 1) != 0;
     static constexpr uint16_t HPS[] = {629, 0, 1, 39, 40, 0x7FFF};
-    uint16_t hp = rng.one_in(3) ? uint16_t(0x8000 | rng.next()) : rng.one_in(2) ? rng.pick(HPS) : uint16_t(rng.below(0x8000));
-    if (!harmless && d && int16_t(hp) >= 0 && int32_t(int16_t(hp)) < d) hp = uint16_t(d + rng.below(40));
-    c.ram16(at + GN_HP, hp);
+    uint16_t hp = rng.one_in(2) ? rng.pick(HPS) : uint16_t(rng.below(0x8000));
+    c.ram16(at + GN_HP, outlasting(c, rng, at + GN_LOCKS, hp));
     if (routine == GN_LEFT_ARMED || routine == GN_RIGHT_ARMED) {
       uint8_t mask = uint8_t(1u << right);
       requests = rng.one_in(3) ? uint8_t(requests & ~mask) : uint8_t(requests | mask);
@@ -376,11 +385,7 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
     c.ram8(rec + sc.s.released, 0);
     static constexpr uint32_t OFFSETS[] = {SH_REST_OFFSET, SH_RECOIL_OFFSET};
     c.ram32(rec + sc.s.offset, rng.one_in(4) ? rng.next() : rng.pick(OFFSETS));
-    uint16_t d = arms_cases::damage(c, at + SH_LOCKS);
-    bool harmless = arms_cases::written(c, rec + BOSS_HARMLESS, 1) != 0;
-    uint16_t hp = rng.one_in(3) ? uint16_t(0x8000 | rng.next()) : uint16_t(shoulder_cases::hit_points(rng, 0));
-    if (!harmless && d && int16_t(hp) >= 0 && int32_t(int16_t(hp)) < d) hp = uint16_t(d + rng.below(40));
-    c.ram16(at + SH_HP, hp);
+    c.ram16(at + SH_HP, outlasting(c, rng, at + SH_LOCKS, uint16_t(shoulder_cases::hit_points(rng, 0))));
     // The request bit of the routine's attack; a heavy shot whose request
     // is met fires natively only with no player in play.
     uint32_t bit = routine == 0x046F06 ? SH_BURST_BIT : SH_HEAVY_BIT;
