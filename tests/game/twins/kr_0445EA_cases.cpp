@@ -40,8 +40,8 @@ bool divs(uint32_t dividend, int16_t divisor, int16_t &quotient) {
   return true;
 }
 
-// The depth emitter as the body meets it twice: d2 in and out, the
-// screen words, the zoom byte and whether the list took the request.
+// The depth emitter as the body meets it: d2 in and out, the list's count,
+// the divisor, the screen words and whether the list took the request.
 struct Depth {
   uint32_t d2;
   int16_t count;
@@ -134,8 +134,9 @@ void sides(TwinCase &c, TwinRng &rng, const Body &b) {
 
 // Both depth emissions below the plane, and the lock-on of a body alive:
 // then the list takes the first (so that the zoom row is the emitter's)
-// and the second as the count and the depth it leaves allow; the rows of
-// both zoom bytes, and the sight about the screen point the second leaves.
+// and the second while it has room; the zoom bytes of the divisor (the row
+// is the last taken one's), and the sight about the screen point the
+// second leaves.
 void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool alive) {
   static constexpr int16_t NEAR_FULL[] = {-1, 0, 125, 126, 127, 128, 0x7FFF, -2};
   int16_t count = alive ? int16_t(rng.one_in(3) ? rng.range(125, 126) : rng.range(-1, 124))
@@ -149,6 +150,7 @@ void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool
   uint8_t row = uint8_t(rng.next());
   if (first.taken && first.divisor < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(first.divisor), row);
   Depth second = first;
+  second.d2 = b.z;
   depth_step(second, uint32_t(b.x) - camera, uint32_t(b.y));
   if (second.taken && second.divisor < DEPTH_ZOOM_BYTES) {
     row = uint8_t(rng.next());
