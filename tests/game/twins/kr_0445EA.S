@@ -15,7 +15,6 @@
 
 #define OWN_BOX_TEST 0x025632     /* shots and ships against the own box */
 #define BOX_TEST_THEN_SHIPS 0x02567A /* goes on to the ship test */
-#define SHIP_TEST 0x025930
 #define LOCK_DAMAGE 0x0307F8
 #define NEARER_PLAYER 0x03A8EA
 #define DEPTH_SPRITE 0x029BD8
