@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "game/boss_core/kr_boss_parts.h"
 #include "game/boss_core/kr_boss_record.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"
@@ -78,13 +79,6 @@ inline void move_by_velocity(q7mem_t *m, uint32_t slot) {
     wr32(m, slot + POS + 4 * i, rd32(m, slot + POS + 4 * i) + rd32(m, slot + VEL + 4 * i));
 }
 
-// The left shoulder takes the routine A0 while it still has hit points.
-inline int sKr_046914(q7mem_t *m, tvn_ctx_t *c) {
-  if (int16_t(rd16(m, c->a[4] + boss::LEFT_SHOULDER + boss::PART_HP)) >= 0)
-    wr32(m, c->a[4] + boss::LEFT_SHOULDER + boss::PART_ROUTINE, c->a[0]);
-  return rts(c);
-}
-
 // An explosion object of a random variant that follows the arm.
 template <Side S>
 inline int explode(q7mem_t *m, tvn_ctx_t *c) {
@@ -110,7 +104,8 @@ inline int destroy_left(q7mem_t *m, tvn_ctx_t *c) {
   if (int16_t(rd16(m, gun + boss::PART_HP)) >= 0) wr32(m, gun + boss::PART_ROUTINE, LEFT_GUN_KNOCKED);
   wr16(m, gun + boss::PART_HP, 0xFFFF);
   c->a[0] = LEFT_SHOULDER_LOST;
-  KR_TRY(call(m, c, RETURN_UNREAD, sKr_046914));
+  push32(m, c, RETURN_UNREAD);
+  KR_TRY(boss::hand_routine(m, c, boss::LEFT_SHOULDER));
   wr16(m, rec + boss::LEFT_SHOULDER + boss::PART_HP, 0xFFFF);
   wr32(m, slot + boss::PART_ROUTINE, LEFT_FALL);
   wr16(m, slot + TIMER, FALL_TIMER);
@@ -270,9 +265,7 @@ inline int set_up(q7mem_t *m, tvn_ctx_t *c) {
 // The arm takes the routine A0 while it still has hit points.
 template <Side S>
 inline int hand_routine(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t slot = c->a[4] + ARM[S].slot;
-  if (int16_t(rd16(m, slot + boss::PART_HP)) >= 0) wr32(m, slot + boss::PART_ROUTINE, c->a[0]);
-  return rts(c);
+  return boss::hand_routine(m, c, ARM[S].slot);
 }
 
 }  // namespace kr::arms

@@ -29,6 +29,15 @@ inline void update_loss_mask(q7mem_t *m, tvn_ctx_t *c) {
   b(c->d[1]) = old;
 }
 
+// The part whose slot is at `slot` (from the record) takes the routine A0
+// while it still has hit points: the routine setters the body states and
+// the other parts of its side use.
+inline int hand_routine(q7mem_t *m, tvn_ctx_t *c, uint32_t slot) {
+  const uint32_t at = c->a[4] + slot;
+  if (int16_t(rd16(m, at + PART_HP)) >= 0) wr32(m, at + PART_ROUTINE, c->a[0]);
+  return rts(c);
+}
+
 // An explosion object of the boss's colour at D0/D1/D2, variant D3.w,
 // following the position at A2 with the data at A0: A1 = it, or 0 when
 // the last 48 enemy records are all in use. D3 = 11 and D4 = its

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/boss_core/kr_boss_parts.h"
 #include "game/boss_core/kr_boss_record.h"
 #include "game/objects/kr_bullet_firing.h"
 #include "game/objects/kr_object_record.h"
@@ -121,12 +122,6 @@ inline void start_flash(q7mem_t *m, uint32_t slot) {
   if (int16_t(rd16(m, slot + PART_FLASH)) < 0) wr16(m, slot + PART_FLASH, 1);
 }
 
-// 0x047758: the right arm takes the routine A0 while it still has hit points.
-inline int sKr_047758(q7mem_t *m, tvn_ctx_t *c) {
-  if (int16_t(rd16(m, c->a[4] + RIGHT_ARM + PART_HP)) >= 0) wr32(m, c->a[4] + RIGHT_ARM + PART_ROUTINE, c->a[0]);
-  return rts(c);
-}
-
 // The wreck award (0x046D44 / 0x04732E), with D1 the damage word of the
 // hit: 2000 points to its player, the tally, the wrecked mark and an
 // explosion that follows the shoulder.
@@ -195,7 +190,8 @@ inline int destroy(q7mem_t *m, tvn_ctx_t *c) {
   if (int16_t(rd16(m, rec + RIGHT_GUN + PART_HP)) >= 0) wr32(m, rec + RIGHT_GUN + PART_ROUTINE, RIGHT_GUN_END);
   wr16(m, rec + RIGHT_GUN + PART_HP, 0xFFFF);
   c->a[0] = RIGHT_ARM_END;
-  KR_TRY(call(m, c, RETURN_UNREAD, sKr_047758));
+  push32(m, c, RETURN_UNREAD);
+  KR_TRY(boss::hand_routine(m, c, RIGHT_ARM));
   wr16(m, rec + RIGHT_ARM + PART_HP, 0xFFFF);
   w(c->d[3]) = uint16_t(rd8(m, RNG_STATE) & 1);
   c->a[0] = DESTRUCTION_EXPLOSION;
@@ -365,9 +361,7 @@ inline int set_up(q7mem_t *m, tvn_ctx_t *c) {
 // 0x046914 / 0x046EFA: the routine A0 for a shoulder that still has hit points.
 template <side S>
 inline int hand_routine(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t slot = c->a[4] + S.slot;
-  if (int16_t(rd16(m, slot + PART_HP)) >= 0) wr32(m, slot + PART_ROUTINE, c->a[0]);
-  return rts(c);
+  return boss::hand_routine(m, c, S.slot);
 }
 
 // ---- Attacks --------------------------------------------------------------------------------
