@@ -178,13 +178,14 @@ target_done:
 	subq.w	#1,OBJ_HIT_FLASH(%a4)
 	bmi.s	2f
 	move.w	#FLASH_COLOUR,%d3
-2:	FRAME_WORD
-	move.l	OBJ_POS_X(%a4),%d0
+2:	move.l	OBJ_POS_X(%a4),%d0
 	move.l	OBJ_POS_Y(%a4),%d1
 	tst.l	OBJ_POS_Z(%a4)
 	beq.s	plane
 
-| Below the plane both halves in depth, each at the body's z.
+| Below the plane both halves in depth: d2 is z for the first and as the
+| first leaves it for the second.
+	FRAME_WORD
 	move.l	OBJ_POS_Z(%a4),%d2
 	lea	HALF_LEFT,%a0
 	CALL	DEPTH_SPRITE, 0x04472C
@@ -192,10 +193,11 @@ depth_left_done:
 	FRAME_WORD
 	move.l	OBJ_POS_X(%a4),%d0
 	move.l	OBJ_POS_Y(%a4),%d1
-	move.l	OBJ_POS_Z(%a4),%d2
 	lea	HALF_RIGHT,%a0
 	CALL	DEPTH_SPRITE, 0x044748
 
+| On the plane the blink sprites first, with d5 as it comes, then the
+| halves with the frame word.
 plane:	tst.b	BOSS_BEAM(%a4)
 	beq.s	halves
 	btst	#1,BOSS_BLINK(%a4)
@@ -207,7 +209,8 @@ blink_left_done:
 	move.l	OBJ_POS_Y(%a4),%d1
 	lea	BLINK_RIGHT,%a0
 	CALL	BLINK_SPRITE, 0x04477E
-halves:	move.l	OBJ_POS_X(%a4),%d0
+halves:	FRAME_WORD
+	move.l	OBJ_POS_X(%a4),%d0
 	move.l	OBJ_POS_Y(%a4),%d1
 	lea	HALF_LEFT,%a0
 	CALL	PLANE_SPRITE, 0x04479A

@@ -132,14 +132,15 @@ void sides(TwinCase &c, TwinRng &rng, const Body &b) {
   }
 }
 
-// Both depth emissions below the plane, and the lock-on of a body alive:
+// Both depth emissions below the plane, and the lock-on of a body that
+// reaches it alive:
 // then the list takes the first (so that the zoom row is the emitter's)
 // and the second while it has room; the zoom bytes of the divisor (the row
 // is the last taken one's), and the sight about the screen point the
 // second leaves.
-void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool alive) {
+void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool locks) {
   static constexpr int16_t NEAR_FULL[] = {-1, 0, 125, 126, 127, 128, 0x7FFF, -2};
-  int16_t count = alive ? int16_t(rng.one_in(3) ? rng.range(125, 126) : rng.range(-1, 124))
+  int16_t count = locks ? int16_t(rng.range(-1, 100))
                         : int16_t(rng.one_in(2) ? rng.pick(NEAR_FULL) : rng.range(-1, 127));
   uint32_t at = uint32_t(std::clamp<int16_t>(count, 0, 127));
   c.ram16(DEPTH_COUNT, uint16_t(count));
@@ -150,15 +151,29 @@ void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool
   uint8_t row = uint8_t(rng.next());
   if (first.taken && first.divisor < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(first.divisor), row);
   Depth second = first;
-  second.d2 = b.z;
   depth_step(second, uint32_t(b.x) - camera, uint32_t(b.y));
   if (second.taken && second.divisor < DEPTH_ZOOM_BYTES) {
     row = uint8_t(rng.next());
     c.rom8(DEPTH_ZOOM_TABLE + uint32_t(second.divisor), row);
   }
-  if (!alive) return;
+  if (!locks) return;
+  // The lock test leaves d4 as no reading fixes, and the parts' sprites
+  // take its bits 8-15 into their zoom words (and its low byte where the
+  // depth list refuses them): the lock box's size word keeps them 0, as the
+  // caller keeps them on the way in, and the list has room for every part.
   std::array<uint16_t, 32> sizes = locks_cases::zoom_row(c, rng, row);
+  sizes[LOCK_COLUMN] = uint16_t(rng.below(512));
+  c.rom16(ZOOM_ROWS + ZOOM_ROW_BYTES * row + 2 * LOCK_COLUMN, sizes[LOCK_COLUMN]);
+  c.d[4] &= 0xFFFF00FF;
   sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
+}
+
+// Whether the body reaches its lock-on alive: alive at entry, or brought
+// back to the laser floor by a strike.
+bool may_lock(const TwinCase &c, const Body &b) {
+  if (int16_t(arms_cases::written(c, b.rec + BOSS_HIT_POINTS, 2)) >= 0) return true;
+  bool harmless = arms_cases::written(c, b.rec + BOSS_HARMLESS, 1) != 0;
+  return !harmless && arms_cases::damage(c, b.rec + LOCK_AREA) != 0;
 }
 
 // A depth below (or above) the plane whose divisor the first emission
@@ -236,13 +251,17 @@ Body body(TwinCase &c, TwinRng &rng) {
   lasers_cases::strikes(c, rng);
   static constexpr uint8_t TARGETABLE[] = {0, 1, 2, 3, 3, 3, 0xFC, 0x81};
   c.ram8(PLAYERS_TARGETABLE, rng.pick(TARGETABLE));
+  // A destroyed body at a depth the emitter may refuse is never brought
+  // back to the laser floor, so that it reaches no lock-on.
+  int16_t d = depth_list::divisor(b.z);
+  if (!on_plane && !alive && (d <= 0 || d >= DEPTH_ZOOM_BYTES)) c.ram8(rec + BOSS_HARMLESS, 255);
 
   // The sprites' lists.
   uint32_t camera = uint32_t(b.x) - emitter_cases::distance(rng);
   b.camera = camera;
   c.ram32(CAMERA_X, camera);
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
-  if (!on_plane) below_plane(c, rng, b, camera, alive);
+  if (!on_plane) below_plane(c, rng, b, camera, may_lock(c, b));
   else depth_list::list(c, rng);
 
   for (uint32_t s : LIMB_SLOTS) c.ram16(rec + s, 0);
@@ -453,7 +472,7 @@ void worked(TwinCase &c, TwinRng &rng, Body &b) {
     for (int k = 0; k < LASER_COUNT; k++) c.ram16(lasers_cases::laser(p, k) + LASER_STRIKE, rng.pick(CREDITS));
   b.z = f.z;
   b.table = false;
-  if (f.z) below_plane(c, rng, b, b.camera, int16_t(f.hp) >= 0);
+  if (f.z) below_plane(c, rng, b, b.camera, may_lock(c, b));
 }
 
 }  // namespace
