@@ -436,6 +436,15 @@ void parts(TwinCase &c, TwinRng &rng, const Body &b) {
     c.ram8(at + ARM_RELEASED, 0);
     c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
   }
+
+  // A lock test leaves d4 as no reading fixes, and the sprites after it
+  // take its bits 8-15 into their zoom words: with a gun, shoulder or arm
+  // present no player may lock this frame, so that every lock test only
+  // aims the lasers.
+  bool locking_part = false;
+  for (uint32_t s : LIMB_SLOTS) locking_part |= arms_cases::written(c, rec + s, 2) != 0;
+  if (locking_part)
+    for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
 // The laser floor's worked figures: the body's depth, its hit points and
