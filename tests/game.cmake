@@ -18,6 +18,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_wings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/carrier_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/child_spawners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
@@ -32,6 +33,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_gunners_test.cpp
@@ -40,15 +42,18 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_parts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/laser_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lasers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/layer_list_test.cpp
@@ -59,6 +64,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/list_walk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lock_on_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/member_rings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/object_motion_test.cpp

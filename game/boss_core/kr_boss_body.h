@@ -114,8 +114,10 @@ inline int draw(q7mem_t *m, tvn_ctx_t *c) {
     if (flash - 1 >= 0) c->d[3] = COLOUR_FLASH;
   }
   if (z) {
+    // The depth emitter turns D2 into its key: both halves get the depth.
     c->d[2] = z;
     KR_TRY(body_sprite(m, c, Kr_029BD8, HALF_LEFT, 0x04472C));
+    c->d[2] = z;
     KR_TRY(body_sprite(m, c, Kr_029BD8, HALF_RIGHT, 0x044748));
   } else {
     if (rd8(m, rec + BEAM_FLAG) && (rd8(m, rec + BOSS_FRAME_COUNTER + 1) & 2)) {

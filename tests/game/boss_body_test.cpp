@@ -228,6 +228,10 @@ TEST(BossBody, TheBeamBlinksOnTheBodyEveryOtherPairOfFrames) {
     EXPECT_EQ(t.flat_requests(), k.flat);
     EXPECT_EQ(t.depth_requests(), k.deep);
     EXPECT_EQ(k.z ? t.deep_colour(1) : t.flat_colour(k.flat - 1), k.colour);
+    // Both halves lie at the body's depth.
+    if (k.deep == 2) {
+      EXPECT_EQ(t.b.peek16(depth_list::key_at(-1) + 2), t.b.peek16(depth_list::key_at(0) + 2));
+    }
   }
 }
 

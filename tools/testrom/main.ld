@@ -13,7 +13,7 @@ SECTIONS
   .text 0x0E0000 : { main.o(.text* .rodata* .data*) }     /* TR_CODE_BASE */
   .native_test 0x0F0000 : { KEEP(main.o(.tvn_native_test)) }  /* NT_BASE */
   .twin_dispatch 0x0FF000 : { KEEP(main.o(.twin_dispatch)) }  /* TW_DISPATCH */
-  .twin_far 0x0E2000 : SUBALIGN(2) { KEEP(kr_0[012]*.o(.far)) }  /* TW_FAR */
+  .twin_far 0x0E2000 : SUBALIGN(2) { KEEP(kr_0[012AB]*.o(.far)) }  /* TW_FAR */
   .twin_far_mid 0x0B6000 : SUBALIGN(2) { KEEP(kr_04*.o(.far)) }   /* TW_FAR_MID */
   .twin_far_high 0x0F0800 : SUBALIGN(2) { KEEP(*(.far)) }        /* TW_FAR_HIGH */
   /DISCARD/ : { *(*) }

@@ -10,10 +10,10 @@
 #define TW_DISPATCH 0x000FF000
 #define TW_RETURN (TW_DISPATCH + 0x40)
 /* Twin bodies that do not fit at their address (section .far) go to three
-   ranges: those of routines below 0x030000 between the program and the
-   native-layer test routines, those of 0x040000-0x04FFFF in the ROM that no
-   game code or table uses after the sound tables, the others between the
-   native-layer test routines and the dispatcher. */
+   ranges: those of routines below 0x030000 and from 0x0A0000 up between the
+   program and the native-layer test routines, those of 0x040000-0x04FFFF in
+   the ROM that no game code or table uses after the sound tables, the others
+   between the native-layer test routines and the dispatcher. */
 #define TW_FAR 0x000E2000
 #define TW_FAR_END 0x000F0000
 #define TW_FAR_MID 0x000B6000

@@ -1,0 +1,5 @@
+// The flyer levelling out near the players' plane.
+#include "game/enemies2/kr_flyer.h"
+#include "native/kr_routines.h"
+
+int Kr_05AC92(q7mem_t *board, tvn_ctx_t *ctx) { return kr::flyer::level_out(board, ctx); }
