@@ -183,8 +183,7 @@ target_done:
 	tst.l	OBJ_POS_Z(%a4)
 	beq.s	plane
 
-| Below the plane both halves in depth: d2 is z for the first and as the
-| first leaves it for the second.
+| Below the plane both halves in depth, each at the body's z.
 	FRAME_WORD
 	move.l	OBJ_POS_Z(%a4),%d2
 	lea	HALF_LEFT,%a0
@@ -193,6 +192,7 @@ depth_left_done:
 	FRAME_WORD
 	move.l	OBJ_POS_X(%a4),%d0
 	move.l	OBJ_POS_Y(%a4),%d1
+	move.l	OBJ_POS_Z(%a4),%d2
 	lea	HALF_RIGHT,%a0
 	CALL	DEPTH_SPRITE, 0x044748
 

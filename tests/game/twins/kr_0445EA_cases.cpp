@@ -151,6 +151,7 @@ void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool
   uint8_t row = uint8_t(rng.next());
   if (first.taken && first.divisor < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(first.divisor), row);
   Depth second = first;
+  second.d2 = b.z;
   depth_step(second, uint32_t(b.x) - camera, uint32_t(b.y));
   if (second.taken && second.divisor < DEPTH_ZOOM_BYTES) {
     row = uint8_t(rng.next());
