@@ -167,6 +167,10 @@ void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool
   c.rom16(ZOOM_ROWS + ZOOM_ROW_BYTES * row + 2 * LOCK_COLUMN, sizes[LOCK_COLUMN]);
   c.d[4] &= 0xFFFF00FF;
   sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
+  // With both players measured d4.w comes from the target choice as the
+  // first distance: then no player may lock.
+  if ((arms_cases::written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)
+    for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
 // Whether the body reaches its lock-on alive: alive at entry, or brought
