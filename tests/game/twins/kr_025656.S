@@ -4,3 +4,8 @@
 
 	OBJECT_BOX
 	jmp	SHOT_LOOP
+
+| A box test whose return comes here goes on to the ship contact of the
+| same box (the boss's body pushes this address over its own).
+	.org	0x02567A - 0x025656
+	jmp	0x025930
