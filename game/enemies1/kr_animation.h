@@ -80,11 +80,11 @@ inline bool combine(tvn_ctx_t *c, uint16_t mode, uint16_t f, uint16_t *l) {
 }
 
 // One step of the record at A3, the sprite at D0/D1/D2 (24.8) with the
-// caller's D3.w attribute and D5.w direction, continued into the record's
-// emitter, whose return is the caller's. Only the depth emitter runs
-// natively: any other, and a mode the table has no row for, give up.
+// caller's D3.w attribute and D5.w direction, up to the emitter: A0 = the
+// frame's definition and A3 = the record's emitter on return, false for a
+// mode the table has no row for (a give-up).
 template <other_modes Others = other_modes::give_up>
-inline int step(q7mem_t *m, tvn_ctx_t *c) {
+inline bool prepare_step(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[3];
   c->d[2] += DEPTH_BIAS;
   c->a[0] = rd32(m, rec + FRAMES);
@@ -101,13 +101,21 @@ inline int step(q7mem_t *m, tvn_ctx_t *c) {
 
   const uint16_t attribute = uint16_t(c->d[3]);
   uint16_t l;
-  if (!combine<Others>(c, rd16(m, rec + MODE), uint16_t(c->d[6]), &l)) return -1;
+  if (!combine<Others>(c, rd16(m, rec + MODE), uint16_t(c->d[6]), &l)) return false;
 
   w(c->d[6]) = uint16_t(DEFINITION_SIZE * l);
   c->d[3] = uint32_t(uint16_t(2 * l)) << 16 | ((attribute & PRIORITY_GROUP) | ANIMATED_COLOUR);
   c->a[0] = rd32(m, rec + DEFINITIONS) + sx16(c->d[6]);
   c->a[3] = rd32(m, rec + EMITTER);
-  if (c->a[3] != DEPTH_EMITTER) return -1;
+  return true;
+}
+
+// The whole step, continued into the record's emitter, whose return is the
+// caller's. Only the depth emitter runs natively: any other, and a mode the
+// table has no row for, give up.
+template <other_modes Others = other_modes::give_up>
+inline int step(q7mem_t *m, tvn_ctx_t *c) {
+  if (!prepare_step<Others>(m, c) || c->a[3] != DEPTH_EMITTER) return -1;
   return Kr_029BD8(m, c);
 }
 

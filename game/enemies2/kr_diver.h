@@ -213,27 +213,7 @@ inline int draw_heading(q7mem_t *m, tvn_ctx_t *c) {
 // The sequencer step at 0x047E32 for the part's record at A3: modes 0 to 4
 // and the one draw routine the part uses, continued as the caller's tail.
 inline int part_step(q7mem_t *m, tvn_ctx_t *c) {
-  using namespace animation;
-  const uint32_t anim = c->a[3];
-  c->d[2] += DEPTH_BIAS;
-  c->a[0] = rd32(m, anim + FRAMES);
-  uint16_t counter = uint16_t(rd16(m, anim + COUNTER) + 1);
-  const uint16_t frame = rd16(m, c->a[0] + uint32_t(2 * int32_t(int16_t(counter))));
-  if (int16_t(frame) < 0) {
-    c->d[6] = 0;
-    counter = 0;
-  } else {
-    w(c->d[6]) = frame;
-  }
-  wr16(m, anim + COUNTER, counter);
-  const uint16_t attribute = uint16_t(c->d[3]);
-  uint16_t l;
-  if (!combine(c, rd16(m, anim + MODE), uint16_t(c->d[6]), &l)) return -1;
-  w(c->d[6]) = uint16_t(DEFINITION_SIZE * l);
-  c->d[3] = uint32_t(uint16_t(2 * l)) << 16 | ((attribute & PRIORITY_GROUP) | ANIMATED_COLOUR);
-  c->a[0] = rd32(m, anim + DEFINITIONS) + sx16(c->d[6]);
-  c->a[3] = rd32(m, anim + EMITTER);
-  if (c->a[3] != 0x02A04E) return -1;
+  if (!animation::prepare_step(m, c) || c->a[3] != 0x02A04E) return -1;
   return Kr_02A04E(m, c);
 }
 

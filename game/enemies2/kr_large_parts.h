@@ -36,26 +36,7 @@ inline bool may_start(q7mem_t *m, tvn_ctx_t *c) {
 // The animation step of the record at A3 for the emitters the parts name:
 // modes 0 to 4, and the emitter continued as the caller's tail.
 inline int step_any_emitter(q7mem_t *m, tvn_ctx_t *c) {
-  using namespace animation;
-  const uint32_t rec = c->a[3];
-  c->d[2] += DEPTH_BIAS;
-  c->a[0] = rd32(m, rec + FRAMES);
-  uint16_t counter = uint16_t(rd16(m, rec + COUNTER) + 1);
-  const uint16_t frame = rd16(m, c->a[0] + uint32_t(2 * int32_t(int16_t(counter))));
-  if (int16_t(frame) < 0) {
-    c->d[6] = 0;
-    counter = 0;
-  } else {
-    w(c->d[6]) = frame;
-  }
-  wr16(m, rec + COUNTER, counter);
-  const uint16_t attribute = uint16_t(c->d[3]);
-  uint16_t l;
-  if (!combine(c, rd16(m, rec + MODE), uint16_t(c->d[6]), &l)) return -1;
-  w(c->d[6]) = uint16_t(DEFINITION_SIZE * l);
-  c->d[3] = uint32_t(uint16_t(2 * l)) << 16 | ((attribute & PRIORITY_GROUP) | ANIMATED_COLOUR);
-  c->a[0] = rd32(m, rec + DEFINITIONS) + sx16(c->d[6]);
-  c->a[3] = rd32(m, rec + EMITTER);
+  if (!animation::prepare_step(m, c)) return -1;
   switch (c->a[3]) {
     case 0x029BD8: return Kr_029BD8(m, c);
     case 0x02A04E: return Kr_02A04E(m, c);
