@@ -44,8 +44,9 @@ inline void approach(q7mem_t *m, tvn_ctx_t *c) {
   c->d[2] = rd32(m, rec + TARGET_VELOCITY_X);
   c->d[3] = rd32(m, rec + TARGET_VELOCITY_Y);
   const int32_t vx = load(m, rec + VEL_X), vy = load(m, rec + VEL_Y);
-  wr32(m, rec + VEL_X, uint32_t(vx + ((int32_t(c->d[2]) - vx) >> Shift)));
-  wr32(m, rec + VEL_Y, uint32_t(vy + ((int32_t(c->d[3]) - vy) >> Shift)));
+  // 32-bit wrapping, as the 68k's SUB.L, ASR.L and ADD.L.
+  wr32(m, rec + VEL_X, uint32_t(vx) + uint32_t(int32_t(c->d[2] - uint32_t(vx)) >> Shift));
+  wr32(m, rec + VEL_Y, uint32_t(vy) + uint32_t(int32_t(c->d[3] - uint32_t(vy)) >> Shift));
   move_by_velocity(m, c);
 }
 

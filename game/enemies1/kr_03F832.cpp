@@ -18,7 +18,7 @@ int Kr_03F832(q7mem_t *board, tvn_ctx_t *ctx) {
   // The scroll since the last run, by 1 + 1/4 + 1/8.
   const uint32_t camera_y = rd32(board, kr::camera::Y);
   const int32_t d = int32_t(camera_y - rd32(board, rec + ANCHOR_Y));
-  wr32(board, rec + POS_Y, rd32(board, rec + POS_Y) - uint32_t(d + (d >> 2) + (d >> 3)));
+  wr32(board, rec + POS_Y, rd32(board, rec + POS_Y) - (uint32_t(d) + uint32_t(d >> 2) + uint32_t(d >> 3)));
   wr32(board, rec + ANCHOR_Y, camera_y);
 
   const unsigned pick = ((rd16(board, kr::RNG_STATE + 2) + count) & 7) + 8 * (rd16(board, rec + VARIANT) & 1);

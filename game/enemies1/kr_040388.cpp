@@ -20,7 +20,7 @@ int Kr_040388(q7mem_t *board, tvn_ctx_t *ctx) {
   if (timer > 0) {
     const int16_t pose = int16_t(rd16(board, rec + POSE));
     if (pose < 4 && (timer & 3) == 0) wr16(board, rec + POSE, uint16_t(pose + 1));
-    const int32_t d = field(board, rec, DIVE_VY) - field(board, rec, VEL_Y);
+    const int32_t d = int32_t(rd32(board, rec + DIVE_VY) - rd32(board, rec + VEL_Y));
     add_to(board, rec, VEL_Y, (d >> 6) + (d >> 7));
     ease(board, rec, VEL_X, field(board, rec, SIDE_SPEED), 5);
   } else {

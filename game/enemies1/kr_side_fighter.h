@@ -51,7 +51,7 @@ inline constexpr uint32_t AIM = 0x040352, DIVE = 0x040388, PULL_OUT = 0x040404, 
 inline constexpr uint32_t LEAVE = 0x0404EA;
 
 inline int32_t field(q7mem_t *m, uint32_t rec, uint32_t f) { return int32_t(rd32(m, rec + f)); }
-inline void add_to(q7mem_t *m, uint32_t rec, uint32_t f, int32_t v) { wr32(m, rec + f, uint32_t(field(m, rec, f) + v)); }
+inline void add_to(q7mem_t *m, uint32_t rec, uint32_t f, int32_t v) { wr32(m, rec + f, rd32(m, rec + f) + uint32_t(v)); }
 inline void set_state(q7mem_t *m, uint32_t rec, uint32_t state) { wr32(m, rec + STATE_ROUTINE, state); }
 inline uint8_t heading_byte(q7mem_t *m, uint32_t rec) { return uint8_t(rd16(m, rec + HEADING) >> 8); }
 
@@ -63,8 +63,8 @@ inline void move(q7mem_t *m, uint32_t rec) {
 
 // The velocity field eased toward target by 1/2^shift of the gap.
 inline void ease(q7mem_t *m, uint32_t rec, uint32_t f, int32_t target, unsigned shift) {
-  const int32_t v = field(m, rec, f);
-  wr32(m, rec + f, uint32_t(v + ((target - v) >> shift)));
+  const uint32_t v = rd32(m, rec + f);
+  wr32(m, rec + f, v + uint32_t(int32_t(uint32_t(target) - v) >> shift));
 }
 
 // The speed along the table word t: its signed high byte times the speed

@@ -79,7 +79,7 @@ inline uint32_t side(TwinCase &c, TwinRng &rng, uint32_t slot, int dir) {
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
   depth_list::list(c, rng);
   c.ram32(CAMERA_X, camera);
-  depth_list::zoom_bytes(c, rng, depth_list::divisor(uint32_t(bz + oz)));
+  depth_list::zoom_bytes(c, rng, depth_list::divisor(uint32_t(bz) + uint32_t(oz)));
   c.sr = uint16_t(0x2700 | rng.below(32));
   return at;
 }
