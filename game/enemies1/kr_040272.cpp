@@ -17,8 +17,8 @@ constexpr int32_t WEAVE_DEPTH = 0x3F00;
 // screen edge and leaves a due volley to the interpreter.
 int end_of_weave(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
-  const int32_t d = -field(m, rec, SPEED);
-  wr32(m, rec + VEL_Y, uint32_t((d >> 1) + (d >> 2)));
+  const int32_t d = int32_t(0u - rd32(m, rec + SPEED));
+  wr32(m, rec + VEL_Y, uint32_t(d >> 1) + uint32_t(d >> 2));
   set_state(m, rec, AIM);
   wr16(m, rec + SPRITE_ATTR, rd8(m, rec + ITEM) ? 60 : 28);
   wr16(m, rec + TIMER, 6);

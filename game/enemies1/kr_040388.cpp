@@ -28,7 +28,7 @@ int Kr_040388(q7mem_t *board, tvn_ctx_t *ctx) {
     wr32(board, rec + DIVE_VY, 256);
     wr32(board, rec + SPEED, rd32(board, rec + BASE_SPEED));
     wr16(board, rec + TIMER, 32);
-    const int32_t d = -field(board, rec, SPEED) - field(board, rec, VEL_Y);
+    const int32_t d = int32_t(0u - rd32(board, rec + SPEED) - rd32(board, rec + VEL_Y));
     add_to(board, rec, VEL_Y, (d >> 7) + (d >> 8));
   }
   move(board, rec);

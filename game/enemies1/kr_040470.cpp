@@ -22,7 +22,7 @@ int Kr_040470(q7mem_t *board, tvn_ctx_t *ctx) {
     const uint16_t pose = ((o - 1) >> 2) & 7;
     wr16(board, rec + POSE, pose < 4 ? pose : 4);
   }
-  const int32_t d = -field(board, rec, SPEED) - field(board, rec, VEL_Y);
+  const int32_t d = int32_t(0u - rd32(board, rec + SPEED) - rd32(board, rec + VEL_Y));
   add_to(board, rec, VEL_Y, (d >> 7) + (d >> 8));
   move(board, rec);
   KR_TRY((tick_040B5A<at_edge::give_up, due_volley::give_up>(board, ctx)));

@@ -94,7 +94,7 @@ inline void bank_and_climb(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
   const int16_t lean = int16_t(field(m, rec, VEL_X) >> 7);
   wr16(m, rec + BANK, uint16_t(lean > 3 ? 6 : lean < 0 ? 0 : lean + 3));
-  if (rd8(m, rec + ALT_SPRITES) == 0) ease(m, rec, VEL_Y, -field(m, rec, SPEED), 5);
+  if (rd8(m, rec + ALT_SPRITES) == 0) ease(m, rec, VEL_Y, int32_t(0u - rd32(m, rec + SPEED)), 5);
   move(m, rec);
   c->d[0] = rd32(m, rec + VEL_Y);
 }
