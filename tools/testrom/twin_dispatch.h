@@ -9,13 +9,16 @@
 /* ---- Code (twin_dispatch.S, placed by main.ld) ---- */
 #define TW_DISPATCH 0x000FF000
 #define TW_RETURN (TW_DISPATCH + 0x40)
-/* Twin bodies that do not fit at their address (section .far) go to three
-   ranges: those of routines below 0x030000 and from 0x0A0000 up between the
-   program and the native-layer test routines, those of 0x040000-0x04FFFF in
-   the ROM that no game code or table uses after the sound tables, the others
+/* Twin bodies that do not fit at their address (section .far) go to free
+   ROM that no game code or table uses: those of routines below 0x030000 and
+   from 0x0A0000 up between the program and the native-layer test routines;
+   those of the boss's body states (0x043000-0x0443FF) before the boot
+   colours; the rest of 0x040000-0x04FFFF after the sound tables; the others
    between the native-layer test routines and the dispatcher. */
 #define TW_FAR 0x000E2000
 #define TW_FAR_END 0x000F0000
+#define TW_FAR_STATES 0x000AF000
+#define TW_FAR_STATES_END 0x000B2000
 #define TW_FAR_MID 0x000B6000
 #define TW_FAR_MID_END 0x000C0000
 #define TW_FAR_HIGH 0x000F0800
