@@ -9,6 +9,7 @@
 
 #include "game/boss_core/kr_boss_parts.h"
 #include "game/boss_core/kr_boss_record.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"
 #include "native/kr_helpers.h"
@@ -133,7 +134,7 @@ inline int arm_from_lasers(q7mem_t *m, tvn_ctx_t *c) {
           return -1;
       }
     }
-    if (int16_t(rd16(m, slot + FLASH)) < 0) wr16(m, slot + FLASH, 1);
+    hit_flash::start(m, slot + FLASH);
   }
 
   c->d[3] = COLOUR;

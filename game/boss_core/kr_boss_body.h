@@ -7,6 +7,7 @@
 
 #include "game/boss_core/kr_boss_parts.h"
 #include "game/boss_core/kr_boss_record.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_nearer_player.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
@@ -26,11 +27,6 @@ inline constexpr struct {
 inline constexpr uint16_t COLOUR_BELOW = 48, COLOUR_ON_PLANE = 42, COLOUR_FLASH = 2;
 inline constexpr uint32_t SHIP_TEST_RETURN = 0x02567A;  // the shot test's return into the ship test
 
-// A hit flash starts only from idle (negative).
-inline void start_flash(q7mem_t *m, uint32_t flash) {
-  if (int16_t(rd16(m, flash)) < 0) wr16(m, flash, 1);
-}
-
 // The damage step after each hit test (0x044600 and its twins): the damage
 // word D1.w off the hit points; a body taken below 0 ends the native frame.
 inline int take_damage(q7mem_t *m, tvn_ctx_t *c) {
@@ -40,7 +36,7 @@ inline int take_damage(q7mem_t *m, tvn_ctx_t *c) {
   const int16_t hp = int16_t(rd16(m, rec + HIT_POINTS) - uint16_t(c->d[0]));
   wr16(m, rec + HIT_POINTS, uint16_t(hp));
   if (hp < 0) return -1;
-  start_flash(m, rec + HIT_FLASH);
+  hit_flash::start(m, rec + HIT_FLASH);
   return 0;
 }
 
@@ -81,7 +77,7 @@ inline int laser_hits(q7mem_t *m, tvn_ctx_t *c) {
     const int16_t hp = int16_t(rd16(m, rec + HIT_POINTS) - d);
     wr16(m, rec + HIT_POINTS, uint16_t(hp < LASER_FLOOR ? LASER_FLOOR : hp));
   }
-  start_flash(m, rec + HIT_FLASH);
+  hit_flash::start(m, rec + HIT_FLASH);
   return 0;
 }
 

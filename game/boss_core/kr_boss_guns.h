@@ -12,6 +12,7 @@
 #include "game/boss_core/kr_boss_record.h"
 #include "game/objects/kr_angles.h"
 #include "game/objects/kr_bullet_firing.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_object_record.h"
 #include "game/objects/kr_pools.h"
 #include "game/system/kr_game_globals.h"
@@ -109,10 +110,6 @@ inline void ease(q7mem_t *m, uint32_t at, uint32_t wanted) {
   wr32(m, at, v + uint32_t(int32_t(wanted - v) >> 4));
 }
 
-inline void start_flash(q7mem_t *m, uint32_t s) {
-  if (int16_t(rd16(m, s + PART_FLASH)) < 0) wr16(m, s + PART_FLASH, 1);
-}
-
 inline void set_box(tvn_ctx_t *c, int32_t left, int32_t right, int32_t top, int32_t bottom) {
   c->d[2] = uint32_t(left), c->d[3] = uint32_t(right), c->d[4] = uint32_t(top), c->d[5] = uint32_t(bottom);
 }
@@ -179,7 +176,7 @@ inline int hits(q7mem_t *m, tvn_ctx_t *c) {
           if (!take_damage(m, s, c)) return -1;
           if (int16_t(rd16(m, s + PART_HP)) < WRECK_BELOW) KR_TRY((wreck_point<G, Paths>(m, c)));
         }
-        start_flash(m, s);
+        hit_flash::start(m, s + PART_FLASH);
       }
     }
     set_box(c, x - 4096, x + 4096, y - 4096, y + 9728);
@@ -192,7 +189,7 @@ inline int hits(q7mem_t *m, tvn_ctx_t *c) {
         if (int16_t(rd16(m, s + PART_HP)) < WRECK_BELOW && rd8(m, s + WRECKED) == 0)
           KR_TRY((wreck_point<G, Paths>(m, c)));
       }
-      start_flash(m, s);
+      hit_flash::start(m, s + PART_FLASH);
     }
   }
   c->a[0] = s + LOCK_AREA;
@@ -203,7 +200,7 @@ inline int hits(q7mem_t *m, tvn_ctx_t *c) {
       w(c->d[0]) = uint16_t(c->d[1] & 0x3FFF);
       if (!take_damage(m, s, c)) return -1;
     }
-    start_flash(m, s);
+    hit_flash::start(m, s + PART_FLASH);
   }
   return 0;
 }

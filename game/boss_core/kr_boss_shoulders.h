@@ -16,6 +16,7 @@
 #include "game/boss_core/kr_boss_parts.h"
 #include "game/boss_core/kr_boss_record.h"
 #include "game/objects/kr_bullet_firing.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_object_record.h"
 #include "game/objects/kr_turn.h"
 #include "game/system/kr_game_globals.h"
@@ -116,11 +117,6 @@ inline constexpr cover ALOFT{award_path::paid, false, false, true};
 // ---- Small steps --------------------------------------------------------------------------
 
 inline void add_tally(q7mem_t *m, uint16_t n) { wr16(m, KILL_TALLY, uint16_t(rd16(m, KILL_TALLY) + n)); }
-
-// A hit starts the flash when it is idle.
-inline void start_flash(q7mem_t *m, uint32_t slot) {
-  if (int16_t(rd16(m, slot + PART_FLASH)) < 0) wr16(m, slot + PART_FLASH, 1);
-}
 
 // The wreck award (0x046D44 / 0x04732E), with D1 the damage word of the
 // hit: 2000 points to its player, the tally, the wrecked mark and an
@@ -238,7 +234,7 @@ inline int take(q7mem_t *m, tvn_ctx_t *c, hurt *out) {
       KR_TRY(call(m, c, RETURN_UNREAD, wreck_award<S, C.award>));
     }
   }
-  start_flash(m, slot);
+  hit_flash::start(m, slot + PART_FLASH);
   return 0;
 }
 

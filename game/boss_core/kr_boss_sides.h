@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "game/boss_core/kr_boss_record.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -85,9 +86,9 @@ inline int side_body(q7mem_t *m, tvn_ctx_t *c) {
         } else {
           const int16_t hp = int16_t(rd16(m, rec + object::HIT_POINTS) - damage);
           wr16(m, rec + object::HIT_POINTS, hp < 0 ? 0 : uint16_t(hp));
-          if (int16_t(rd16(m, rec + object::HIT_FLASH)) < 0) wr16(m, rec + object::HIT_FLASH, 1);
+          hit_flash::start(m, rec + object::HIT_FLASH);
         }
-        if (int16_t(rd16(m, slot + FLASH)) < 0) wr16(m, slot + FLASH, 1);
+        hit_flash::start(m, slot + FLASH);
       }
     }
     c->d[3] = COLOUR_PLANE;

@@ -1,6 +1,7 @@
 // The gun flyer's update over the player plane: shot and laser damage, the
 // hit flash, body and turret on the flat list and the ground layer, leaving
 // the screen, and the aimed shot, which is left to the interpreter.
+#include "game/enemies1/kr_enemy_damage.h"
 #include "game/enemies1/kr_flyer_motion.h"
 #include "game/enemies1/kr_gun_flyer.h"
 #include "game/objects/kr_player_record.h"
@@ -21,11 +22,7 @@ int take_shots(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(kr::call(m, c, 0x3F4F0, Kr_025632));
   if (uint16_t(c->d[1]) == 0) return 0;
   kr::w(c->d[0]) = c->d[1] & 0x3FFF;
-  const int16_t hp = int16_t(rd16(m, rec + HIT_POINTS) - uint16_t(c->d[0]));
-  wr16(m, rec + HIT_POINTS, uint16_t(hp));
-  if (hp < 0) return -1;
-  if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
-  return 0;
+  return kr::enemy_damage::take(m, rec, uint16_t(c->d[0]));
 }
 
 // D3.w and the returned colour: the flash colour while the flash runs.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 
@@ -19,7 +20,7 @@ inline int take(q7mem_t *m, uint32_t rec, uint16_t amount) {
   const int16_t hp = int16_t(rd16(m, rec + HIT_POINTS) - amount);
   wr16(m, rec + HIT_POINTS, uint16_t(hp));
   if (hp < 0) return -1;
-  if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
+  hit_flash::start(m, rec + HIT_FLASH);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/enemies1/kr_enemy_damage.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -50,11 +51,7 @@ inline int laser_damage(q7mem_t *m, tvn_ctx_t *c, uint32_t rec) {
   w(c->d[0]) = uint16_t(c->d[1]) & 0x3FFF;
   const uint16_t damage = uint16_t(c->d[0]);
   if (damage == 0) return 0;
-  const int16_t left = int16_t(rd16(m, rec + HIT_POINTS) - damage);
-  wr16(m, rec + HIT_POINTS, uint16_t(left));
-  if (left < 0) return -1;
-  if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
-  return 0;
+  return enemy_damage::take(m, rec, damage);
 }
 
 inline bool on_screen(const tvn_ctx_t *c) {

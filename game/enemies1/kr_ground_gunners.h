@@ -9,7 +9,7 @@
 
 #include "game/backgrounds/kr_camera.h"
 #include "game/backgrounds/kr_ground.h"
-#include "game/enemies1/kr_hit_flash.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/enemies1/kr_move_script.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"

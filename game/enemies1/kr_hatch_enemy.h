@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "game/enemies1/kr_hit_flash.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_hit_boxes.h"
 #include "game/objects/kr_object_record.h"
 #include "game/system/kr_game_globals.h"

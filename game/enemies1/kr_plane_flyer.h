@@ -9,7 +9,7 @@
 
 #include "game/enemies1/kr_flyer_course.h"
 #include "game/enemies1/kr_flyer_motion.h"
-#include "game/enemies1/kr_hit_flash.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/enemies1/kr_vectors.h"
 #include "game/objects/kr_hit_boxes.h"
 #include "game/objects/kr_object_record.h"

@@ -7,6 +7,7 @@
 
 #include "game/objects/kr_angles.h"
 #include "game/objects/kr_bullet_firing.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_lock_on.h"
 #include "game/objects/kr_object_record.h"
 #include "game/objects/kr_player_record.h"
@@ -106,10 +107,6 @@ inline int16_t take_damage(q7mem_t *m, uint32_t rec, uint16_t damage) {
   return hp;
 }
 
-inline void start_flash(q7mem_t *m, uint32_t rec) {
-  if (int16_t(rd16(m, rec + object::HIT_FLASH)) < 0) wr16(m, rec + object::HIT_FLASH, 1);
-}
-
 // The climb phase: up by the y speed, laser damage, the depth sprite, the
 // box test that frees a carrier gone out of it, then the lock test unless
 // the carrier is deep and hidden under layer 3's tiles.
@@ -131,7 +128,7 @@ inline int climb(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(call(m, c, 0x04ED08, Kr_030798));
   if (uint16_t(c->d[1]) != 0) {
     if (take_damage(m, rec, uint16_t(c->d[1])) < 0) return -1;
-    start_flash(m, rec);
+    hit_flash::start(m, rec + object::HIT_FLASH);
   }
 
   flash_attr(m, c, rec);
@@ -221,7 +218,7 @@ inline int open(q7mem_t *m, tvn_ctx_t *c) {
       c->d[4] = 1;
       return Kr_03AD4A(m, c);
     }
-    start_flash(m, rec);
+    hit_flash::start(m, rec + object::HIT_FLASH);
   }
 
   flash_attr(m, c, rec);

@@ -9,6 +9,7 @@
 
 #include "game/enemies2/kr_diver.h"
 #include "game/objects/kr_explosions.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_pools.h"
 #include "game/system/kr_game_globals.h"
 #include "game/system/kr_sound.h"
@@ -106,10 +107,6 @@ inline int laser_kill(q7mem_t *m, tvn_ctx_t *c) {
                                 sound::RAW_BYTES>(m, c);
 }
 
-inline void start_flash(q7mem_t *m, uint32_t rec) {
-  if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
-}
-
 // 0x05B712, entered by a jump: it returns for the state.
 template <body_kind Kind>
 inline int sKr_5B712(q7mem_t *m, tvn_ctx_t *c) {
@@ -165,7 +162,7 @@ inline int sKr_5B712(q7mem_t *m, tvn_ctx_t *c) {
           if constexpr (Kind != body_kind::full) return -1;
           else return shot_kill(m, c);
         }
-        start_flash(m, rec);
+        hit_flash::start(m, rec + HIT_FLASH);
       } else {
         w(c->d[0]) = 0;
       }
@@ -179,7 +176,7 @@ inline int sKr_5B712(q7mem_t *m, tvn_ctx_t *c) {
         if constexpr (Kind != body_kind::full) return -1;
         else return laser_kill(m, c);
       }
-      start_flash(m, rec);
+      hit_flash::start(m, rec + HIT_FLASH);
     }
   }
 

@@ -12,6 +12,7 @@
 #include "game/enemies1/kr_animation.h"
 #include "game/backgrounds/kr_tile_probe.h"
 #include "game/objects/kr_angles.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
@@ -148,7 +149,7 @@ inline int body(q7mem_t *m, tvn_ctx_t *c) {
     // Destruction is the interpreter's.
     if (hp < 0) return -1;
     wr16(m, rec + HIT_POINTS, uint16_t(hp));
-    if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
+    hit_flash::start(m, rec + HIT_FLASH);
   }
 
   sprite_registers(m, c);

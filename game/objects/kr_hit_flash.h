@@ -13,6 +13,11 @@ namespace kr::hit_flash {
 
 inline constexpr uint16_t FLASH_COLOUR = 2;
 
+// A hit starts the flash counter at `at` only when it is idle.
+inline void start(q7mem_t *m, uint32_t at) {
+  if (int16_t(rd16(m, at)) < 0) wr16(m, at, 1);
+}
+
 // hit_points less the amount bits of a damage word; false when that
 // destroys the record, a path the callers leave to the interpreter. A zero
 // word changes nothing; a word of credit bits alone still starts the flash.
@@ -22,7 +27,7 @@ inline bool survives(q7mem_t *m, uint32_t rec, uint16_t damage, uint16_t amount 
   const uint16_t hp = uint16_t(rd16(m, rec + HIT_POINTS) - (damage & amount));
   wr16(m, rec + HIT_POINTS, hp);
   if (int16_t(hp) < 0) return false;
-  if (int16_t(rd16(m, rec + HIT_FLASH)) < 0) wr16(m, rec + HIT_FLASH, 1);
+  start(m, rec + HIT_FLASH);
   return true;
 }
 
