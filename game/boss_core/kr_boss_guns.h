@@ -300,34 +300,6 @@ inline void end_burst(q7mem_t *m, tvn_ctx_t *c) {
   wr8(m, req, uint8_t(rd8(m, req) & ~G.request_bit));
 }
 
-// The bullet fire at 0x03C830 as the boss's copies run it: the entry taken
-// is not tested, so with none (A1 = 0) the speed is still looked up and the
-// stores land in ROM, where they are dropped. D4.w = the speed, D1.b the
-// angle, D0 the y component and A0 the sine table on return.
-inline constexpr uint32_t FIRE_TAKE_RETURN = 0x03C834;
-inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
-  KR_TRY(call(m, c, FIRE_TAKE_RETURN, firing::sKr_03C61C));
-  const uint16_t index = uint16_t(16 * (c->d[4] & 3) + rd16(m, DIFFICULTY_LEVEL));
-  w(c->d[4]) = rd16(m, firing::SPEED_TABLE + sx16(uint16_t(2 * index)));
-  if (rd8(m, PLAYERS_IN_PLAY) == 0) {
-    wr32(m, c->a[1], firing::FREE);
-    c->a[1] = 0;
-    return rts(c);
-  }
-  const uint8_t a = uint8_t(c->d[5]);
-  const int16_t speed = int16_t(c->d[4]);
-  b(c->d[0]) = a;
-  b(c->d[1]) = a;
-  c->a[0] = angles::COSINE;
-  c->d[0] = angles::scaled64(speed, angles::cosine(m, a));
-  wr32(m, c->a[1] + bullets::VEL_X, c->d[0]);
-  b(c->d[0]) = uint8_t(c->d[1]);
-  c->a[0] = angles::SINE;
-  c->d[0] = angles::scaled64(speed, angles::sine(m, a));
-  wr32(m, c->a[1] + bullets::VEL_Y, c->d[0]);
-  return rts(c);
-}
-
 // One frame of a burst: a bullet from the muzzle the count's parity picks
 // whenever the timer runs out, until the count does or the gun is wrecked.
 template <const side &G, unsigned Paths = OWN_BODY<G>>
@@ -356,7 +328,7 @@ inline int burst_step(q7mem_t *m, tvn_ctx_t *c) {
   const uint8_t spread = uint8_t((int8_t(rd8(m, RNG_STATE)) >> 4) & 0xFC);
   w(c->d[5]) = uint8_t(spread + mz.angle);
   c->a[0] = c->a[4] + object::POS_X;
-  KR_TRY(call(m, c, RETURN_UNREAD, sKr_03C830));
+  KR_TRY(call(m, c, RETURN_UNREAD, firing::sKr_03C830<>));
   return body<G, Paths>(m, c);
 }
 

@@ -397,7 +397,7 @@ inline int fire(q7mem_t *m, tvn_ctx_t *c, int32_t dx, int32_t dy, uint32_t bulle
   c->d[4] = bullet;
   b(c->d[5]) = heading;
   c->a[0] = c->a[4] + object::POS_X;
-  return call(m, c, RETURN_UNREAD, firing::sKr_03C830);
+  return call(m, c, RETURN_UNREAD, firing::sKr_03C830<>);
 }
 
 // The burst's firing step (0x046944 / 0x046F2A): a bullet each time the

@@ -161,7 +161,7 @@ inline int volley(q7mem_t *m, tvn_ctx_t *c) {
       c->d[1] = rd32(m, rec + POS_Y);
       w(c->d[5]) = rd16(m, c->a[2] + (gun < 0 ? 8 : 0));
       c->d[4] = 1;
-      KR_TRY(call(m, c, RETURN_UNREAD, firing::sKr_03C830));
+      KR_TRY(call(m, c, RETURN_UNREAD, firing::sKr_03C830<>));
     }
     c->a[2] += 2;
   }

@@ -30,7 +30,8 @@ int Kr_04D828(q7mem_t *m, tvn_ctx_t *c) {
     c->d[4] = 0x70000;
     c->a[0] = rec + object::POS_X;
     b(c->d[5]) = rd8(m, c->a[3] + i);
-    KR_TRY(carrier::sKr_03C830(m, c, shots[i].ret));
+    // The copy gives up when no bullet entry can be taken.
+    KR_TRY(call(m, c, shots[i].ret, firing::sKr_03C830<true>));
   }
   wr16(m, rec + 102, 1);
   return rts(c);

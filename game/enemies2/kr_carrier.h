@@ -59,30 +59,6 @@ inline void sKr_030880(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   rts(c);
 }
 
-// The enemy-bullet fire at 0x03C830, for a caller that gives up when no
-// entry can be taken (shots cancelled, too high up, every entry in use).
-inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
-  push32(m, c, ret);
-  KR_TRY(call(m, c, 0x03C834, firing::sKr_03C61C));
-  if (c->a[1] == 0) return -1;
-  firing::speed_by_difficulty(m, c);
-  if (rd8(m, PLAYERS_IN_PLAY) == 0) {
-    firing::give_back(m, c);
-    return rts(c);
-  }
-  const uint8_t a = uint8_t(c->d[5]);
-  const int16_t speed = int16_t(c->d[4]);
-  wr32(m, c->a[7] - 4, 0x03C856);
-  const uint32_t vx = angles::scaled64(speed, angles::cosine(m, a));
-  wr32(m, c->a[1] + bullets::VEL_X, vx);
-  wr32(m, c->a[7] - 4, 0x03C86A);
-  const uint32_t vy = angles::scaled64(speed, angles::sine(m, a));
-  wr32(m, c->a[1] + bullets::VEL_Y, vy);
-  c->d[0] = vy;
-  c->a[0] = angles::SINE;
-  return rts(c);
-}
-
 // The depth scale d of the record, as a signed word.
 inline int16_t depth_scale(q7mem_t *m, uint32_t rec) {
   return int16_t(uint16_t((int32_t(rd32(m, rec + object::POS_Z)) >> 8) + 256));

@@ -85,13 +85,10 @@ inline void launch(q7mem_t *m, tvn_ctx_t *c, uint8_t a) {
   wr32(m, c->a[1] + VEL_Y, angles::scaled64(speed, angles::sine(m, a)));
 }
 
-// A bullet along the angle in D5's low byte at the speed D4.w (0x03C886),
-// or at the speed by difficulty once an entry is taken (0x03C830):
-// take_ret is the return address of the take.
-inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret, bool by_difficulty) {
-  KR_TRY(call(m, c, take_ret, sKr_03C61C));
+// The bullet of the entry taken into A1 (none when 0) along the angle in
+// D5's low byte at the speed D4.w, or given back when nobody is in play.
+inline int along(q7mem_t *m, tvn_ctx_t *c) {
   if (c->a[1] == 0) return rts(c);
-  if (by_difficulty) speed_by_difficulty(m, c);
   if (rd8(m, PLAYERS_IN_PLAY) == 0) {
     give_back(m, c);
     return rts(c);
@@ -103,9 +100,25 @@ inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret, bool by_diffi
   return rts(c);
 }
 
-// 0x03C886, and 0x03C830, which its callers carry.
+// 0x03C886: take_ret is the return address of the take.
 inline constexpr uint32_t ALONG_TAKE_RETURN = 0x3C88A;
-inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) { return fire_along(m, c, RETURN_UNREAD, true); }
+inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret) {
+  KR_TRY(call(m, c, take_ret, sKr_03C61C));
+  return along(m, c);
+}
+
+// 0x03C830, which its callers carry: as 0x03C886 at the speed by
+// difficulty, looked up whether an entry was taken or not.
+// GivesUpWithoutEntry: a copy that leaves a frame whose bullet cannot be
+// taken to the interpreter.
+inline constexpr uint32_t FIRE_TAKE_RETURN = 0x03C834;
+template <bool GivesUpWithoutEntry = false>
+inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
+  KR_TRY(call(m, c, FIRE_TAKE_RETURN, sKr_03C61C));
+  if (GivesUpWithoutEntry && c->a[1] == 0) return -1;
+  speed_by_difficulty(m, c);
+  return along(m, c);
+}
 
 // Direction (D0.b) and distance (D1.w) from the point D0, D1 to player p.
 inline int measure(q7mem_t *m, tvn_ctx_t *c, unsigned p) {

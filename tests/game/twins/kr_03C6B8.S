@@ -74,8 +74,8 @@ aimed:	cmpa.w	#0,%a1
 	GIVE_BACK
 	rts
 
-along:	cmpa.w	#0,%a1
+along:	ROW_SPEED			| the speed whether an entry was taken or not
+	cmpa.w	#0,%a1
 	beq.s	1f
-	ROW_SPEED
 	ALONG_ANGLE
 1:	rts
