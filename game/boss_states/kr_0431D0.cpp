@@ -70,5 +70,5 @@ int Kr_0431D0(q7mem_t *m, tvn_ctx_t *c) {
   wr8(m, rec + WING_RELEASE, 0);
 
   ride(m, c);
-  return state_tail<carries<MODE_START>, carried_part<first_routines>>(m, c);
+  return state_tail<carries<MODE_START>, own_part<first_routines>>(m, c);
 }

@@ -20,7 +20,7 @@ int Kr_04346A(q7mem_t *m, tvn_ctx_t *c) {
   c->d[0] = rd32(m, rec + TARGET_POINT_Y);
   if (at(m, rec + POS_Y) < int32_t(c->d[0]))
     return monitor_and_tail<carries<MODE_BRAKE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_GLIDE>,
-                            carried_part<parts>>(m, c);
+                            own_part<parts>>(m, c);
 
   wr16(m, rec + ATTACK_CYCLE, 0);
   wr32(m, rec + STATE_ROUTINE, BURSTS_DUE);

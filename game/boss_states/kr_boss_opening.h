@@ -92,7 +92,13 @@ inline int monitor_and_tail(q7mem_t *m, tvn_ctx_t *c) {
   return state_tail<Modes, Run, P>(m, c);
 }
 
-// ---- The attack states' part coverage ------------------------------------------------------
+// ---- Part coverage ---------------------------------------------------------------------------
+
+// The part routines the body's own dispatch carries.
+using body_parts = carries<0x04536E, 0x0453C2, 0x0453E0, 0x0454D0, 0x045524, 0x045542, 0x045632, 0x04567C,
+                           0x04569A, 0x04578A, 0x0457D4, 0x0457F2, 0x04589A, 0x045944, 0x045968, 0x045CF8,
+                           0x046134, 0x046158, 0x0464F4, 0x046AE4, 0x046B56, 0x046F06, 0x046F2A, 0x0470CE,
+                           0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
 
 // Fan A's firing step as the attack states carry it: it counts down and
 // ends the fan, and gives up on a frame on which a shot is due.
@@ -104,8 +110,21 @@ inline int fan_a_counting(q7mem_t *m, tvn_ctx_t *c) {
   return fan_step<S, FULL, FAN_A>(m, c);
 }
 
-// The part routines of the attack states (Parts): an idle shoulder is not
-// carried while its heavy-shot request bit is set.
+// The part routines of a state's own copy: those Parts carries, a shoulder
+// that holds its body routine with the whole body (on the players' plane
+// too, where the body's own dispatch gives it up).
+template <class Parts>
+inline int own_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
+  if (!Parts::has(routine)) return -1;
+  switch (routine) {
+    case 0x046B56: return shoulders::sKr_046B56(m, c);
+    case 0x047140: return shoulders::sKr_047140(m, c);
+    default: return part_routine(m, c, routine);
+  }
+}
+
+// The part routines of the attack states: an idle shoulder is not carried
+// while its heavy-shot request bit is set, and fan A only counts.
 template <class Parts>
 inline int attack_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   if (!Parts::has(routine)) return -1;
@@ -127,7 +146,7 @@ inline int attack_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
     case 0x046FD8: return fan_a_counting<shoulders::RIGHT>(m, c);
     default: break;
   }
-  return part_routine(m, c, routine);
+  return own_part<Parts>(m, c, routine);
 }
 
 using attack_modes = carries<MODE_GLIDE, MODE_APPROACH_8, MODE_BRAKE, MODE_APPROACH_32>;
