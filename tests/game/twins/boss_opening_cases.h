@@ -282,13 +282,17 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
 }
 
 // A wing piece with one of its routines that the tail carries: held, its
-// delay (pieces 2 and 3 never to its end) or its drift.
-inline bool wing(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece, const Routines &r, bool &release) {
+// delay (pieces 2 and 3 never to its end) or its drift. The drift of
+// pieces 2 and 3 reads its table by the whole of d5, whose upper word no
+// routine fixes after the animated sprites' emitter: not with those
+// (`beam`).
+inline bool wing(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece, const Routines &r, bool &release,
+                 bool beam) {
   const boss_wings::Piece &p = boss_wings::PIECES[piece];
   uint32_t options[3];
   uint32_t n = 0;
   for (uint32_t routine : {p.attached, p.delay, p.drift})
-    if (carries(r, routine)) options[n++] = routine;
+    if (carries(r, routine) && !(beam && piece >= 2 && routine == p.drift)) options[n++] = routine;
   if (!n) return false;
   const uint32_t routine = options[rng.below(n)];
   const uint32_t s = rec + boss_wings::slot(piece);
@@ -333,21 +337,21 @@ struct PartOptions {
 // shoulders take any routine; on it (the body at 8192) they are left out.
 inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, const PartOptions &o) {
   const uint32_t rec = b.rec;
-  bool release = rng.one_in(2);
-  if (o.wings)
-    for (uint32_t piece = 0; piece < 4; piece++)
-      if (rng.one_in(3)) wing(c, rng, rec, piece, r, release);
-  c.ram8(rec + BOSS_WING_RELEASE, release ? 0xFF : 0);
-  c.ram32(BOSS_RANDOM, rng.next());
-  c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
-  sound::gate(c, rng, false);
-
-  if (o.beam && carries(r, ANIM_SPRITES) && rng.one_in(3)) {
+  const bool beam = o.beam && carries(r, ANIM_SPRITES) && rng.one_in(3);
+  if (beam) {
     c.ram16(rec + 704, 0xFFFF);
     c.ram32(rec + 712, ANIM_SPRITES);
     animation::record(c, rng, rec + BOSS_ANIM_1, 0x41E000);
     animation::record(c, rng, rec + BOSS_ANIM_2, 0x41E040);
   }
+  bool release = rng.one_in(2);
+  if (o.wings)
+    for (uint32_t piece = 0; piece < 4; piece++)
+      if (rng.one_in(3)) wing(c, rng, rec, piece, r, release, beam);
+  c.ram8(rec + BOSS_WING_RELEASE, release ? 0xFF : 0);
+  c.ram32(BOSS_RANDOM, rng.next());
+  c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
+  sound::gate(c, rng, false);
 
   uint8_t requests = uint8_t(rng.next());
   bool no_players = false;
