@@ -168,6 +168,8 @@ TEST(BossOpening, TheInitSetsUpTheRecordAndRidesInUnlessTheBodyIsTooLow) {
     EXPECT_EQ(t.peek16(PHASE_FRAMES), 0);
     EXPECT_EQ(t.peek8(WING_RELEASE), 0);
     for (uint32_t a : {ANIM, ANIM + 16}) {
+      EXPECT_EQ(t.peek16(a), 0xFFFF) << "the first step reads entry 0";
+      EXPECT_EQ(t.peek16(a + 2), 2) << "the script's mode";
       EXPECT_EQ(t.peek32(a + 4), SCRIPT + 6);
       EXPECT_EQ(t.peek32(a + 8), DEFINITIONS);
       EXPECT_EQ(t.peek32(a + 12), 0x029BD8u);
