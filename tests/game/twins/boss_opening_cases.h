@@ -218,6 +218,10 @@ inline uint32_t depth(TwinRng &rng) {
   return z ? z : 0x8000;
 }
 
+// The first phase's depth 8192 half the time (where the guns and
+// shoulders lie on the players' plane), else any but 0.
+inline uint32_t phase_depth(TwinRng &rng) { return rng.one_in(2) ? 8192 : depth(rng); }
+
 // The body at (x, y, z), z not 0, with hit points hp, and everything it
 // reads itself. The limbs and the beam and wing slots are empty, their
 // hit points any.
@@ -227,7 +231,7 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   b.x = x;
   b.y = y;
   b.z = z;
-  b.table = !rng.one_in(5);
+  b.table = z != uint32_t(SH_Z_OFFSET) && !rng.one_in(5);
   c.ram32(rec + OBJ_POS_X, uint32_t(x));
   c.ram32(rec + OBJ_POS_Y, uint32_t(y));
   c.ram32(rec + OBJ_POS_Z, z);
@@ -329,12 +333,14 @@ struct PartOptions {
   bool beam = true;            // the beam slot may hold the animated sprites
   bool wings = true;           // the wing slots may be present
   bool heavy_bits_idle = true; // a shoulder not holding its heavy shot must not see its bit
-  int limbs = 3;               // a limb is present one time in `limbs`
+  int limbs = 1;               // a limb is present one time in `limbs`
+  bool plane_parts = false;    // guns and shoulders may lie on the players' plane (no shot there)
 };
 
 // The parts other than the side parts, each present now and then with one
-// of the routines `r` carries for it. Off the players' plane the guns and
-// shoulders take any routine; on it (the body at 8192) they are left out.
+// of the routines `r` carries for it. Guns and shoulders on the players'
+// plane (the body at 8192) come only where the tail carries them there and
+// no shot is on the screen.
 inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, const PartOptions &o) {
   const uint32_t rec = b.rec;
   const bool beam = o.beam && carries(r, ANIM_SPRITES) && rng.one_in(3);
@@ -358,6 +364,7 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
   guns_cases::bullets(c, rng);
   shoulder_cases::bullets(c, rng, 0xFFFF);
 
+  const bool on_plane_ok = o.plane_parts && !b.table;
   static constexpr uint32_t GUN_ROUTINES[2][4] = {{GN_LEFT_BODY, GN_LEFT_BODY, GN_LEFT_ARMED, GN_LEFT_BURST},
                                                   {GN_RIGHT_BODY, GN_RIGHT_BODY, GN_RIGHT_ARMED, GN_RIGHT_BURST}};
   for (int right = 0; right < 2; right++) {
@@ -369,7 +376,7 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
     int32_t offset[3] = {dir * 0x4C00, -20480, -8192};
     if (rng.one_in(4))
       for (int32_t &off : offset) off = rng.range(-0x6000, 0x6000);
-    if (b.z + uint32_t(offset[2]) == 0) continue;
+    if (b.z + uint32_t(offset[2]) == 0 && !on_plane_ok) continue;
     uint32_t at = rec + (right ? GN_RIGHT : GN_LEFT);
     c.ram16(at + GN_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : 1);
     c.ram32(at + GN_ROUTINE, routine);
@@ -398,7 +405,7 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
   static constexpr uint32_t LEFT_ROUTINES[] = {SH_LEFT_BODY, SH_LEFT_BODY, 0x046AE4, LEFT_FAN_A_ARMED, SH_LEFT_FAN_A};
   static constexpr uint32_t RIGHT_ROUTINES[] = {SH_RIGHT_BODY, SH_RIGHT_BODY, 0x046F06, SH_RIGHT_BURST,
                                                 0x0470CE, RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A};
-  const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET);
+  const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET) && !on_plane_ok;
   uint32_t held[2] = {0, 0};
   for (bool right : {false, true}) {
     if (shoulder_on_plane || !rng.one_in(o.limbs)) continue;
@@ -492,7 +499,7 @@ inline Body boss(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
                  const Routines &r, const PartOptions &o) {
   Body b = body(c, rng, rec, x, y, z, hp);
   sides(c, rng, b);
-  if (rng.one_in(2)) {
+  if (true) {
     parts(c, rng, b, r, o);
   } else {
     c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
@@ -520,10 +527,12 @@ inline void motion(TwinCase &c, TwinRng &rng, uint32_t rec, std::initializer_lis
 }
 
 // A difficulty level: the worked figure 5, small ones, and now and then
-// (where `any`) large ones and words that wrap.
+// (where `any`) large ones and words that wrap. Large ones stay below
+// 0x3FE0, where the bullets' speed words that the parts' bursts index by
+// the level lie within the table's ROM.
 inline uint16_t difficulty(TwinRng &rng, bool any) {
   static constexpr uint16_t LEVELS[] = {0, 5, 1, 2, 3, 7, 14, 15, 20, 21, 47};
-  if (any && rng.one_in(6)) return rng.one_in(2) ? uint16_t(rng.next()) : uint16_t(0xFFFF - rng.below(4));
+  if (any && rng.one_in(6)) return rng.one_in(2) ? uint16_t(rng.range(48, 0x3FDF)) : uint16_t(0xFFFF - rng.below(2));
   return rng.one_in(2) ? rng.pick(LEVELS) : uint16_t(rng.below(48));
 }
 

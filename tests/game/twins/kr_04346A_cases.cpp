@@ -9,9 +9,10 @@ using namespace opening_cases;
 TWIN_CASES(04346A, 300) {
   const uint32_t rec = boss_cases::record(c, rng);
   PartOptions o;
+  o.plane_parts = true;
   o.difficulty = difficulty(rng, true);
   const int32_t y = place(rng);
-  boss(c, rng, rec, place(rng), y, depth(rng), monitor_hp(rng), ATTACK_ROUTINES, o);
+  boss(c, rng, rec, place(rng), y, phase_depth(rng), monitor_hp(rng), ATTACK_ROUTINES, o);
   motion(c, rng, rec, {BOSS_BRAKE, BOSS_APPROACH_8, BOSS_APPROACH_32, BOSS_GLIDE});
   static constexpr int32_t EDGES[] = {0, 0, 1, -1, 256, -256};
   int32_t ty = rng.one_in(2) ? y + rng.pick(EDGES) : int32_t(rng.one_in(4) ? rng.next() : uint32_t(y + rng.range(-0x4000, 0x4000)));

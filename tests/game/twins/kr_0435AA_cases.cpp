@@ -8,10 +8,11 @@ using namespace opening_cases;
 TWIN_CASES(0435AA, 300) {
   const uint32_t rec = boss_cases::record(c, rng);
   PartOptions o;
+  o.plane_parts = true;
   o.difficulty = difficulty(rng, true);
   o.beam = o.wings = false;
   const int32_t x = place(rng), y = place(rng);
-  boss(c, rng, rec, x, y, depth(rng), monitor_hp(rng), FLIGHT_ROUTINES, o);
+  boss(c, rng, rec, x, y, phase_depth(rng), monitor_hp(rng), FLIGHT_ROUTINES, o);
   motion(c, rng, rec, {BOSS_APPROACH_8});
   c.ram8(rec + BOSS_REQUESTS, uint8_t(rng.next() & 0x3F));
   // The differences target point minus position: one axis just outside
