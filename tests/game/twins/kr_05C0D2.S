@@ -18,17 +18,16 @@ puff:	tst.b	(%a3)
 	beq	next
 	cmpa.l	%a1,%a0
 	bls	next
-	move.b	1(%a3),%d0
+	move.b	1(%a3),%d4
 	addq.b	#1,1(%a3)
 	tst.b	TRAIL_GONE(%a4)
 	beq.s	1f
-	addq.b	#3,%d0
-	move.b	%d0,1(%a3)
-1:	moveq	#0,%d0
-	move.b	1(%a3),%d0
-	add.w	%d0,%d0
-	lea	TRAIL_FRAMES,%a2
-	move.w	(%a2,%d0.w),%d4
+	addq.b	#3,%d4
+	move.b	%d4,1(%a3)
+1:	moveq	#0,%d4
+	move.b	1(%a3),%d4
+	add.w	%d4,%d4
+	move.w	(TRAIL_FRAMES,%d4.w),%d4
 	bpl.s	2f
 	clr.b	(%a3)
 	bra	next

@@ -6,7 +6,7 @@
 #include "tests/game/twins/twin.h"
 
 TWIN_CASES(05C260, 200) {
-  c.a[1] = pools::ENEMY_TAIL_FIRST + pools::ENEMY_SIZE * rng.below(pools::ENEMY_TAIL_RECORDS);
+  c.a[1] = ENEMY_TAIL_FIRST + ENEMY_SIZE * rng.below(ENEMY_TAIL_RECORDS);
   static constexpr uint32_t FIRST_FREE[] = {0, 1, 34, 35, 36, 36};
   uint32_t free = rng.one_in(2) ? rng.pick(FIRST_FREE) : rng.below(37);
   for (uint32_t k = 0; k < TRAIL_PUFFS_N; k++) {

@@ -70,7 +70,7 @@ inline void entry_area(TwinCase &c, TwinRng &rng, uint32_t room, uint32_t block,
 // still holds it, another type, or a type that differs only in one byte.
 inline void parent(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t type_at, uint32_t owner_at) {
   uint32_t owner = pools::ENEMY_POOL.first + pools::ENEMY_POOL.size * rng.below(pools::ENEMY_POOL.records);
-  if (owner == rec) owner += pools::ENEMY_SIZE;
+  if (owner == rec) owner = owner == 0x418888 ? ENEMY_FIRST : owner + ENEMY_SIZE;
   uint16_t type = uint16_t(rng.one_in(4) ? rng.next() : rng.range(1, 100));
   c.ram16(rec + type_at, type);
   c.ram32(rec + owner_at, owner);
