@@ -83,5 +83,7 @@
 #define GV_TREADS_TWIN 0x0005C406   /* tread animation, then the gun body */
 #define GV_OFFSETS 0x00049078       /* ROM: 5 entries {x, y long} a radius row */
 #define GV_OFFSET_ROW 40
+#define SV_TAIL_TWIN 0x0005CB00    /* the second vehicle's drawing tail */
+#define SV_TURN_TWIN 0x0005CB06    /* its body from the hull turn on */
 
 #endif

@@ -10,6 +10,7 @@
 #include "tests/game/twins/gun_vehicle.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/pools.h"
+#include "tests/game/twins/puffs_cases.h"
 #include "tests/game/twins/script.h"
 
 namespace gun_vehicle_cases {
@@ -80,19 +81,24 @@ inline void hull(TwinCase &c, TwinRng &rng, uint32_t rec) {
   }
 }
 
+// The direction offsets of a radius row: five entries {x, y}.
+inline void offsets(TwinCase &c, TwinRng &rng, uint32_t row) {
+  for (uint32_t k = 0; k < 10; k++)
+    c.rom32(GV_OFFSETS + GV_OFFSET_ROW * row + 4 * k, uint32_t(rng.range(-0x1400, 0x1400)));
+}
+
 // The shots the gun may fire: the projectile pool, the gate, the speed
-// row 1 at the difficulty with divisions that fit (depth 0 up), and the
+// row at the difficulty with divisions that fit (depth 0 up), and the
 // direction offsets of the radius rows 16 and 4.
-inline void shots(TwinCase &c, TwinRng &rng, uint32_t rec) {
+inline void shots(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t speed_row = 1) {
   pools::occupy(c, rng, pools::PROJECTILE_POOL);
   pools::handler(c, rng, pools::PROJECTILE_POOL, AIMED_TYPE);
   c.ram16(SHOT_CANCEL, uint16_t(rng.one_in(8) ? 0x0100 : rng.below(256)));
   c.ram32(CAMERA_X, rng.next());
-  for (uint32_t d = 0; d < 40; d++) c.rom16(AIMED_SPEEDS + 2 * (16 + d), uint16_t(rng.range(0x100, 0x1000)));
+  for (uint32_t d = 0; d < 40; d++) c.rom16(AIMED_SPEEDS + 2 * (16 * speed_row + d), uint16_t(rng.range(0x100, 0x1000)));
   c.ram32(rec + OBJ_POS_Z, uint32_t(rng.one_in(3) ? 0 : rng.range(0, 0x40000)));
-  for (uint32_t row : {16u, 4u})
-    for (uint32_t k = 0; k < 10; k++)
-      c.rom32(GV_OFFSETS + GV_OFFSET_ROW * row + 4 * k, uint32_t(rng.range(-0x1400, 0x1400)));
+  offsets(c, rng, 16);
+  offsets(c, rng, 4);
 }
 
 // A destruction now and then: few hit points left under player 1's locked
@@ -144,6 +150,68 @@ inline uint32_t vehicle(TwinCase &c, TwinRng &rng, uint16_t mode) {
   destruction(c, rng, rec);
   if (rng.one_in(4)) ground_enemy_cases::screen_y_at(c, layer.second, int16_t(rng.pick({-184, -185, -183, -300})));
   return rec;
+}
+
+// The second vehicle's exhaust particles: live and free slots, frame
+// counters from birth (-1) within the animation table's words before the
+// next routine, positions around the camera, the depth list.
+inline void exhaust(TwinCase &c, TwinRng &rng, uint32_t rec, bool none) {
+  constexpr uint32_t COUNTERS = 0x6E;
+  depth_list::list(c, rng);
+  for (uint32_t i = 0; i <= COUNTERS; i++) {
+    uint16_t w = uint16_t(rng.one_in(6) ? 0x8000 | rng.next() : rng.below(341));
+    c.rom16(SV_EXHAUST_FRAMES + 2 * i, w);
+  }
+  uint32_t camera = rng.next();
+  c.ram32(CAMERA_X, camera);
+  c.ram32(GV_GROUND_DY, uint32_t(rng.range(-0x400, 0x400)));
+  for (uint32_t k = 0; k < SV_SLOTS_N; k++) {
+    uint32_t s = rec + SV_SLOTS + SV_SLOT_SIZE * k;
+    c.ram8(s, none ? 0 : puffs::state(rng, 2));
+    c.ram8(s + 1, uint8_t(rng.next()));
+    c.ram16(s + 2, uint16_t(rng.one_in(4) ? 0xFFFF : rng.below(COUNTERS)));
+    c.ram32(s + 4, camera + uint32_t(rng.range(-0x20000, 0x20000)));
+    c.ram32(s + 8, uint32_t(rng.range(-0x20000, 0x20000)));
+    c.ram16(s + 12, uint16_t(rng.range(-0x600, 0x600)));
+    c.ram16(s + 14, uint16_t(rng.range(-0x600, 0x600)));
+  }
+}
+
+// Two smoke emitters for the second vehicle at \p rec, records of their
+// own with their puffs free or live (all live now and then).
+inline void smoke_emitters(TwinCase &c, TwinRng &rng, uint32_t rec) {
+  uint32_t emitters[2];
+  for (uint32_t &e : emitters)
+    do e = ENEMY_FIRST + ENEMY_SIZE * rng.below(ENEMY_RECORDS);
+    while (e == rec || (&e == &emitters[1] && e == emitters[0]));
+  for (uint32_t e : emitters) {
+    bool full = rng.one_in(6);
+    for (uint32_t k = 0; k < SMOKE_PUFFS_N; k++) c.ram8(e + SMOKE_FIRST + SMOKE_PUFF_SIZE * k, full ? 0xFF : puffs::state(rng, 2));
+  }
+  c.ram32(rec + SV_SMOKE_LEFT, emitters[0]);
+  c.ram32(rec + SV_SMOKE_RIGHT, emitters[1]);
+}
+
+// A script for the second vehicle's set-up: up to two jumps, then a hold
+// or a command of any type 0-5 (an end word is left to the game), which
+// does not arrive in the frame it is read.
+inline void steer_script(TwinCase &c, TwinRng &rng, uint32_t at, int32_t x, int32_t y) {
+  for (uint32_t jumps = rng.below(3); jumps > 0; jumps--) {
+    uint32_t to = at + 8 + 2 * rng.below(16);
+    c.rom16(at, ENTRY_JUMP);
+    c.rom32(at + 2, to);
+    at = to;
+  }
+  bool hold = rng.one_in(4);
+  c.rom16(at, hold ? ENTRY_HOLD : ENTRY_COMMAND);
+  if (hold) return;
+  int type = int(rng.below(6));
+  std::vector<uint16_t> words = script_cases::command(rng, type, x, y);
+  if (type <= 2) {
+    words[1] = uint16_t(x + (rng.one_in(2) ? 1 : -1) * rng.range(32, 0x3000));
+    for (size_t i = 3; i < words.size(); i++) words[i] = uint16_t(rng.below(0x300));
+  }
+  script_cases::put(c, at + 2, words);
 }
 
 }  // namespace gun_vehicle_cases
