@@ -76,4 +76,12 @@
 #define SV_EXHAUST_SPRITES 0x000C2A2C /* 96 bytes per animation frame */
 #define SV_HULL_SPRITE 0x000C2956
 
+/* Entries of the first vehicle's twins that other twins jump to. */
+#define GV_PROJECT_TWIN 0x0005C702 /* projection and tail of the gun body */
+#define GV_LOOKUP_TWIN 0x0005C708  /* direction offset lookup */
+#define GV_SCRIPTED_TWIN 0x0005C400 /* scripted move */
+#define GV_TREADS_TWIN 0x0005C406   /* tread animation, then the gun body */
+#define GV_OFFSETS 0x00049078       /* ROM: 5 entries {x, y long} a radius row */
+#define GV_OFFSET_ROW 40
+
 #endif
