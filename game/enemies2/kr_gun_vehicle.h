@@ -121,14 +121,14 @@ inline int move_step(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
 
 // The script read until a command runs; a hold leaves a standing gun. The
 // aiming variant keeps gun_mode 1 and its own return addresses and moving
-// state; from_reader: the moving state's entry, which does not set gun_mode.
+// state; from_reader: the moving state's loop, which reads again without
+// setting gun_mode.
 template <bool Aiming>
 inline int scripted_move(q7mem_t *m, tvn_ctx_t *c, bool from_reader) {
   const uint32_t rec = c->a[4];
   constexpr uint16_t mode = Aiming ? AIMS : FIRES;
   for (;;) {
     if (!from_reader) wr16(m, rec + GUN_MODE, mode);
-    from_reader = false;
     const int r = sKr_4B736(m, c, Aiming ? 0x05C3BE : 0x05C3EA);
     if (r < 0) return -1;
     if (r == 2) return 0;

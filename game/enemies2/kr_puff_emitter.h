@@ -85,7 +85,7 @@ inline int emit(q7mem_t *m, tvn_ctx_t *c) {
   push32(m, c, 0x05D0A8);
   wr32(m, c->a[7] - 4, 0x04B642);
   wr32(m, c->a[7] - 4, 0x04B652);
-  vectors::polar<false>(m, c);
+  vectors::polar<true>(m, c);
   c->a[7] += 4;
   wr16(m, p + VX, uint16_t(c->d[0]));
   wr16(m, p + VY, uint16_t(c->d[1]));

@@ -62,7 +62,7 @@ inline int add_exhaust(q7mem_t *m, tvn_ctx_t *c) {
   push32(m, c, 0x05CD8C);
   wr32(m, c->a[7] - 4, 0x04B642);
   wr32(m, c->a[7] - 4, 0x04B652);
-  vectors::polar<false>(m, c);
+  vectors::polar<true>(m, c);
   c->a[7] += 4;
   wr16(m, s + VX, uint16_t(c->d[0]));
   wr16(m, s + VY, uint16_t(c->d[1]));
@@ -104,6 +104,7 @@ inline int move_exhaust(q7mem_t *m, tvn_ctx_t *c) {
     w(c->d[7]) = uint16_t(left - 1);
     if (left == 0) break;
   }
+  c->a[3] += SLOT_SIZE;
   return rts(c);
 }
 

@@ -99,7 +99,7 @@ TEST(SmokePuffEmitterEmit, APuffTakesTheFirstFreeSlotAndAVelocityAlongItsDirecti
   EXPECT_EQ(t.b.peek16(p + 12), 0x800 * 0x2000 * 4 >> 16);
   EXPECT_EQ(int16_t(t.b.peek16(p + 14)), -(0x800 * 0x1000 * 4 >> 16));
   EXPECT_EQ(c.a[1], p + 12);
-  EXPECT_EQ(c.d[2], 0x240u) << "its low byte the angle of the polar step";
+  EXPECT_EQ(c.d[2], 0x40u) << "the angle of the polar step";
   EXPECT_EQ(c.a[0], COSINE);
 
   Board full;
