@@ -118,6 +118,9 @@ inline void destruction(TwinCase &c, TwinRng &rng, uint32_t rec) {
     c.ram16(lasers_cases::laser(0, k) + LASER_STRIKE, k == 0 || rng.one_in(2) ? 0x8000 : 0);
   c.ram8(PLAYERS_TARGETABLE, uint8_t(1 + rng.below(3)));
   c.ram16(rec + GV_HIT_POINTS, uint16_t(rng.range(0, 40)));
+  // No aim in that frame: what the nearer-player search leaves in d4 is
+  // its own, and the first effect's parameter keeps d4's high word.
+  c.ram16(rec + GV_AIM_TIMER, uint16_t(rng.range(1, 40)));
 }
 
 // The gun: its mode, pauses about to run out, the turret's angle and

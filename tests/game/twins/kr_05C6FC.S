@@ -139,7 +139,7 @@ shot:	movem.l	%d5-%d7,-(%sp)
 | in 2 to 5 and y in 4 to 7 (angle 0 along +x, 64 along +y). d0/d1 := the
 | offsets, a0 := the entry's y long, d2.w := the octant.
 lookup:	addq.b	#4,%d0
-	andi.w	#0xF8,%d0
+	andi.l	#0xF8,%d0
 	move.w	%d0,%d2
 	lsr.w	#5,%d2
 	lsr.w	#3,%d0
