@@ -31,6 +31,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/effect_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/exhaust_trail_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_generators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
@@ -42,6 +43,10 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_gunners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/smoke_puff_emitter_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/steered_vehicle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/type18_generator_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_emergence_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
