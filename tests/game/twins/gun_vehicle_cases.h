@@ -118,9 +118,11 @@ inline void destruction(TwinCase &c, TwinRng &rng, uint32_t rec) {
     c.ram16(lasers_cases::laser(0, k) + LASER_STRIKE, k == 0 || rng.one_in(2) ? 0x8000 : 0);
   c.ram8(PLAYERS_TARGETABLE, uint8_t(1 + rng.below(3)));
   c.ram16(rec + GV_HIT_POINTS, uint16_t(rng.range(0, 40)));
-  // No aim in that frame: what the nearer-player search leaves in d4 is
-  // its own, and the first effect's parameter keeps d4's high word.
+  // No aim in that frame and no item to drop (0 or above 3): what the
+  // nearer-player search and the item drop leave in d4 is their own, and
+  // the first effect's parameter keeps d4's high word.
   c.ram16(rec + GV_AIM_TIMER, uint16_t(rng.range(1, 40)));
+  c.ram8(rec + GV_ITEM, uint8_t(rng.one_in(2) ? 0 : rng.range(4, 255)));
 }
 
 // The gun: its mode, pauses about to run out, the turret's angle and
@@ -138,8 +140,20 @@ inline void gun(TwinCase &c, TwinRng &rng, uint32_t rec, uint16_t mode, bool sta
     static constexpr uint8_t NEAR[] = {0xFD, 0x04, 0x0B, 0x03, 0x0C, 0x7C};
     c.ram8(rec + GV_TURRET, rng.pick(NEAR));
   }
-  ground_enemy_cases::lasers(c, rng, rec, !rng.one_in(4), start);
-  ground_enemy_cases::aim(c, rng, rec, false, -48, 200, -114, 228);
+  // One case in three is ready to fire: pauses run out, nothing locked,
+  // the vehicle inside the fire window (then the aim error decides).
+  bool ready = mode >= 2 && rng.one_in(3);
+  ground_enemy_cases::lasers(c, rng, rec, ready || !rng.one_in(4), start);
+  if (ready) {
+    c.ram16(rec + GV_AIM_TIMER, uint16_t(rng.pick({0, 0xFFFF})));
+    c.ram16(rec + GV_FIRE_TIMER, uint16_t(rng.pick({0, 0xFFFF})));
+    int x = rng.range(-114, 114), y = rng.range(-48, 152);
+    c.ram16(rec + OBJ_SCREEN_X, uint16_t(x));
+    c.ram16(rec + OBJ_SCREEN_Y, uint16_t(y));
+    targeting_cases::players_around(c, rng, x, y, false);
+  } else {
+    ground_enemy_cases::aim(c, rng, rec, false, -48, 200, -114, 228);
+  }
   shots(c, rng, rec);
 }
 

@@ -8,130 +8,11 @@
 #include "gun_vehicle.h"
 
 	jmp	gun
-	jmp	project			| GV_PROJECT_TWIN
-	jmp	lookup			| GV_LOOKUP_TWIN
-
-	.section .far,"ax"
-gun:	tst.w	GV_GUN_MODE(%a4)
-	beq	project
-	tst.w	GV_AIM_TIMER(%a4)
-	bmi.s	1f
-	subq.w	#1,GV_AIM_TIMER(%a4)
-	bpl	project
-1:	move.w	OBJ_SCREEN_X(%a4),%d0
-	move.w	OBJ_SCREEN_Y(%a4),%d1
-	jsr	0x04B4F6
-	move.b	%d0,GV_TARGET(%a4)
-	move.w	%d1,GV_DISTANCE(%a4)
-	move.w	GV_TURRET(%a4),%d0
-	move.w	#640,%d1
-	move.b	GV_TARGET(%a4),%d2
-	jsr	0x03A982
-	move.w	%d0,GV_TURRET(%a4)
-	move.b	GV_TURRET(%a4),%d0	| the shown direction, kept near the last
-	move.b	GV_FRAME_PREV(%a4),%d1
-	addq.b	#4,%d0
-	btst	#3,%d0
-	beq.s	2f
-	andi.b	#0xF0,%d0
-	move.b	%d0,%d2
-	sub.b	%d1,%d2
-	bpl.s	3f
-	neg.b	%d2
-3:	cmpi.b	#16,%d2
-	bhi.s	4f
-	move.b	%d1,%d0
-	bra.s	5f
-2:	andi.b	#0xF0,%d0
-4:	move.b	%d0,%d1
-5:	move.b	%d0,GV_FRAME(%a4)
-	move.b	%d1,GV_FRAME_PREV(%a4)
-	cmpi.w	#1,GV_GUN_MODE(%a4)
-	beq	project
-	tst.w	GV_FIRE_TIMER(%a4)
-	bmi.s	1f
-	subq.w	#1,GV_FIRE_TIMER(%a4)
-	bpl	project
-1:	tst.b	OBJ_LOCKS(%a4)
-	bne	project
-	tst.b	GV_LOCK_MASK_2(%a4)
-	bne	project
-	move.b	GV_TARGET(%a4),%d0
-	sub.b	GV_TURRET(%a4),%d0
-	addi.b	#16,%d0
-	cmpi.b	#32,%d0
-	bhi	project
-	move.w	OBJ_SCREEN_Y(%a4),%d0
-	addi.w	#48,%d0
-	cmpi.w	#200,%d0
-	bhi	project
-	cmpi.w	#96,GV_DISTANCE(%a4)
-	bls.s	2f
-	move.w	OBJ_SCREEN_X(%a4),%d0
-	addi.w	#114,%d0
-	cmpi.w	#228,%d0
-	bls.s	fire
-2:	moveq	#24,%d0
-	move.w	GV_DIFFICULTY,%d1
-	lsr.w	#1,%d1
-	sub.w	%d1,%d0
-	move.w	%d0,GV_FIRE_TIMER(%a4)
-	bra	project
-fire:	moveq	#2,%d5
-	moveq	#4,%d7
-	bsr.s	barrel
-	moveq	#-2,%d5
-	moveq	#-4,%d7
-	bsr.s	barrel
-	moveq	#47,%d0
-	move.w	GV_DIFFICULTY,%d1
-	lsr.w	#1,%d1
-	sub.w	%d1,%d0
-	move.w	%d0,GV_FIRE_TIMER(%a4)
-	moveq	#16,%d0
-	move.w	GV_DIFFICULTY,%d1
-	addq.w	#1,%d1
-	lsr.w	#1,%d1
-	sub.w	%d1,%d0
-	move.w	%d0,GV_AIM_TIMER(%a4)
-	bra	project
-
-| One barrel's shot: direction the shown one plus d5.b, sideways row d7.
-barrel:	add.b	GV_FRAME(%a4),%d5
-	move.w	OBJ_SCREEN_X(%a4),%d0
-	move.w	OBJ_SCREEN_Y(%a4),%d1
-	add.w	GV_TURRET_DY(%a4),%d1
-	move.l	OBJ_POS_Z(%a4),%d2
-	move.l	#0x10001,%d4
-	lea	OBJ_SCREEN_X(%a4),%a0
-	moveq	#16,%d6
-
-| The aimed shot moved to its muzzle: row d6.w along the direction d5.b
-| (backward for a negative row) and row |d7.w| across it, to its left
-| (d5.b + 64) for a positive d7, else to its right.
-shot:	movem.l	%d5-%d7,-(%sp)
-	jsr	0x048BF0
-	movem.l	(%sp)+,%d5-%d7
-	tst.l	%d0
-	beq.s	9f
-	move.b	%d5,%d0
-	move.w	%d6,%d1
-	bpl.s	1f
-	neg.w	%d1
-	addi.b	#128,%d0
-1:	bsr.s	lookup
-	add.l	%d0,OBJ_POS_X(%a1)
-	add.l	%d1,OBJ_POS_Y(%a1)
-	move.b	%d5,%d0
-	addi.b	#64,%d0
-	move.w	%d7,%d1
-	bpl.s	2f
-	neg.w	%d1
-	addi.b	#128,%d0
-2:	bsr.s	lookup
-	add.l	%d0,OBJ_POS_X(%a1)
-	add.l	%d1,OBJ_POS_Y(%a1)
-9:	rts
+	.org	GV_PROJECT_TWIN - GV_GUN
+	jmp	project
+	.org	GV_LOOKUP_TWIN - GV_GUN
+	jmp	lookup
+	.org	GV_LOOKUP_TWIN - GV_GUN + 6
 
 | The offset of radius row d1.w at the angle d0.b, 32 directions: the
 | octant's five entries {x, y} read forward in even octants and backward
@@ -251,3 +132,128 @@ destroyed:
 	jsr	ALLOC_EFFECT
 	clr.w	OBJ_TYPE(%a4)
 7:	rts
+
+	.section .far,"ax"
+gun:	tst.w	GV_GUN_MODE(%a4)
+	beq	to_project
+	tst.w	GV_AIM_TIMER(%a4)
+	bmi.s	1f
+	subq.w	#1,GV_AIM_TIMER(%a4)
+	bpl	to_project
+1:	move.w	OBJ_SCREEN_X(%a4),%d0
+	move.w	OBJ_SCREEN_Y(%a4),%d1
+	jsr	0x04B4F6
+	move.b	%d0,GV_TARGET(%a4)
+	move.w	%d1,GV_DISTANCE(%a4)
+	move.w	GV_TURRET(%a4),%d0
+	move.w	#640,%d1
+	move.b	GV_TARGET(%a4),%d2
+	jsr	0x03A982
+	move.w	%d0,GV_TURRET(%a4)
+	move.b	GV_TURRET(%a4),%d0	| the shown direction, kept near the last
+	move.b	GV_FRAME_PREV(%a4),%d1
+	addq.b	#4,%d0
+	btst	#3,%d0
+	beq.s	2f
+	andi.b	#0xF0,%d0
+	move.b	%d0,%d2
+	sub.b	%d1,%d2
+	bpl.s	3f
+	neg.b	%d2
+3:	cmpi.b	#16,%d2
+	bhi.s	4f
+	move.b	%d1,%d0
+	bra.s	5f
+2:	andi.b	#0xF0,%d0
+4:	move.b	%d0,%d1
+5:	move.b	%d0,GV_FRAME(%a4)
+	move.b	%d1,GV_FRAME_PREV(%a4)
+	cmpi.w	#1,GV_GUN_MODE(%a4)
+	beq	to_project
+	tst.w	GV_FIRE_TIMER(%a4)
+	bmi.s	1f
+	subq.w	#1,GV_FIRE_TIMER(%a4)
+	bpl	to_project
+1:	tst.b	OBJ_LOCKS(%a4)
+	bne	to_project
+	tst.b	GV_LOCK_MASK_2(%a4)
+	bne	to_project
+	move.b	GV_TARGET(%a4),%d0
+	sub.b	GV_TURRET(%a4),%d0
+	addi.b	#16,%d0
+	cmpi.b	#32,%d0
+	bhi	to_project
+	move.w	OBJ_SCREEN_Y(%a4),%d0
+	addi.w	#48,%d0
+	cmpi.w	#200,%d0
+	bhi	to_project
+	cmpi.w	#96,GV_DISTANCE(%a4)
+	bls.s	2f
+	move.w	OBJ_SCREEN_X(%a4),%d0
+	addi.w	#114,%d0
+	cmpi.w	#228,%d0
+	bls.s	fire
+2:	moveq	#24,%d0
+	move.w	GV_DIFFICULTY,%d1
+	lsr.w	#1,%d1
+	sub.w	%d1,%d0
+	move.w	%d0,GV_FIRE_TIMER(%a4)
+	bra	to_project
+fire:	moveq	#2,%d5
+	moveq	#4,%d7
+	bsr.s	barrel
+	moveq	#-2,%d5
+	moveq	#-4,%d7
+	bsr.s	barrel
+	moveq	#47,%d0
+	move.w	GV_DIFFICULTY,%d1
+	lsr.w	#1,%d1
+	sub.w	%d1,%d0
+	move.w	%d0,GV_FIRE_TIMER(%a4)
+	moveq	#16,%d0
+	move.w	GV_DIFFICULTY,%d1
+	addq.w	#1,%d1
+	lsr.w	#1,%d1
+	sub.w	%d1,%d0
+	move.w	%d0,GV_AIM_TIMER(%a4)
+	bra	to_project
+
+| One barrel's shot: direction the shown one plus d5.b, sideways row d7.
+barrel:	add.b	GV_FRAME(%a4),%d5
+	move.w	OBJ_SCREEN_X(%a4),%d0
+	move.w	OBJ_SCREEN_Y(%a4),%d1
+	add.w	GV_TURRET_DY(%a4),%d1
+	move.l	OBJ_POS_Z(%a4),%d2
+	move.l	#0x10001,%d4
+	lea	OBJ_SCREEN_X(%a4),%a0
+	moveq	#16,%d6
+
+| The aimed shot moved to its muzzle: row d6.w along the direction d5.b
+| (backward for a negative row) and row |d7.w| across it, to its left
+| (d5.b + 64) for a positive d7, else to its right.
+shot:	movem.l	%d5-%d7,-(%sp)
+	jsr	0x048BF0
+	movem.l	(%sp)+,%d5-%d7
+	tst.l	%d0
+	beq.s	9f
+	move.b	%d5,%d0
+	move.w	%d6,%d1
+	bpl.s	1f
+	neg.w	%d1
+	addi.b	#128,%d0
+1:	jsr	lookup
+	add.l	%d0,OBJ_POS_X(%a1)
+	add.l	%d1,OBJ_POS_Y(%a1)
+	move.b	%d5,%d0
+	addi.b	#64,%d0
+	move.w	%d7,%d1
+	bpl.s	2f
+	neg.w	%d1
+	addi.b	#128,%d0
+2:	jsr	lookup
+	add.l	%d0,OBJ_POS_X(%a1)
+	add.l	%d1,OBJ_POS_Y(%a1)
+9:	rts
+
+to_project:
+	jmp	project

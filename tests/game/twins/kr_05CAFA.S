@@ -8,10 +8,12 @@
 #include "gun_vehicle.h"
 
 	jmp	body
-	jmp	tail			| SV_TAIL_TWIN
-	jmp	turn			| SV_TURN_TWIN
+	.org	SV_TAIL_TWIN - SV_BODY
+	jmp	tail
+	.org	SV_TURN_TWIN - SV_BODY
+	jmp	turn
+	.org	SV_TURN_TWIN - SV_BODY + 6
 
-	.section .far,"ax"
 body:	jsr	SCRIPT_STEP
 turn:	move.w	SV_HEADING(%a4),%d0
 	move.w	#960,%d1
