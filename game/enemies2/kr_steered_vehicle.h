@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/enemies1/kr_hit_flash.h"
+#include "game/objects/kr_hit_flash.h"
 #include "game/enemies1/kr_move_script.h"
 #include "game/enemies1/kr_vectors.h"
 #include "game/enemies2/kr_ground_vehicles.h"
