@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "game/objects/kr_hit_flash.h"
 #include "game/enemies1/kr_move_script.h"
 #include "game/enemies1/kr_vectors.h"
 #include "game/enemies2/kr_ground_vehicles.h"
+#include "game/objects/kr_hit_flash.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
