@@ -24,11 +24,10 @@ monitor:
 	jsr	LOSS_MASK_REFRESH
 	tst.w	%d0
 	beq.s	.Lcount
-	move.w	%d0,%d1
+	move.w	%d0,%d1			| (b >> 2 | b >> 4) & 3: shoulders, arms
 	lsr.w	#2,%d1
-	move.w	%d1,%d2
-	lsr.w	#2,%d2
-	or.w	%d2,%d1
+	or.w	%d0,%d1
+	lsr.w	#2,%d1
 	andi.w	#3,%d1
 	beq.s	.Lguns
 	lea	LIMB_LOSS_STATES - 4,%a0
