@@ -6,8 +6,9 @@
 // other is left empty, with its hit points and routine for the setters);
 // the phase monitor's loss mask, count, hit points and reaction tables; the
 // sweep's target, camera, side and random word; the movement mode and the
-// velocities it reads. Hits never wreck or destroy a part: the parts'
-// lock areas are empty and they stay off the players' plane.
+// velocities it reads. Hits never wreck or destroy a part: the guns' and
+// shoulders' lock areas are empty and they stay off the players' plane,
+// the arms' hit points outlast the lasers striking them.
 #pragma once
 
 #include <algorithm>
