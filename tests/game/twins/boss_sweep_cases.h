@@ -545,7 +545,12 @@ inline void arms(TwinCase &c, TwinRng &rng, const Body &b, const Build &build) {
     locks_cases::area(c, rng, at + ARM_LOCKS);
     c.ram16(at + ARM_TIMER, arms_cases::timer(rng));
     c.ram8(at + ARM_RELEASED, 0);
-    c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
+    // A lost arm leaves d6 as no reading fixes, and the beam slot's
+    // animated sprites hand d6 to the lower wing pieces: where the build
+    // carries them the arm keeps its hit points.
+    uint16_t hp = arms_cases::hit_points(c, rng, slot, true);
+    while (build.wings && int16_t(hp) < 0) hp = arms_cases::hit_points(c, rng, slot, true);
+    c.ram16(at + PART_HP, hp);
   }
 }
 
