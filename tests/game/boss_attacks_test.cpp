@@ -362,4 +362,280 @@ TEST(BossAttackStates, TheGunLaunchWaitsForTheDecidingGun) {
   }
 }
 
+TEST(BossAttackStates, TheChargeFlashesOnlyForWholeShoulders) {
+  const struct {
+    const char *what;
+    int16_t hp;
+    bool wrecked, flashes;
+    uint32_t routine_after;
+  } cases[] = {
+      {"whole", 100, false, true, 0x046AE4},
+      {"wrecked: the heavy-shot routine but no flash", 100, true, false, 0x046AE4},
+      {"lost: neither", -1, false, false, 0x0DEAD2},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    // The set-up's first frame; with no player in play a flash that is
+    // drawn stops at once, leaving its countdown word 0xFFFF.
+    Boss t(0x043770);
+    t.b.poke32(BOSS + LEFT_SHOULDER + 16, 0x123400), t.b.poke32(BOSS + LEFT_SHOULDER + 20, 0x56700);
+    t.b.poke16(BOSS + LEFT_SHOULDER + HP, uint16_t(k.hp));
+    t.b.poke8(BOSS + LEFT_SHOULDER + WRECKED, k.wrecked ? 255 : 0);
+    t.refresh_loss_mask();
+    t.b.fill(BOSS + FLASH_RECORDS, 8, 0x77);
+    ASSERT_EQ(t.run(Kr_04373E), 0);
+    EXPECT_EQ(t.timer(), 31);
+    EXPECT_EQ(t.state(), 0x043770u);
+    EXPECT_EQ(t.routine(LEFT_SHOULDER), k.routine_after);
+    const uint32_t left = BOSS + FLASH_RECORDS, right = left + 4;
+    EXPECT_EQ(t.b.peek8(left), 0);
+    EXPECT_EQ(t.b.peek16(left + 1), k.flashes ? 0xFFFF : 0x2000);
+    EXPECT_EQ(t.b.peek8(left + 3), 0);
+    // The right shoulder is lost: its record is reset and left alone.
+    EXPECT_EQ(t.b.peek32(right), 0x00200000u);
+  }
+}
+
+TEST(BossAttackStates, TheChargeRequestsTheHeavyShotsOnItsLastFrame) {
+  const struct {
+    const char *what;
+    tvn_native_fn fn;
+    uint32_t state;
+    uint16_t difficulty, volleys;
+    int rc;
+    uint32_t next;
+    int16_t timer;
+    uint8_t requests;
+  } cases[] = {
+      {"difficulty 0: 33 frames", Kr_04373E, 0x043770, 0, 0, 0, 0x043770, 31, 0},
+      {"difficulty 32: the request on the set-up frame", Kr_04373E, 0x043770, 32, 0, 0, 0x0437D4, -1, 0xC0},
+      {"another volley from the heavy shots' wait", Kr_0437D4, 0x0437D4, 0, 1, 0, 0x043770, 31, 0},
+      {"whose charge ends at once", Kr_0437D4, 0x0437D4, 40, 2, 0, 0x0437D4, -9, 0xC0},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    Boss t(k.state);
+    t.b.poke16(DIFFICULTY, k.difficulty);
+    t.b.poke16(BOSS + VOLLEYS, k.volleys);
+    t.b.poke8(BOSS + REQUESTS, 0);
+    ASSERT_EQ(t.run(k.fn), k.rc);
+    EXPECT_EQ(t.state(), k.next);
+    EXPECT_EQ(t.timer(), k.timer);
+    EXPECT_EQ(t.requests(), k.requests);
+    EXPECT_EQ(t.mode(), BRAKE);
+    if (k.fn == Kr_0437D4) {
+      EXPECT_EQ(t.b.peek16(BOSS + VOLLEYS), k.volleys - 1u);
+    }
+  }
+  // Another volley with a whole shoulder: its flash is the charge state's.
+  Boss t(0x0437D4);
+  t.b.poke16(BOSS + VOLLEYS, 1);
+  t.limb_alive(RIGHT_SHOULDER);
+  EXPECT_EQ(t.run(Kr_0437D4), -1);
+}
+
+TEST(BossAttackStates, TheEndOfAnAttack) {
+  const struct {
+    const char *what;
+    tvn_native_fn fn;
+    uint32_t state;
+    uint16_t cycle, difficulty;
+    bool guns, shoulders_wrecked;
+    int rc;
+    uint32_t next, mode;
+    int16_t timer;
+  } cases[] = {
+      {"the third attack with both guns: their return", Kr_043872, 0x043872, 2, 0, true, false, 0, 0x043936,
+       GLIDE, 23},
+      {"the guns' test comes before the wrecked shoulders", Kr_043872, 0x043872, 2, 0, true, true, 0, 0x043936,
+       GLIDE, 23},
+      {"the second attack: another sweep", Kr_043872, 0x043872, 1, 0, true, false, 0, 0x0436A4, APPROACH_32, 31},
+      {"a gun lost: no return", Kr_043872, 0x043872, 5, 0, false, false, 0, 0x0436A4, APPROACH_32, 31},
+      {"both shoulders wrecked: fan B", Kr_043872, 0x043872, 0, 8, false, true, 0, 0x043838, BRAKE, 21},
+      {"a fan B whose wait ends at once gives up", Kr_043872, 0x043872, 0, 96, false, true, -1, 0, 0, 0},
+      {"after the volleys the return gives up", Kr_0437FE, 0x0437FE, 2, 0, true, false, -1, 0, 0, 0},
+      {"and so does fan B", Kr_0437FE, 0x0437FE, 0, 0, false, true, -1, 0, 0, 0},
+      {"another sweep after the volleys", Kr_0437FE, 0x0437FE, 2, 6, false, false, 0, 0x0436A4, APPROACH_32, 28},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    Boss t(k.state);
+    t.b.poke16(BOSS + TIMER, 0);
+    t.b.poke16(BOSS + CYCLE, k.cycle);
+    t.b.poke16(DIFFICULTY, k.difficulty);
+    if (k.guns) t.limb_alive(LEFT_GUN), t.limb_alive(RIGHT_GUN);
+    t.limb_alive(LEFT_SHOULDER, 50);
+    t.b.poke8(BOSS + LEFT_SHOULDER + WRECKED, k.shoulders_wrecked ? 255 : 0);
+    t.b.poke8(BOSS + RIGHT_SHOULDER + WRECKED, k.shoulders_wrecked ? 255 : 0);
+    ASSERT_EQ(t.run(k.fn), k.rc);
+    if (k.rc) continue;
+    EXPECT_EQ(t.b.peek16(BOSS + CYCLE), k.cycle + 1u);
+    EXPECT_EQ(t.state(), k.next);
+    EXPECT_EQ(t.mode(), k.mode);
+    EXPECT_EQ(t.timer(), k.timer);
+    // The living shoulder gets the routine of what follows, the lost one keeps its own.
+    const uint32_t given = k.next == 0x043838 ? 0x046A5A : k.next == 0x0436A4 ? 0x046920 : 0x0DEAD2;
+    EXPECT_EQ(t.routine(LEFT_SHOULDER), given);
+    EXPECT_EQ(t.routine(RIGHT_SHOULDER), 0x0DEAD2u);
+  }
+}
+
+TEST(BossAttackStates, TheGunsReturnOnlyWhereTheyLive) {
+  for (bool left_lost : {false, true}) {
+    SCOPED_TRACE(left_lost);
+    Boss t(0x043936);
+    t.b.poke32(BOSS + MODE, GLIDE);
+    t.b.poke16(BOSS + TIMER, 0);
+    t.b.poke32(BOSS + VEL_X, 0x1000), t.b.poke32(BOSS + VEL_Y, uint32_t(-0x1000));
+    if (!left_lost) t.limb_alive(LEFT_GUN);
+    t.limb_alive(RIGHT_GUN);
+    ASSERT_EQ(t.run(Kr_043936), 0);
+    EXPECT_EQ(t.state(), 0x043962u);
+    EXPECT_EQ(t.routine(LEFT_GUN), left_lost ? 0x0DEAD2u : 0x045B60u);
+    EXPECT_EQ(t.routine(RIGHT_GUN), 0x046356u);
+    // Stopped before the glide: the body stands.
+    EXPECT_EQ(t.b.peek32(BOSS + VEL_X), 0u);
+    EXPECT_EQ(t.b.peek32(BOSS + POS_X), uint32_t(BX));
+    EXPECT_EQ(t.b.peek32(BOSS + POS_Y), uint32_t(BY));
+  }
+}
+
+TEST(BossAttackStates, TheSecondPhaseEntryPreparesTheKick) {
+  const struct {
+    const char *what;
+    uint8_t rng_top;
+    int32_t v, v_after;  // both axes, after the quarter cut and the glide
+    int32_t kick_y;
+  } cases[] = {
+      {"a speed of 3 keeps its quarter", 0x80, 3, 3, -128},
+      {"-1 becomes 0", 0x7F, -1, 0, 127},
+      {"-4 becomes -3, then the glide", 0x00, -4, -2, 0},
+      {"1000", 0xFF, 1000, 704, -1},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    Boss t(0x043AB8);
+    t.b.poke8(RNG, k.rng_top);
+    t.b.poke8(BOSS + REQUESTS, 0xFF);
+    t.b.poke16(BOSS + TIMER, 0);
+    t.b.poke32(BOSS + VEL_X, uint32_t(k.v)), t.b.poke32(BOSS + VEL_Y, uint32_t(k.v));
+    ASSERT_EQ(t.run(Kr_043AB8), 0);
+    EXPECT_EQ(t.state(), 0x043B1Cu);
+    EXPECT_EQ(t.mode(), GLIDE);
+    EXPECT_EQ(t.requests(), 0);
+    EXPECT_EQ(t.timer(), 7);
+    EXPECT_EQ(t.b.peek32(BOSS + TV_X), 896u);
+    EXPECT_EQ(int32_t(t.b.peek32(BOSS + TV_Y)), k.kick_y);
+    EXPECT_EQ(int32_t(t.b.peek32(BOSS + VEL_X)), k.v_after);
+    EXPECT_EQ(int32_t(t.b.peek32(BOSS + VEL_Y)), k.v_after);
+  }
+}
+
+// Where each state's copy of the tail stops carrying the frame.
+TEST(BossAttackStates, EachCopyOfTheTailGivesUpWhereItsCoverageEnds) {
+  enum Setup { NONE, PLANE, MODE_CONSTANT, SIDE_ON_PLANE, BURST_READY, PLAIN_HEAVY_BIT, PLAIN, GUN, WING, ARM };
+  const struct {
+    const char *what;
+    tvn_native_fn fn;
+    uint32_t state;
+    Setup setup;
+    int rc;
+  } cases[] = {
+      {"the sweep below the plane", Kr_0436A4, 0x0436A4, NONE, 0},
+      {"the sweep on the plane", Kr_0436A4, 0x0436A4, PLANE, -1},
+      {"the wait for the bursts on the plane", Kr_0436BE, 0x0436BE, PLANE, 0},
+      {"the sweep under a movement mode it lacks", Kr_0436A4, 0x0436A4, MODE_CONSTANT, -1},
+      {"a side part on the plane in the wait", Kr_0435F4, 0x0435F4, SIDE_ON_PLANE, -1},
+      {"a side part on the plane in the short sweep", Kr_0436DC, 0x0436DC, SIDE_ON_PLANE, 0},
+      {"shoulders ready to burst in the sweep", Kr_0436A4, 0x0436A4, BURST_READY, -1},
+      {"a plain shoulder in the sweep", Kr_0436A4, 0x0436A4, PLAIN, 0},
+      {"a plain shoulder with its heavy-shot bit", Kr_0436A4, 0x0436A4, PLAIN_HEAVY_BIT, -1},
+      {"a shoulder in the wait for the bursts", Kr_0436BE, 0x0436BE, PLAIN, -1},
+      {"a shoulder in the guns' return", Kr_043936, 0x043936, PLAIN, -1},
+      {"a gun in fan B's flight", Kr_04384E, 0x04384E, GUN, -1},
+      {"a wing piece in the sweep", Kr_0436A4, 0x0436A4, WING, -1},
+      {"an arm in the fans' pause", Kr_043872, 0x043872, ARM, -1},
+      {"an arm in the guns' return", Kr_043936, 0x043936, ARM, 0},
+      {"the kick on the plane", Kr_043AB8, 0x043AB8, PLANE, -1},
+      {"the kick with a side part on the plane", Kr_043AB8, 0x043AB8, SIDE_ON_PLANE, -1},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    Boss t(k.state, k.setup == PLANE ? 0 : BELOW);
+    t.b.poke16(BOSS + TIMER, 50);
+    t.b.poke8(BOSS + REQUESTS, k.state == 0x0436BE ? 1 : 0);
+    switch (k.setup) {
+      case MODE_CONSTANT: t.b.poke32(BOSS + MODE, CONSTANT); break;
+      case SIDE_ON_PLANE:
+        for (uint32_t s : {LEFT_SIDE, RIGHT_SIDE}) t.b.poke32(BOSS + s + OFFSET + 8, uint32_t(-BELOW));
+        break;
+      case BURST_READY:
+        t.shoulder(LEFT_SHOULDER, 0x046920);
+        t.shoulder(RIGHT_SHOULDER, 0x046F06);
+        break;
+      case PLAIN_HEAVY_BIT:
+        t.b.poke8(BOSS + REQUESTS, 0x40);
+        [[fallthrough]];
+      case PLAIN: t.shoulder(LEFT_SHOULDER, 0x046B56); break;
+      case GUN:
+        t.b.poke16(BOSS + LEFT_GUN + STATUS, 1);
+        t.b.poke32(BOSS + LEFT_GUN + ROUTINE, 0x045CF8);
+        break;
+      case WING:
+        t.b.poke16(BOSS + 576 + STATUS, 0xFFFF);
+        t.b.poke32(BOSS + 576 + 8, 0x04536E);
+        break;
+      case ARM: {
+        const uint32_t s = BOSS + LEFT_ARM;
+        t.b.poke16(s + STATUS, 0xFFFF);
+        t.b.poke16(s + HP, 1567);
+        t.b.poke32(s + ROUTINE, 0x0474E8);
+        t.b.poke16(s + FLASH, 0xFFFF);
+        t.b.poke8(s + 46, 0);  // not let go
+        t.b.poke32(s + 40, 0);
+        t.refresh_loss_mask();
+        break;
+      }
+      default: break;
+    }
+    EXPECT_EQ(t.run(k.fn), k.rc);
+  }
+}
+
+TEST(BossAttackStates, FanAIsCarriedUntilAShotIsDue) {
+  const struct {
+    const char *what;
+    uint32_t routine;
+    uint16_t difficulty, count, part_timer;
+    uint8_t requests;
+    int rc;
+    uint32_t routine_after;
+    uint16_t count_after, timer_after;
+    uint8_t requests_after;
+  } cases[] = {
+      {"the request starts the fan", 0x0469CA, 0, 9, 9, 0x04, 0, 0x0469F2, 5, 11, 0x04},
+      {"a fan whose first shot is due at once", 0x0469CA, 48, 9, 9, 0x04, -1, 0, 0, 0, 0},
+      {"without the request the plain body", 0x0469CA, 0, 9, 9, 0x08, 0, 0x0469CA, 9, 9, 0x08},
+      {"and with the heavy-shot bit a give-up", 0x0469CA, 0, 9, 9, 0x40, -1, 0, 0, 0, 0},
+      {"between shots", 0x0469F2, 0, 3, 4, 0x04, 0, 0x0469F2, 3, 3, 0x04},
+      {"a shot due", 0x0469F2, 0, 3, 0, 0x04, -1, 0, 0, 0, 0},
+      {"the fan's end", 0x0469F2, 0, 0, 0, 0x05, 0, 0x046B56, 0xFFFF, 0xFFFF, 0x01},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    Boss t(0x0436DC);
+    t.shoulder(LEFT_SHOULDER, k.routine);
+    t.b.poke16(DIFFICULTY, k.difficulty);
+    t.b.poke16(BOSS + LEFT_SHOULDER + 46, k.count);
+    t.b.poke16(BOSS + LEFT_SHOULDER + 44, k.part_timer);
+    t.b.poke8(BOSS + REQUESTS, k.requests);
+    ASSERT_EQ(t.run(Kr_0436DC), k.rc);
+    if (k.rc) continue;
+    EXPECT_EQ(t.routine(LEFT_SHOULDER), k.routine_after);
+    EXPECT_EQ(t.b.peek16(BOSS + LEFT_SHOULDER + 46), k.count_after);
+    EXPECT_EQ(t.b.peek16(BOSS + LEFT_SHOULDER + 44), k.timer_after);
+    EXPECT_EQ(t.requests(), k.requests_after);
+  }
+}
+
 }  // namespace
