@@ -360,6 +360,10 @@ TEST(BossAttackStates, TheGunLaunchWaitsForTheDecidingGun) {
       EXPECT_NE(t.b.peek32(BOSS + VEL_X), 0u);
     }
   }
+  // Both shoulders wrecked at the sweep start: fan B, the interpreter's here.
+  Boss t(0x043604);
+  for (uint32_t s : {LEFT_SHOULDER, RIGHT_SHOULDER}) t.b.poke8(BOSS + s + WRECKED, 255);
+  EXPECT_EQ(t.run(Kr_043604), -1);
 }
 
 TEST(BossAttackStates, TheChargeFlashesOnlyForWholeShoulders) {
