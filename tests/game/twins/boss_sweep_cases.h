@@ -6,8 +6,9 @@
 // other is left empty, with its hit points and routine for the setters);
 // the phase monitor's loss mask, count, hit points and reaction tables; the
 // sweep's target, camera, side and random word; the movement mode and the
-// velocities it reads. Hits never wreck or destroy a part: the parts'
-// lock areas are empty and they stay off the players' plane.
+// velocities it reads. Hits never wreck or destroy a part: the guns' and
+// shoulders' lock areas are empty and they stay off the players' plane,
+// the arms' hit points outlast the lasers striking them.
 #pragma once
 
 #include <algorithm>
@@ -487,11 +488,12 @@ inline bool shoulder(TwinCase &c, TwinRng &rng, const Body &b, const Build &buil
   c.ram16(at + SH_HP, l.hp);
   c.ram32(at + SH_ROUTINE, l.routine);
   c.ram8(at + SH_WRECKED, l.wrecked ? 255 : 0);
+  // The charge flash reads the position of a shoulder that is not present.
+  for (uint32_t i = 0; i < 3; i++) c.ram32(at + SH_POS + 4 * i, rng.next());
   if (!present) return false;
   c.ram16(at + SH_FLASH, arms_cases::flash(rng));
   c.ram8(at + SH_ZOOM, uint8_t(rng.next()));
   c.ram32(at + SH_SCREEN_X, rng.next());
-  for (uint32_t i = 0; i < 3; i++) c.ram32(at + SH_POS + 4 * i, rng.next());
   for (uint32_t i = 0; i < 3; i++) c.ram32(at + SH_VEL + 4 * i, arms_cases::velocity(rng));
   c.ram32(at + SH_LOCKS, 0);
   c.ram16(at + SH_TIMER, arms_cases::timer(rng));
