@@ -92,13 +92,15 @@ inline const Build CHARGE_SETUP{false, false, {BOSS_BRAKE}, {{GN_LEFT_BODY}, {GN
                                 {{BS_SH_L_HEAVY, SH_LEFT_BODY}, {BS_SH_R_HEAVY, SH_RIGHT_BODY}},
                                 {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
 inline const Build VOLLEY{true, true, {BOSS_BRAKE, BOSS_APPROACH_8, BOSS_APPROACH_32}, {},
-                          {{BS_SH_L_HEAVY}, {BS_SH_R_HEAVY}}, {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
+                          {{BS_SH_L_HEAVY, BS_SH_L_FAN_B}, {BS_SH_R_HEAVY, BS_SH_R_FAN_B}},
+                          {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
 inline const Build VOLLEY_PAUSE{true, true, FOUR_MODES,
                                 {{GN_LEFT_BODY, GN_LEFT_ARMED, GN_LEFT_BURST}, {GN_RIGHT_BODY, GN_RIGHT_ARMED, GN_RIGHT_BURST}},
                                 {{BS_SH_L_HEAVY, SH_LEFT_BODY, BS_SH_L_FAN_A, SH_LEFT_FAN_A},
                                  {BS_SH_R_HEAVY, SH_RIGHT_BODY, BS_SH_R_FAN_A, SH_RIGHT_FAN_A}},
                                 {ARM_BODY_LEFT, ARM_BODY_RIGHT}, true};
-inline const Build FAN_B_WAIT{true, true, FOUR_MODES, {{GN_LEFT_BODY}, {GN_RIGHT_BODY}}, {}, {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
+inline const Build FAN_B_WAIT{true, true, FOUR_MODES, {{GN_LEFT_BODY}, {GN_RIGHT_BODY}},
+                              {{BS_SH_L_FAN_B}, {BS_SH_R_FAN_B}}, {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
 inline const Build BARE{true, true, FOUR_MODES, {}, {}, {0, 0}, false};
 inline const Build GUNS_RETURN{true, true, {BOSS_GLIDE, BOSS_BRAKE}, {}, {}, {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
 inline const Build PHASE_TWO{false, false, {BOSS_GLIDE}, {{}, {GN_RIGHT_BODY}}, {{}, {SH_RIGHT_BODY}}, {0, ARM_BODY_RIGHT}, false};
@@ -488,11 +490,16 @@ inline bool shoulder(TwinCase &c, TwinRng &rng, const Body &b, const Build &buil
   bool present = l.present && holds(build.shoulder[right], r) && b.z != uint32_t(SH_Z_OFFSET);
   // The plain body and both fan A routines go on as the plain body, which
   // the states carry only while the heavy-shot bit is clear; a fan A that
-  // starts must not be due in its first step (difficulty below 48).
+  // starts must not be due in its first step (difficulty below 48). Fan B
+  // waiting keeps to the same.
   const uint32_t fan_wait = right ? BS_SH_R_FAN_A : BS_SH_L_FAN_A, fan_fire = right ? SH_RIGHT_FAN_A : SH_LEFT_FAN_A;
   const bool fan_bit = (requests >> (SH_FAN_A_BIT + sc.s.bit)) & 1;
   if ((r == (right ? SH_RIGHT_BODY : SH_LEFT_BODY) || r == fan_wait || r == fan_fire) && heavy_bit) present = false;
   if (r == fan_wait && fan_bit && 12 - (d >> 2) - 1 < 0) present = false;
+  // Fan B's start: its first step is due at once from difficulty 32 on.
+  const uint32_t fan_b = right ? BS_SH_R_FAN_B : BS_SH_L_FAN_B;
+  const bool fan_b_bit = (requests >> (SH_FAN_B_BIT + sc.s.bit)) & 1;
+  if (r == fan_b && (heavy_bit || (fan_b_bit && 8 - (d >> 2) <= 0))) present = false;
   c.ram16(at + SH_STATUS, present ? l.status : 0);
   c.ram16(at + SH_HP, l.hp);
   c.ram32(at + SH_ROUTINE, l.routine);

@@ -1,5 +1,6 @@
 // The fan B wait: the timer running, or running out (fan B requested over
-// the whole byte), sweeping in either case.
+// the whole byte, which the shoulders' fan B routines start on at once),
+// sweeping in either case.
 #include "tests/game/twins/boss_sweep_cases.h"
 
 using namespace boss_sweep_cases;
