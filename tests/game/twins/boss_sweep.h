@@ -24,7 +24,7 @@
 #define BS_FLASH_LEFT 728 /* charge flash records, 4 bytes each */
 #define BS_FLASH_RIGHT 732
 
-/* Part slots: status words, hit points, routines, wrecked bytes. */
+/* The part slots: status words, hit points, routines, wrecked bytes. */
 #define BS_GUN_L 240
 #define BS_GUN_R 312
 #define BS_SH_L 384
@@ -72,7 +72,7 @@
 #define BS_PHASE_TWO 0x00043AB8
 #define BS_KICK 0x00043B1C
 
-/* Part routines the states hand out. */
+/* The routines the states hand the parts. */
 #define BS_GUN_L_LAUNCH 0x000459EE
 #define BS_GUN_R_LAUNCH 0x000461DE
 #define BS_GUN_L_RETURN 0x00045B60
