@@ -82,7 +82,8 @@ inline const Build SWEEP{false, false, FOUR_MODES, {{GN_LEFT_BODY}, {GN_RIGHT_BO
 inline const Build BURSTS{true, true, FOUR_MODES, {}, {}, {0, 0}, false};
 inline const Build SHORT_SWEEP{true, true, FOUR_MODES,
                                {{GN_LEFT_BODY, GN_LEFT_ARMED, GN_LEFT_BURST}, {GN_RIGHT_BODY, GN_RIGHT_ARMED, GN_RIGHT_BURST}},
-                               {{BS_SH_L_HEAVY, SH_LEFT_BODY}, {BS_SH_R_HEAVY, SH_RIGHT_BODY}},
+                               {{BS_SH_L_HEAVY, SH_LEFT_BODY, BS_SH_L_FAN_A, SH_LEFT_FAN_A},
+                                {BS_SH_R_HEAVY, SH_RIGHT_BODY, BS_SH_R_FAN_A, SH_RIGHT_FAN_A}},
                                {ARM_BODY_LEFT, ARM_BODY_RIGHT}, true};
 inline const Build CHARGE{false, false, FOUR_MODES, {{GN_LEFT_BODY}, {GN_RIGHT_BODY}},
                           {{BS_SH_L_HEAVY, SH_LEFT_BODY}, {BS_SH_R_HEAVY, SH_RIGHT_BODY}},
@@ -93,7 +94,9 @@ inline const Build CHARGE_SETUP{false, false, {BOSS_BRAKE}, {{GN_LEFT_BODY}, {GN
 inline const Build VOLLEY{true, true, {BOSS_BRAKE, BOSS_APPROACH_8, BOSS_APPROACH_32}, {},
                           {{BS_SH_L_HEAVY}, {BS_SH_R_HEAVY}}, {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
 inline const Build VOLLEY_PAUSE{true, true, FOUR_MODES,
-                                {{GN_LEFT_BODY, GN_LEFT_ARMED, GN_LEFT_BURST}, {GN_RIGHT_BODY, GN_RIGHT_ARMED, GN_RIGHT_BURST}}, {{BS_SH_L_HEAVY, SH_LEFT_BODY}, {BS_SH_R_HEAVY, SH_RIGHT_BODY}},
+                                {{GN_LEFT_BODY, GN_LEFT_ARMED, GN_LEFT_BURST}, {GN_RIGHT_BODY, GN_RIGHT_ARMED, GN_RIGHT_BURST}},
+                                {{BS_SH_L_HEAVY, SH_LEFT_BODY, BS_SH_L_FAN_A, SH_LEFT_FAN_A},
+                                 {BS_SH_R_HEAVY, SH_RIGHT_BODY, BS_SH_R_FAN_A, SH_RIGHT_FAN_A}},
                                 {ARM_BODY_LEFT, ARM_BODY_RIGHT}, true};
 inline const Build FAN_B_WAIT{true, true, FOUR_MODES, {{GN_LEFT_BODY}, {GN_RIGHT_BODY}}, {}, {ARM_BODY_LEFT, ARM_BODY_RIGHT}, false};
 inline const Build BARE{true, true, FOUR_MODES, {}, {}, {0, 0}, false};
@@ -475,7 +478,7 @@ inline void gun(TwinCase &c, TwinRng &rng, const Body &b, const Build &build, co
 // whether it fires a heavy shot (which runs natively only with no player
 // in play).
 inline bool shoulder(TwinCase &c, TwinRng &rng, const Body &b, const Build &build, const Limb &l, bool right,
-                     uint8_t requests) {
+                     uint8_t requests, uint16_t d) {
   shoulder_cases::Scene sc;
   sc.rec = b.rec;
   sc.s = shoulder_cases::side(right);
@@ -483,7 +486,13 @@ inline bool shoulder(TwinCase &c, TwinRng &rng, const Body &b, const Build &buil
   const uint32_t r = l.dispatched();
   const bool heavy_bit = (requests >> (SH_HEAVY_BIT + sc.s.bit)) & 1;
   bool present = l.present && holds(build.shoulder[right], r) && b.z != uint32_t(SH_Z_OFFSET);
-  if (r == (right ? SH_RIGHT_BODY : SH_LEFT_BODY) && heavy_bit) present = false;
+  // The plain body and both fan A routines go on as the plain body, which
+  // the states carry only while the heavy-shot bit is clear; a fan A that
+  // starts must not be due in its first step (difficulty below 48).
+  const uint32_t fan_wait = right ? BS_SH_R_FAN_A : BS_SH_L_FAN_A, fan_fire = right ? SH_RIGHT_FAN_A : SH_LEFT_FAN_A;
+  const bool fan_bit = (requests >> (SH_FAN_A_BIT + sc.s.bit)) & 1;
+  if ((r == (right ? SH_RIGHT_BODY : SH_LEFT_BODY) || r == fan_wait || r == fan_fire) && heavy_bit) present = false;
+  if (r == fan_wait && fan_bit && 12 - (d >> 2) - 1 < 0) present = false;
   c.ram16(at + SH_STATUS, present ? l.status : 0);
   c.ram16(at + SH_HP, l.hp);
   c.ram32(at + SH_ROUTINE, l.routine);
@@ -498,6 +507,16 @@ inline bool shoulder(TwinCase &c, TwinRng &rng, const Body &b, const Build &buil
   c.ram32(at + SH_LOCKS, 0);
   c.ram16(at + SH_TIMER, arms_cases::timer(rng));
   c.ram16(at + SH_COUNT, uint16_t(rng.next()));
+  if (r == fan_fire) {
+    // A firing step whose timer runs out ends the fan (the count runs out
+    // too) or would fire a bullet, which the states do not carry.
+    static constexpr uint16_t TIMERS[] = {0, 0, 1, 2, 12, 0x8000};
+    uint16_t t = rng.pick(TIMERS);
+    c.ram16(at + SH_TIMER, t);
+    static constexpr uint16_t ENDS[] = {0, 0xFFFF, 0xFFFB};
+    static constexpr uint16_t COUNTS[] = {0, 1, 4, 5, 0x8000};
+    c.ram16(at + SH_COUNT, int16_t(uint16_t(t - 1)) < 0 ? rng.pick(ENDS) : rng.pick(COUNTS));
+  }
   c.ram8(b.rec + sc.s.released, 0);
   static constexpr uint32_t OFFSETS[] = {SH_REST_OFFSET, SH_RECOIL_OFFSET};
   c.ram32(b.rec + sc.s.offset, rng.one_in(4) ? rng.next() : rng.pick(OFFSETS));
@@ -526,7 +545,12 @@ inline void arms(TwinCase &c, TwinRng &rng, const Body &b, const Build &build) {
     locks_cases::area(c, rng, at + ARM_LOCKS);
     c.ram16(at + ARM_TIMER, arms_cases::timer(rng));
     c.ram8(at + ARM_RELEASED, 0);
-    c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
+    // A lost arm leaves d6 as no reading fixes, and the beam slot's
+    // animated sprites hand d6 to the lower wing pieces: where the build
+    // carries them the arm keeps its hit points.
+    uint16_t hp = arms_cases::hit_points(c, rng, slot, true);
+    while (build.wings && int16_t(hp) < 0) hp = arms_cases::hit_points(c, rng, slot, true);
+    c.ram16(at + PART_HP, hp);
   }
 }
 
@@ -536,7 +560,7 @@ inline void wings(TwinCase &c, TwinRng &rng, const Body &b, const Build &build) 
   if (!build.wings || !rng.one_in(2)) return;
   const uint32_t rec = b.rec;
   for (uint32_t piece = 0; piece < 4; piece++) {
-    if (!rng.one_in(3)) continue;
+    if (rng.one_in(2)) continue;
     const boss_wings::Piece &p = boss_wings::PIECES[piece];
     const uint32_t s = rec + boss_wings::slot(piece);
     c.ram16(s + WING_STATUS, 0xFFFF);
@@ -618,13 +642,13 @@ inline void flashes(TwinCase &c, TwinRng &rng, const Body &b) {
 // The parts, the monitor's, the sweep's and the flashes' inputs for the
 // plan; the shared worlds of the attacks (bullets, players in play) once.
 // The state's own fields are written after this by the case.
-inline void finish(TwinCase &c, TwinRng &rng, const Body &b, const Build &build, const Plan &plan) {
+inline void finish(TwinCase &c, TwinRng &rng, const Body &b, const Build &build, const Plan &plan, uint16_t d) {
   guns_cases::bullets(c, rng);
   shoulder_cases::bullets(c, rng, 0xFFFF);
   for (int right = 0; right < 2; right++) gun(c, rng, b, build, plan.gun[right], right);
   bool heavy = false;
   for (int right = 0; right < 2; right++)
-    heavy |= shoulder(c, rng, b, build, plan.shoulder[right], right, plan.requests);
+    heavy |= shoulder(c, rng, b, build, plan.shoulder[right], right, plan.requests, d);
   if (heavy) c.ram8(SH_PLAYERS_IN_PLAY, uint8_t(arms_cases::written(c, SH_PLAYERS_IN_PLAY, 1) & 0xFC));
   arms(c, rng, b, build);
   wings(c, rng, b, build);

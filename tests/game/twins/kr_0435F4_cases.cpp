@@ -13,6 +13,6 @@ TWIN_CASES(0435F4, 300) {
   if (runs_out(f.timer)) build = launch(rng, p, f);
   else limbs(rng, p, build);
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
 }

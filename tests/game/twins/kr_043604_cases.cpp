@@ -10,6 +10,6 @@ TWIN_CASES(043604, 300) {
   p.requests = f.requests;
   Build build = launch(rng, p, f);
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
 }

@@ -11,6 +11,6 @@ TWIN_CASES(0436A4, 300) {
   p.requests = runs_out(f.timer) ? 3 : f.requests;
   limbs(rng, p, SWEEP);
   Body b = begin(c, rng, SWEEP);
-  finish(c, rng, b, SWEEP, p);
+  finish(c, rng, b, SWEEP, p, f.d);
   write(c, b, f);
 }

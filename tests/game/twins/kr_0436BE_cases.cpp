@@ -22,7 +22,7 @@ TWIN_CASES(0436BE, 300) {
   }
   limbs(rng, p, build);
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
   if (tested) target_dx(c, rng, b, inside);
 }

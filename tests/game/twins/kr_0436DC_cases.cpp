@@ -15,7 +15,7 @@ TWIN_CASES(0436DC, 300) {
   p.requests = tested && f.d >= 32 ? 0xC0 : f.requests;
   limbs(rng, p, build, nullptr, tested ? HEAVY : nullptr);
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
   if (tested) target_dx(c, rng, b, true);
 }

@@ -12,7 +12,7 @@ TWIN_CASES(04373E, 300) {
   p.requests = f.d >= 32 ? 0xC0 : f.requests;
   limbs(rng, p, CHARGE_SETUP, nullptr, HEAVY);
   Body b = begin(c, rng, CHARGE_SETUP);
-  finish(c, rng, b, CHARGE_SETUP, p);
+  finish(c, rng, b, CHARGE_SETUP, p, f.d);
   write(c, b, f);
   c.ram32(b.rec + BOSS_MOVEMENT, BOSS_BRAKE);
 }

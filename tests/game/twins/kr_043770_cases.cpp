@@ -11,6 +11,6 @@ TWIN_CASES(043770, 300) {
   p.requests = runs_out(f.timer) ? 0xC0 : f.requests;
   limbs(rng, p, CHARGE);
   Body b = begin(c, rng, CHARGE);
-  finish(c, rng, b, CHARGE, p);
+  finish(c, rng, b, CHARGE, p, f.d);
   write(c, b, f);
 }

@@ -25,6 +25,6 @@ TWIN_CASES(0437D4, 300) {
     f.d = uint16_t(rng.below(60));
   }
   Body b = begin(c, rng, VOLLEY);
-  finish(c, rng, b, VOLLEY, p);
+  finish(c, rng, b, VOLLEY, p, f.d);
   write(c, b, f);
 }

@@ -16,6 +16,6 @@ TWIN_CASES(0437FE, 300) {
   limbs(rng, p, build, nullptr, ends ? BURST_READY : nullptr);
   if (ends) end_of_attack(rng, p, f, End::sweep);
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
 }

@@ -10,6 +10,6 @@ TWIN_CASES(043838, 200) {
   p.requests = runs_out(f.timer) ? 0x30 : f.requests;
   limbs(rng, p, FAN_B_WAIT);
   Body b = begin(c, rng, FAN_B_WAIT);
-  finish(c, rng, b, FAN_B_WAIT, p);
+  finish(c, rng, b, FAN_B_WAIT, p, f.d);
   write(c, b, f);
 }

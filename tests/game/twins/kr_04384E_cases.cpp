@@ -20,6 +20,6 @@ TWIN_CASES(04384E, 300) {
     limbs(rng, p, build);
   }
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
 }

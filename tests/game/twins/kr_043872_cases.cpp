@@ -14,6 +14,6 @@ TWIN_CASES(043872, 300) {
   if (runs_out(f.timer)) build = fans_end(rng, p, f);
   else limbs(rng, p, build);
   Body b = begin(c, rng, build);
-  finish(c, rng, b, build, p);
+  finish(c, rng, b, build, p, f.d);
   write(c, b, f);
 }

@@ -11,6 +11,6 @@ TWIN_CASES(043936, 200) {
   p.requests = f.requests;
   limbs(rng, p, GUNS_RETURN);
   Body b = begin(c, rng, GUNS_RETURN);
-  finish(c, rng, b, GUNS_RETURN, p);
+  finish(c, rng, b, GUNS_RETURN, p, f.d);
   write(c, b, f);
 }

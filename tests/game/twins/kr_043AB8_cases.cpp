@@ -11,7 +11,7 @@ TWIN_CASES(043AB8, 200) {
   p.requests = 0;
   limbs(rng, p, PHASE_TWO);
   Body b = begin(c, rng, PHASE_TWO);
-  finish(c, rng, b, PHASE_TWO, p);
+  finish(c, rng, b, PHASE_TWO, p, f.d);
   write(c, b, f);
   static constexpr int32_t QUARTERS[] = {3, -1, -4, 4, -3, 0, 0x7FFFFFFF, -0x7FFFFFFF - 1};
   for (uint32_t off : {BS_VX, BS_VY})
