@@ -15,6 +15,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_body_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_core_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_opening_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_guns_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_shoulders_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_sides_test.cpp

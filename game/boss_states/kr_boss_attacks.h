@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "game/boss_core/kr_boss_arms.h"
@@ -123,8 +124,21 @@ struct tail_cover {
   bool body_on_plane = true;   // without it a body at z 0 gives up
   bool arms_by_slot = false;   // the arm bodies run whatever the slots' routines
   bool sides_by_slot = false;  // the side bodies likewise
-  bool sides_on_plane = true;  // for sides_by_slot: side parts at z 0 carried
+  bool sides_on_plane = true;  // without it a side part at z 0 gives up
 };
+
+// The give-ups a copy knows before its body runs: tested first, ahead of any
+// sound request the body's and parts' lock-ons may make.
+template <tail_cover T>
+inline bool beyond_cover(q7mem_t *m, const tvn_ctx_t *c) {
+  const uint32_t rec = c->a[4];
+  const uint32_t z = rd32(m, rec + object::POS_Z);
+  if (!T.body_on_plane && z == 0) return true;
+  if (!T.sides_on_plane)
+    for (uint32_t slot : {LEFT_SIDE, RIGHT_SIDE})
+      if (z + rd32(m, rec + slot + sides::OFFSET + 8) == 0) return true;
+  return false;
+}
 
 // The part dispatch of a copy: the runner for every slot it tests by routine.
 template <tail_cover T, dispatch::part_runner Run>
@@ -156,7 +170,7 @@ inline int covered_parts(q7mem_t *m, tvn_ctx_t *c) {
 // returns from the state.
 template <class Modes, tail_cover T, dispatch::part_runner Run>
 inline int covered_tail(q7mem_t *m, tvn_ctx_t *c) {
-  if (!T.body_on_plane && rd32(m, c->a[4] + object::POS_Z) == 0) return -1;
+  if (beyond_cover<T>(m, c)) return -1;
   KR_TRY(movement<Modes>(m, c));
   KR_TRY(body::frame(m, c));
   KR_TRY((covered_parts<T, Run>(m, c)));
@@ -241,7 +255,7 @@ inline int aloft_parts(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
     default: return -1;
   }
 }
-inline constexpr tail_cover ALOFT_BODY{.body_on_plane = false};
+inline constexpr tail_cover ALOFT_BODY{.body_on_plane = false, .sides_on_plane = false};
 
 // ---- Set-ups -----------------------------------------------------------------------------------
 
