@@ -552,22 +552,21 @@ inline void arms(TwinCase &c, TwinRng &rng, const Body &b, const Build &build) {
     locks_cases::area(c, rng, at + ARM_LOCKS);
     c.ram16(at + ARM_TIMER, arms_cases::timer(rng));
     c.ram8(at + ARM_RELEASED, 0);
-    // A lost arm leaves d6 as no reading fixes, and the beam slot's
-    // animated sprites hand d6 to the lower wing pieces: where the build
-    // carries them the arm keeps its hit points.
-    uint16_t hp = arms_cases::hit_points(c, rng, slot, true);
-    while (build.wings && int16_t(hp) < 0) hp = arms_cases::hit_points(c, rng, slot, true);
-    c.ram16(at + PART_HP, hp);
+    c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
   }
 }
 
 // The beam's slot with the animated body sprites and the wing pieces
-// drifting, each now and then, where the build carries them.
+// drifting, each now and then, where the build carries them. The lower
+// pieces (2 and 3) index their frames with the whole of d5, which the
+// animated sprites take from a d6 that no reading fixes: they stay out
+// while the beam's slot runs.
 inline void wings(TwinCase &c, TwinRng &rng, const Body &b, const Build &build) {
   if (!build.wings || !rng.one_in(2)) return;
   const uint32_t rec = b.rec;
+  const bool sprites = rng.one_in(2);
   for (uint32_t piece = 0; piece < 4; piece++) {
-    if (rng.one_in(2)) continue;
+    if (rng.one_in(2) || (sprites && piece >= 2)) continue;
     const boss_wings::Piece &p = boss_wings::PIECES[piece];
     const uint32_t s = rec + boss_wings::slot(piece);
     c.ram16(s + WING_STATUS, 0xFFFF);
@@ -581,7 +580,7 @@ inline void wings(TwinCase &c, TwinRng &rng, const Body &b, const Build &build) 
   }
   c.ram8(rec + BOSS_WING_RELEASE, rng.one_in(2) ? 0xFF : 0);
   c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
-  if (rng.one_in(2)) {
+  if (sprites) {
     c.ram16(rec + 704, 0xFFFF);
     c.ram32(rec + 712, ANIM_SPRITES);
     animation::record(c, rng, rec + BOSS_ANIM_1, 0x41E000);
