@@ -11,6 +11,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_arms_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_attacks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_body_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_core_test.cpp

@@ -1,7 +1,16 @@
 #include "boss_opening.h"
+#include "boss_sweep.inc"
 
 start:
-| (The twin of 0x043936 goes here, before the phase monitor.)
+| Boss state: glide until the timer runs out, then each living gun gets
+| its return flight and the body stops; the phase monitor every frame.
+	subq.w	#1,BS_TIMER(%a4)
+	bpl.s	1f
+	move.l	#BS_GUNS_BACK,BS_STATE(%a4)
+	GUN_SETTERS BS_GUN_L_RETURN, BS_GUN_R_RETURN
+	clr.l	BS_VX(%a4)
+	clr.l	BS_VY(%a4)
+1:	jmp	MONITOR
 
 | The phase monitor: a change in the lost guns, shoulders or arms sends the
 | boss to a reaction state from the ROM tables; a frame without one counts
