@@ -328,7 +328,7 @@ inline int burst_step(q7mem_t *m, tvn_ctx_t *c) {
   const uint8_t spread = uint8_t((int8_t(rd8(m, RNG_STATE)) >> 4) & 0xFC);
   w(c->d[5]) = uint8_t(spread + mz.angle);
   c->a[0] = c->a[4] + object::POS_X;
-  KR_TRY(call(m, c, RETURN_UNREAD, firing::sKr_03C830<>));
+  KR_TRY(call(m, c, RETURN_UNREAD, firing::sKr_03C830<firing::fire_leaves::velocity>));
   return body<G, Paths>(m, c);
 }
 

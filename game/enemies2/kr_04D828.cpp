@@ -31,7 +31,7 @@ int Kr_04D828(q7mem_t *m, tvn_ctx_t *c) {
     c->a[0] = rec + object::POS_X;
     b(c->d[5]) = rd8(m, c->a[3] + i);
     // The copy gives up when no bullet entry can be taken.
-    KR_TRY(call(m, c, shots[i].ret, firing::sKr_03C830<true>));
+    KR_TRY(call(m, c, shots[i].ret, firing::sKr_03C830<firing::fire_leaves::velocity, true>));
   }
   wr16(m, rec + 102, 1);
   return rts(c);

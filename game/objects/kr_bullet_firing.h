@@ -107,17 +107,43 @@ inline int fire_along(q7mem_t *m, tvn_ctx_t *c, uint32_t take_ret) {
   return along(m, c);
 }
 
-// 0x03C830, which its callers carry: as 0x03C886 at the speed by
-// difficulty, looked up whether an entry was taken or not.
-// GivesUpWithoutEntry: a copy that leaves a frame whose bullet cannot be
-// taken to the interpreter.
+// What a copy of 0x03C830 leaves in the registers, as its callers rely on
+// it: the angle in D0.b and D1.b, or (the boss's and the carrier's copies)
+// D0 the y component and A0 the sine table, D1.b the angle.
+enum class fire_leaves { angle, velocity };
+
+// 0x03C830, which its callers carry: the speed by difficulty, looked up
+// whether an entry was taken or not, then a bullet along the angle. The
+// velocity copies do not test the entry: with none (A1 = 0) their stores
+// land in ROM, where they are dropped. GivesUpWithoutEntry: a copy that
+// leaves a frame whose bullet cannot be taken to the interpreter.
 inline constexpr uint32_t FIRE_TAKE_RETURN = 0x03C834;
-template <bool GivesUpWithoutEntry = false>
+template <fire_leaves Leaves = fire_leaves::angle, bool GivesUpWithoutEntry = false>
 inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(call(m, c, FIRE_TAKE_RETURN, sKr_03C61C));
   if (GivesUpWithoutEntry && c->a[1] == 0) return -1;
   speed_by_difficulty(m, c);
-  return along(m, c);
+  if constexpr (Leaves == fire_leaves::angle) {
+    return along(m, c);
+  } else {
+    if (rd8(m, PLAYERS_IN_PLAY) == 0) {
+      wr32(m, c->a[1] + ROUTINE, FREE);
+      c->a[1] = 0;
+      return rts(c);
+    }
+    const uint8_t a = uint8_t(c->d[5]);
+    const int16_t speed = int16_t(c->d[4]);
+    b(c->d[0]) = a;
+    b(c->d[1]) = a;
+    c->a[0] = angles::COSINE;
+    c->d[0] = angles::scaled64(speed, angles::cosine(m, a));
+    wr32(m, c->a[1] + VEL_X, c->d[0]);
+    b(c->d[0]) = uint8_t(c->d[1]);
+    c->a[0] = angles::SINE;
+    c->d[0] = angles::scaled64(speed, angles::sine(m, a));
+    wr32(m, c->a[1] + VEL_Y, c->d[0]);
+    return rts(c);
+  }
 }
 
 // Direction (D0.b) and distance (D1.w) from the point D0, D1 to player p.
