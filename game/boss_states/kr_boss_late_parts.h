@@ -34,7 +34,7 @@ inline int right_gun_glide(q7mem_t *m, tvn_ctx_t *c) {
   if (int16_t(t) < 0) return -1;
   drift(m, s);
   if (rd32(m, s + POSITION + 8) == 0 && int16_t(rd16(m, s + PART_HP)) >= 0) return -1;
-  return body<RIGHT, ALL_PATHS, entry::hits>(m, c);
+  return guns::body<RIGHT, ALL_PATHS, entry::hits>(m, c);
 }
 
 // The release (0x046852) and its first glide step.

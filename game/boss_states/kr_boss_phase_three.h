@@ -28,8 +28,10 @@ inline constexpr uint8_t SIDE_BITS = 0xC0;
 // State routines the third phase hands over to.
 inline constexpr uint32_t SELECTOR = 0x043DBE, CHASE = 0x043D20, CHASE_START = 0x043D12;
 inline constexpr uint32_t BEAM_HOLD = 0x043E0C, SECOND_PAUSE = 0x0440EC, SECOND_BEAM = 0x04410A;
-inline constexpr uint32_t PAIRS = 0x043E6A, OFF_SCREEN_WAIT = 0x043F66, BURSTS = 0x043FAC;
+inline constexpr uint32_t PAIRS = 0x043E6A, OFF_SCREEN_WAIT = 0x043F66, BURST_STATE = 0x043FAC;
 inline constexpr uint32_t BURST_PAUSE = 0x04406E, CHARGE = 0x0441D2, HOLD = 0x044228;
+
+inline constexpr uint32_t SHOT_ANGLES = 120;  // two angle bytes; the bursts' aim in the first
 
 inline constexpr int16_t ON_SCREEN = 111;  // screen_x within -111..111
 inline constexpr int16_t OFF_SCREEN_FRAMES = 8;
