@@ -66,20 +66,26 @@ inline int limb(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   }
 }
 
+// A part runner: the routine at the 68k address, or -1 where a copy does not carry it.
+using part_runner = int (*)(q7mem_t *, tvn_ctx_t *, uint32_t routine);
+
 // Runs the slot's routine with `ret` pushed, as the body's loops do.
+template <part_runner Run = limb>
 inline int run(q7mem_t *m, tvn_ctx_t *c, uint32_t routine_field, uint32_t ret) {
   push32(m, c, ret);
-  return limb(m, c, rd32(m, c->a[4] + routine_field));
+  return Run(m, c, rd32(m, c->a[4] + routine_field));
 }
 
 inline bool present(q7mem_t *m, const tvn_ctx_t *c, uint32_t slot) { return rd16(m, c->a[4] + slot + PART_STATUS); }
 
+// The dispatch loops; the body states' copies pass the runner of their own coverage.
+template <part_runner Run = limb>
 inline int parts(q7mem_t *m, tvn_ctx_t *c) {
   for (const auto &l : LIMBS)
-    if (present(m, c, l.slot)) KR_TRY(run(m, c, l.slot + PART_ROUTINE, l.ret));
-  for (const auto &s : SIDES) KR_TRY(run(m, c, s.slot + PART_ROUTINE, s.ret));
+    if (present(m, c, l.slot)) KR_TRY(run<Run>(m, c, l.slot + PART_ROUTINE, l.ret));
+  for (const auto &s : SIDES) KR_TRY(run<Run>(m, c, s.slot + PART_ROUTINE, s.ret));
   for (const auto &w : WINGS)
-    if (present(m, c, w.slot)) KR_TRY(run(m, c, w.slot + WING_ROUTINE, w.ret));
+    if (present(m, c, w.slot)) KR_TRY(run<Run>(m, c, w.slot + WING_ROUTINE, w.ret));
   return 0;
 }
 
