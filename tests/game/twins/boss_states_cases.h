@@ -420,4 +420,24 @@ inline Climb climb_start(TwinRng &rng, bool at_rest) {
   return c;
 }
 
+// The first phase's tick: its loss tables in ROM, its frame count about
+// the phase's end (or stopped), the body's hit points about its limits,
+// and which parts count as just lost: guns, shoulders and arms, side parts
+// alone, or none.
+inline void monitor(TwinCase &c, TwinRng &rng, uint32_t rec) {
+  for (uint32_t i = 0; i < 6; i++) c.rom32(0x0439B4 + 4 * i, 0x00040000u + 2 * rng.below(0x20000));
+  static constexpr uint16_t FRAMES[] = {0, 1, 1918, 1919, 1920, 0x7FFF, 0xFFFF, 0x8000};
+  c.ram16(rec + BS_PHASE, rng.one_in(2) ? rng.pick(FRAMES) : uint16_t(rng.below(1921)));
+  static constexpr uint16_t HPS[] = {2158, 2159, 2160, 2338, 2339, 2340, 4175};
+  if (rng.one_in(3)) c.ram16(rec + BOSS_HIT_POINTS, rng.pick(HPS));
+  uint8_t flip = 0;
+  switch (rng.below(4)) {
+    case 0: flip = uint8_t(rng.next()); break;
+    case 1: flip = flips(rng, 0x3F); break;
+    case 2: flip = flips(rng, 0xC0); break;
+    default: break;
+  }
+  loss_mask(c, rec, flip);
+}
+
 }  // namespace boss_states_cases

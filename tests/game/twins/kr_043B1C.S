@@ -6,7 +6,7 @@
 	FAR_ENTRY
 	subq.w	#1,BS_TIMER(%a4)
 	bmi.s	1f
-	jmp	ST_MONITOR
+	PHASE_ONE_TICK
 1:	move.l	#ST_GLIDE,BS_STATE(%a4)
 	move.l	#BOSS_GLIDE,BS_MOVEMENT(%a4)
 	move.w	#18,BS_TIMER(%a4)

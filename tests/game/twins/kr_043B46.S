@@ -5,7 +5,7 @@
 	FAR_ENTRY
 	subq.w	#1,BS_TIMER(%a4)
 	bmi.s	1f
-	jmp	ST_MONITOR
+	PHASE_ONE_TICK
 1:	cmpi.w	#BS_HP_CAP,BS_HP(%a4)
 	ble.s	2f
 	move.w	#BS_HP_CAP,BS_HP(%a4)

@@ -1,0 +1,18 @@
+// The glide under the first phase's tick: its count about running out
+// (then the hit points capped at 2339, signed, the tick stopped and the
+// wait for the guns), gliding or braking at any depth; the tick as for the
+// wait before the kick.
+#include "tests/game/twins/boss_states_cases.h"
+
+using namespace boss_states_cases;
+
+TWIN_CASES(043B46, 250) {
+  Body b = body(c, rng, ANYWHERE);
+  sides(c, rng, b, false);
+  static constexpr uint32_t MODES[] = {BOSS_GLIDE, BOSS_BRAKE};
+  movement(c, rng, b.rec, MODES);
+  c.ram16(b.rec + BS_TIMER, timer(rng));
+  monitor(c, rng, b.rec);
+  static constexpr uint16_t CAPS[] = {2338, 2339, 2340, 2341, 0x7FFF, 0x8000, 0xFFFF};
+  if (rng.one_in(2) && written(c, b.rec + OBJ_POS_Z, 4) != 0) c.ram16(b.rec + BOSS_HIT_POINTS, rng.pick(CAPS));
+}
