@@ -16,6 +16,8 @@
 #include "tests/game/twins/boss_wings_cases.h"
 #include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/emitter_cases.h"
+#include "tests/game/twins/enemy_shots_cases.h"
+#include "tests/game/twins/firing_cases.h"
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/locks_cases.h"
@@ -438,6 +440,87 @@ inline void monitor(TwinCase &c, TwinRng &rng, uint32_t rec) {
     default: break;
   }
   loss_mask(c, rec, flip);
+}
+
+// The third phase's body: on the plane (or `where`), the side parts with
+// their bodies and hit tests, the tick, the difficulty level up to `most`.
+inline Body third_phase(TwinCase &c, TwinRng &rng, Where where, uint16_t most = 0xFFFF) {
+  Body b = body(c, rng, where);
+  sides(c, rng, b, where == OFF_PLANE);
+  tick(c, rng, b.rec, phase(rng));
+  difficulty(c, rng, most);
+  c.ram32(b.rec + BS_MOVEMENT, BOSS_BRAKE);
+  return b;
+}
+
+// The beam slot as a tick's copy meets it: off, charging, or (with the
+// beam flag cleared) full, so that it switches to its fade.
+enum BeamSlot { BEAM_OFF, BEAM_CHARGING, BEAM_ENDING };
+
+inline void beam_slot(TwinCase &c, TwinRng &rng, const Body &b, BeamSlot slot) {
+  if (slot == BEAM_OFF) return;
+  c.ram16(b.rec + BOSS_BEAM_STATUS, 0xFFFF);
+  if (slot == BEAM_CHARGING) {
+    c.ram32(b.rec + BOSS_BEAM_ROUTINE, BEAM_CHARGE);
+    charging_beam(c, rng, b);
+    return;
+  }
+  c.ram32(b.rec + BOSS_BEAM_ROUTINE, BEAM_FULL);
+  c.ram8(b.rec + BOSS_BEAM, 0);
+  const uint16_t length = boss_beam_cases::length(rng);
+  c.ram16(b.rec + BOSS_BEAM_LENGTH, length);
+  for (uint32_t off : {BOSS_BEAM_FRAME, BOSS_BEAM_ZOOM, BOSS_BEAM_STEP, BOSS_BEAM_TIMER}) c.ram16(b.rec + off, uint16_t(rng.next()));
+  boss_beam_cases::scripts(c, rng, b.rec, false);
+  boss_beam_cases::stops(c, rng);
+  boss_beam_cases::Beam beam{b.rec, b.x, b.y};
+  boss_beam_cases::ships(c, rng, beam, length);
+  emitter_cases::list(c, rng, FLAT_LIST_D, FLAT_LIST_D_END);
+}
+
+// Everything the enemy bullets are fired with: the pool, the cancel word,
+// the bullet type's row, the speed rows (below 256, so that the speed left
+// in d4 keeps its bits 8-15 clear for the body's lock test), who is in
+// play and the sine table.
+inline void bullets(TwinCase &c, TwinRng &rng) {
+  firing_cases::pool(c, rng);
+  c.ram16(SHOT_CANCEL, rng.one_in(8) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
+  firing_cases::type_row(c, rng, 7);
+  for (uint32_t i = 0; i < 128; i++) c.rom16(BULLET_SPEEDS + 2 * i, uint16_t(rng.below(256)));
+  static constexpr uint8_t IN_PLAY[] = {0, 1, 2, 3, 3};
+  c.ram8(PLAYERS_IN_PLAY, rng.pick(IN_PLAY));
+  trig::table(c, rng);
+}
+
+// The direction tables of the direction routines.
+inline void directions(TwinCase &c, TwinRng &rng) {
+  for (uint32_t i = 0; i < 64 * 64 * 2; i++) c.rom8(firing_cases::DIRECTIONS + i, uint8_t(rng.next()));
+  for (uint32_t base : firing_cases::QUADRANT_TABLES)
+    for (uint32_t k = 0; k < 128; k++) c.rom16(base + 2 * k, uint16_t(rng.next()));
+}
+
+// The target player at `dx` from the body in x (the target record of the
+// boss set to it) and anywhere about it in y.
+inline void target_at(TwinCase &c, TwinRng &rng, const Body &b, int32_t dx) {
+  uint32_t player = rng.one_in(2) ? PLAYER_1 : PLAYER_2;
+  c.ram32(b.rec + BOSS_TARGET, player);
+  c.ram32(player + OBJ_POS_X, uint32_t(b.x + dx));
+  c.ram32(player + OBJ_POS_Y, uint32_t(b.y + rng.range(-0x8000, 0x8000)));
+}
+
+// What the charge's flash reads: its sprites and glow frames, its lists.
+inline void charge_flash(TwinCase &c, TwinRng &rng, const Body &b) {
+  enemy_shots::lists(c, rng);
+  c.ram32(CAMERA_X, b.camera);
+  for (uint32_t v = 0; v < 3; v++) c.rom32(MUZZLE_SPRITES + 4 * v, 0x0C0000 | (rng.next() & 0xFFFE));
+  for (uint32_t f = 0; f < 20; f++) c.rom16(MUZZLE_FRAMES + 2 * f, uint16_t(rng.next()));
+  c.ram8(b.rec + BS_CHARGE_FLASH + 4, uint8_t(rng.next()));
+}
+
+// A side part lost (the aimed bursts' condition) or both intact.
+inline void side_loss(TwinCase &c, TwinRng &rng, uint32_t rec, bool lost) {
+  const int which = int(rng.below(3));  // left, right, both
+  side_hp(c, rec, SIDE_LEFT, lost && which != 1, rng);
+  side_hp(c, rec, SIDE_RIGHT, lost && which != 0, rng);
 }
 
 }  // namespace boss_states_cases

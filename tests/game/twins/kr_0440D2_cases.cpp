@@ -1,0 +1,13 @@
+// The second beam's set-up: the pause of 32 - level frames from every
+// level below 32 (at 31 it runs out at once and the second beam starts),
+// the first beam full and let fade.
+#include "tests/game/twins/boss_states_cases.h"
+
+using namespace boss_states_cases;
+
+TWIN_CASES(0440D2, 200) {
+  Body b = third_phase(c, rng, ANYWHERE, 31);
+  beam_slot(c, rng, b, BEAM_ENDING);
+  c.ram8(b.rec + BOSS_BEAM, uint8_t(rng.next()));
+  c.ram16(b.rec + BS_TIMER, uint16_t(rng.next()));
+}
