@@ -18,6 +18,8 @@
 #include "tests/game/twins/emitter_cases.h"
 #include "tests/game/twins/enemy_shots_cases.h"
 #include "tests/game/twins/firing_cases.h"
+#include "tests/game/twins/guns.h"
+#include "tests/game/twins/shoulder.h"
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/locks_cases.h"
@@ -521,6 +523,47 @@ inline void side_loss(TwinCase &c, TwinRng &rng, uint32_t rec, bool lost) {
   const int which = int(rng.below(3));  // left, right, both
   side_hp(c, rec, SIDE_LEFT, lost && which != 1, rng);
   side_hp(c, rec, SIDE_RIGHT, lost && which != 0, rng);
+}
+
+// A limb slot of the right side (gun, shoulder or arm) with `routine` and
+// a non-zero `status`, let go or about to be: below the plane at a depth
+// its steps keep off 0, moving slowly, its hit points lost (when no laser
+// strikes it) or outlasting any laser strike (and, for the shoulder, above its wreck limit), its
+// timer away from running out. The body's depth speed is 0, so that the
+// part let go keeps its depth. No player may lock in such a frame: a lock
+// test leaves d4 as no reading fixes, and the later sprites take it.
+inline void right_limb(TwinCase &c, TwinRng &rng, const Body &b, uint32_t slot, uint32_t routine, uint16_t status) {
+  const uint32_t at = b.rec + slot;
+  const uint32_t bytes = slot == BS_GUN_RIGHT ? 72 : 48;
+  for (uint32_t i = 0; i < bytes; i += 4) c.ram32(at + i, rng.next());
+  c.ram16(at, status);
+  c.ram32(at + BS_SLOT_ROUTINE, routine);
+  c.ram16(at + PART_FLASH, arms_cases::flash(rng));
+  uint32_t pos, vel, locks, timer;
+  if (slot == BS_GUN_RIGHT) {
+    pos = GN_X, vel = GN_VX, locks = GN_LOCKS, timer = GN_TIMER;
+    c.ram8(at + GN_RELEASED, routine == RA_GUN_RIGHT ? uint8_t(rng.next()) : 255);
+  } else if (slot == BS_SHOULDER_RIGHT) {
+    pos = SH_POS, vel = SH_VEL, locks = SH_LOCKS, timer = SH_TIMER;
+    c.ram8(b.rec + SH_RIGHT_RELEASED, routine == RA_SHOULDER_RIGHT ? uint8_t(rng.next()) : 255);
+  } else {
+    pos = ARM_POS, vel = ARM_VEL, locks = ARM_LOCKS, timer = ARM_TIMER;
+    c.ram8(at + ARM_RELEASED, uint8_t(rng.next()));
+  }
+  c.ram32(at + pos, uint32_t(b.x + rng.range(-0x4000, 0x4000)));
+  c.ram32(at + pos + 4, uint32_t(b.y + rng.range(-0x4000, 0x4000)));
+  c.ram32(at + pos + 8, uint32_t(rng.range(0x1000, 0x8000)));
+  for (uint32_t i = 0; i < 2; i++) c.ram32(at + vel + 4 * i, uint32_t(rng.range(-0x400, 0x400)));
+  c.ram32(at + vel + 8, uint32_t(rng.range(-0x100, 0x100)));
+  c.ram32(b.rec + BS_VZ, 0);
+  locks_cases::area(c, rng, at + locks);
+  c.ram16(at + timer, uint16_t(rng.range(2, 60)));
+  const uint16_t d = arms_cases::damage(c, at + locks);
+  // A lost part struck by a laser is one the copies leave to the boss's
+  // own code: lost ones are struck by none.
+  uint16_t hp = rng.one_in(3) && d == 0 ? uint16_t(0x8000 | rng.next()) : uint16_t(d + 40 + rng.below(600));
+  c.ram16(at + BS_SLOT_HP, hp);
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
 }  // namespace boss_states_cases
