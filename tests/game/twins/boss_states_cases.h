@@ -433,7 +433,8 @@ inline void monitor(TwinCase &c, TwinRng &rng, uint32_t rec) {
   static constexpr uint16_t FRAMES[] = {0, 1, 1918, 1919, 1920, 0x7FFF, 0xFFFF, 0x8000};
   c.ram16(rec + BS_PHASE, rng.one_in(2) ? rng.pick(FRAMES) : uint16_t(rng.below(1921)));
   static constexpr uint16_t HPS[] = {2158, 2159, 2160, 2338, 2339, 2340, 4175};
-  if (rng.one_in(3)) c.ram16(rec + BOSS_HIT_POINTS, rng.pick(HPS));
+  // Only a body alive already: the lock-on was set up by whether it is.
+  if (rng.one_in(3) && int16_t(written(c, rec + BOSS_HIT_POINTS, 2)) >= 0) c.ram16(rec + BOSS_HIT_POINTS, rng.pick(HPS));
   uint8_t flip = 0;
   switch (rng.below(4)) {
     case 0: flip = uint8_t(rng.next()); break;

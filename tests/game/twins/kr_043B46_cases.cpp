@@ -14,5 +14,10 @@ TWIN_CASES(043B46, 250) {
   c.ram16(b.rec + BS_TIMER, timer(rng));
   monitor(c, rng, b.rec);
   static constexpr uint16_t CAPS[] = {2338, 2339, 2340, 2341, 0x7FFF, 0x8000, 0xFFFF};
-  if (rng.one_in(2) && written(c, b.rec + OBJ_POS_Z, 4) != 0) c.ram16(b.rec + BOSS_HIT_POINTS, rng.pick(CAPS));
+  // Off the plane (no shot may take the body below 0), and a body alive
+  // stays alive (the lock-on was set up by whether it is).
+  const bool alive = int16_t(written(c, b.rec + BOSS_HIT_POINTS, 2)) >= 0;
+  const uint16_t cap = rng.pick(CAPS);
+  if (rng.one_in(2) && written(c, b.rec + OBJ_POS_Z, 4) != 0 && (alive || int16_t(cap) < 0))
+    c.ram16(b.rec + BOSS_HIT_POINTS, cap);
 }
