@@ -567,4 +567,24 @@ inline void right_limb(TwinCase &c, TwinRng &rng, const Body &b, uint32_t slot, 
   for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
+// An arm in its slot with its body routine, following the body (never let
+// go: the copies carry no other), its hit points outlasting the strikes.
+// No player may lock in such a frame (see right_limb).
+inline void arm_body(TwinCase &c, TwinRng &rng, const Body &b, uint32_t slot) {
+  const uint32_t at = b.rec + slot;
+  c.ram16(at + PART_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : ARM_PRESENT);
+  c.ram32(at + PART_ROUTINE, slot == ARM_LEFT ? ARM_BODY_LEFT : ARM_BODY_RIGHT);
+  c.ram16(at + PART_FLASH, arms_cases::flash(rng));
+  c.ram8(at + ARM_BYTE, uint8_t(rng.next()));
+  c.ram8(at + ARM_ZOOM, uint8_t(rng.next()));
+  c.ram32(at + ARM_SCREEN, rng.next());
+  for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_POS + 4 * i, rng.next());
+  for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_VEL + 4 * i, arms_cases::velocity(rng));
+  locks_cases::area(c, rng, at + ARM_LOCKS);
+  c.ram16(at + ARM_TIMER, arms_cases::timer(rng));
+  c.ram8(at + ARM_RELEASED, 0);
+  c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
+}
+
 }  // namespace boss_states_cases
