@@ -587,4 +587,25 @@ inline void arm_body(TwinCase &c, TwinRng &rng, const Body &b, uint32_t slot) {
   for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
+// The wing pieces drifting after their release, each now and then, with
+// their break-off frames, the ground scroll, and the sounds held back.
+inline void wing_drifts(TwinCase &c, TwinRng &rng, const Body &b) {
+  for (uint32_t piece = 0; piece < 4; piece++) {
+    if (!rng.one_in(3)) continue;
+    const boss_wings::Piece &p = boss_wings::PIECES[piece];
+    const uint32_t s = b.rec + boss_wings::slot(piece);
+    c.ram16(s + WING_STATUS, 0xFFFF);
+    c.ram32(s + WING_ROUTINE, p.drift);
+    for (uint32_t off : {WING_X, WING_Y}) c.ram32(s + off, rng.next());
+    boss_wings_cases::child(c, rng, b.rec, piece);
+    boss_wings_cases::drift_velocity(c, rng, s, p);
+    for (uint32_t i = 0; i < WING_FRAME_BYTES; i++)
+      c.rom8(p.frames + i, uint8_t(rng.one_in(5) ? 0x80 | rng.next() : rng.below(0x80)));
+    c.ram16(s + WING_TIMER, uint16_t(rng.below(WING_FRAME_BYTES)));
+  }
+  c.ram8(b.rec + BOSS_WING_RELEASE, 0xFF);
+  c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
+  sound::gate(c, rng, false);
+}
+
 }  // namespace boss_states_cases

@@ -1,7 +1,7 @@
 // The hold after the re-arm: its count about running out (then the sprite
 // hold's first frame with the two animated sprites), gliding or braking,
 // below the plane, the side parts drawn; the right gun, shoulder and arm
-// let go now and then.
+// let go now and then, the wing pieces drifting.
 #include "tests/game/twins/boss_states_cases.h"
 
 using namespace boss_states_cases;
@@ -13,6 +13,7 @@ TWIN_CASES(043BDC, 200) {
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, timer(rng));
   animated(c, rng, b.rec);
+  wing_drifts(c, rng, b);
   // The right gun, shoulder and arm let go, gliding or drifting.
   static constexpr uint32_t GUN[] = {RA_GUN_RIGHT, GN_RIGHT_GLIDE};
   static constexpr uint32_t SHOULDER[] = {RA_SHOULDER_RIGHT, 0x047446};

@@ -1,7 +1,8 @@
 // The last hold of the second phase: its count about running out (then
 // the third phase's start and the selector's first count with its tick, a
 // side part just lost or not), braking or moving on at any depth, the
-// right side part settled or (while the hold goes on) settling.
+// right side part settled or (while the hold goes on) settling, the wing
+// pieces drifting now and then.
 #include "tests/game/twins/boss_states_cases.h"
 
 using namespace boss_states_cases;
@@ -11,6 +12,7 @@ TWIN_CASES(043CAC, 250) {
   sides(c, rng, b, false);
   static constexpr uint32_t MODES[] = {BOSS_BRAKE, BOSS_CONSTANT};
   movement(c, rng, b.rec, MODES);
+  wing_drifts(c, rng, b);
   const uint16_t t = timer(rng);
   c.ram16(b.rec + BS_TIMER, t);
   // The selector's first count may not run out.
