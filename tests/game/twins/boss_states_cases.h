@@ -18,6 +18,8 @@
 #include "tests/game/twins/emitter_cases.h"
 #include "tests/game/twins/enemy_shots_cases.h"
 #include "tests/game/twins/firing_cases.h"
+#include "tests/game/twins/guns.h"
+#include "tests/game/twins/shoulder.h"
 #include "tests/game/twins/hitbox_cases.h"
 #include "tests/game/twins/lasers_cases.h"
 #include "tests/game/twins/locks_cases.h"
@@ -431,7 +433,8 @@ inline void monitor(TwinCase &c, TwinRng &rng, uint32_t rec) {
   static constexpr uint16_t FRAMES[] = {0, 1, 1918, 1919, 1920, 0x7FFF, 0xFFFF, 0x8000};
   c.ram16(rec + BS_PHASE, rng.one_in(2) ? rng.pick(FRAMES) : uint16_t(rng.below(1921)));
   static constexpr uint16_t HPS[] = {2158, 2159, 2160, 2338, 2339, 2340, 4175};
-  if (rng.one_in(3)) c.ram16(rec + BOSS_HIT_POINTS, rng.pick(HPS));
+  // Only a body alive already: the lock-on was set up by whether it is.
+  if (rng.one_in(3) && int16_t(written(c, rec + BOSS_HIT_POINTS, 2)) >= 0) c.ram16(rec + BOSS_HIT_POINTS, rng.pick(HPS));
   uint8_t flip = 0;
   switch (rng.below(4)) {
     case 0: flip = uint8_t(rng.next()); break;
@@ -521,6 +524,88 @@ inline void side_loss(TwinCase &c, TwinRng &rng, uint32_t rec, bool lost) {
   const int which = int(rng.below(3));  // left, right, both
   side_hp(c, rec, SIDE_LEFT, lost && which != 1, rng);
   side_hp(c, rec, SIDE_RIGHT, lost && which != 0, rng);
+}
+
+// A limb slot of the right side (gun, shoulder or arm) with `routine` and
+// a non-zero `status`, let go or about to be: below the plane at a depth
+// its steps keep off 0, moving slowly, its hit points lost (when no laser
+// strikes it) or outlasting any laser strike (and, for the shoulder, above its wreck limit), its
+// timer away from running out. The body's depth speed is 0, so that the
+// part let go keeps its depth. No player may lock in such a frame: a lock
+// test leaves d4 as no reading fixes, and the later sprites take it.
+inline void right_limb(TwinCase &c, TwinRng &rng, const Body &b, uint32_t slot, uint32_t routine, uint16_t status) {
+  const uint32_t at = b.rec + slot;
+  const uint32_t bytes = slot == BS_GUN_RIGHT ? 72 : 48;
+  for (uint32_t i = 0; i < bytes; i += 4) c.ram32(at + i, rng.next());
+  c.ram16(at, status);
+  c.ram32(at + BS_SLOT_ROUTINE, routine);
+  c.ram16(at + PART_FLASH, arms_cases::flash(rng));
+  uint32_t pos, vel, locks, timer;
+  if (slot == BS_GUN_RIGHT) {
+    pos = GN_X, vel = GN_VX, locks = GN_LOCKS, timer = GN_TIMER;
+    c.ram8(at + GN_RELEASED, routine == RA_GUN_RIGHT ? uint8_t(rng.next()) : 255);
+  } else if (slot == BS_SHOULDER_RIGHT) {
+    pos = SH_POS, vel = SH_VEL, locks = SH_LOCKS, timer = SH_TIMER;
+    c.ram8(b.rec + SH_RIGHT_RELEASED, routine == RA_SHOULDER_RIGHT ? uint8_t(rng.next()) : 255);
+  } else {
+    pos = ARM_POS, vel = ARM_VEL, locks = ARM_LOCKS, timer = ARM_TIMER;
+    c.ram8(at + ARM_RELEASED, uint8_t(rng.next()));
+  }
+  c.ram32(at + pos, uint32_t(b.x + rng.range(-0x4000, 0x4000)));
+  c.ram32(at + pos + 4, uint32_t(b.y + rng.range(-0x4000, 0x4000)));
+  c.ram32(at + pos + 8, uint32_t(rng.range(0x1000, 0x8000)));
+  for (uint32_t i = 0; i < 2; i++) c.ram32(at + vel + 4 * i, uint32_t(rng.range(-0x400, 0x400)));
+  c.ram32(at + vel + 8, uint32_t(rng.range(-0x100, 0x100)));
+  c.ram32(b.rec + BS_VZ, 0);
+  locks_cases::area(c, rng, at + locks);
+  c.ram16(at + timer, uint16_t(rng.range(2, 60)));
+  const uint16_t d = arms_cases::damage(c, at + locks);
+  // A lost part struck by a laser is one the copies leave to the boss's
+  // own code: lost ones are struck by none.
+  uint16_t hp = rng.one_in(3) && d == 0 ? uint16_t(0x8000 | rng.next()) : uint16_t(d + 40 + rng.below(600));
+  c.ram16(at + BS_SLOT_HP, hp);
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
+}
+
+// An arm in its slot with its body routine, following the body (never let
+// go: the copies carry no other), its hit points outlasting the strikes.
+// No player may lock in such a frame (see right_limb).
+inline void arm_body(TwinCase &c, TwinRng &rng, const Body &b, uint32_t slot) {
+  const uint32_t at = b.rec + slot;
+  c.ram16(at + PART_STATUS, rng.one_in(4) ? uint16_t(1 + rng.below(0xFFFF)) : ARM_PRESENT);
+  c.ram32(at + PART_ROUTINE, slot == ARM_LEFT ? ARM_BODY_LEFT : ARM_BODY_RIGHT);
+  c.ram16(at + PART_FLASH, arms_cases::flash(rng));
+  c.ram8(at + ARM_BYTE, uint8_t(rng.next()));
+  c.ram8(at + ARM_ZOOM, uint8_t(rng.next()));
+  c.ram32(at + ARM_SCREEN, rng.next());
+  for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_POS + 4 * i, rng.next());
+  for (uint32_t i = 0; i < 3; i++) c.ram32(at + ARM_VEL + 4 * i, arms_cases::velocity(rng));
+  locks_cases::area(c, rng, at + ARM_LOCKS);
+  c.ram16(at + ARM_TIMER, arms_cases::timer(rng));
+  c.ram8(at + ARM_RELEASED, 0);
+  c.ram16(at + PART_HP, arms_cases::hit_points(c, rng, slot, true));
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
+}
+
+// The wing pieces drifting after their release, each now and then, with
+// their break-off frames, the ground scroll, and the sounds held back.
+inline void wing_drifts(TwinCase &c, TwinRng &rng, const Body &b) {
+  for (uint32_t piece = 0; piece < 4; piece++) {
+    if (!rng.one_in(3)) continue;
+    const boss_wings::Piece &p = boss_wings::PIECES[piece];
+    const uint32_t s = b.rec + boss_wings::slot(piece);
+    c.ram16(s + WING_STATUS, 0xFFFF);
+    c.ram32(s + WING_ROUTINE, p.drift);
+    for (uint32_t off : {WING_X, WING_Y}) c.ram32(s + off, rng.next());
+    boss_wings_cases::child(c, rng, b.rec, piece);
+    boss_wings_cases::drift_velocity(c, rng, s, p);
+    for (uint32_t i = 0; i < WING_FRAME_BYTES; i++)
+      c.rom8(p.frames + i, uint8_t(rng.one_in(5) ? 0x80 | rng.next() : rng.below(0x80)));
+    c.ram16(s + WING_TIMER, uint16_t(rng.below(WING_FRAME_BYTES)));
+  }
+  c.ram8(b.rec + BOSS_WING_RELEASE, 0xFF);
+  c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
+  sound::gate(c, rng, false);
 }
 
 }  // namespace boss_states_cases

@@ -1,5 +1,6 @@
 // The second beam's set-up: the pause of 32 - level frames from every
-// level below 32 (at 31 it runs out at once and the second beam starts),
+// level below 32 (at 31 its first count leaves 0; from 32 on the second
+// beam would start at once, in its charge, which the tick does not carry),
 // the first beam full and let fade.
 #include "tests/game/twins/boss_states_cases.h"
 
