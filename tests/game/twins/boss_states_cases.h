@@ -608,4 +608,18 @@ inline void wing_drifts(TwinCase &c, TwinRng &rng, const Body &b) {
   sound::gate(c, rng, false);
 }
 
+// The right gun flying off, lost (a hit on an intact one may wreck it,
+// which the copies leave to the boss's own code) and struck by no laser.
+inline void gun_flying_off(TwinCase &c, TwinRng &rng, const Body &b) {
+  right_limb(c, rng, b, BS_GUN_RIGHT, GN_RIGHT_FLY_OFF, 0xFFFF);
+  const uint32_t at = b.rec + BS_GUN_RIGHT;
+  c.ram8(at + GN_LOCKS, 0);
+  c.ram8(at + GN_LOCKS + LOCK_MASK_2, 0);
+  c.ram16(at + BS_SLOT_HP, uint16_t(0x8000 | rng.next()));
+  static constexpr uint16_t SCREEN_Y[] = {uint16_t(-223), uint16_t(-224), uint16_t(-222), 0, 100};
+  c.ram16(at + GN_SCREEN_Y, rng.pick(SCREEN_Y));
+  c.ram16(at + GN_TIMER, uint16_t(rng.next()));
+  trig::table(c, rng);
+}
+
 }  // namespace boss_states_cases

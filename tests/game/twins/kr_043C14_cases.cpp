@@ -2,7 +2,7 @@
 // 128 passing the plane), near the plane, a depth with bit 31 set, or
 // arrived (then the hold on the plane starts); under the four movement
 // modes its tail carries; the side parts drawn off the plane, the wing
-// pieces drifting now and then.
+// pieces drifting and the lost right gun flying off now and then.
 #include "tests/game/twins/boss_states_cases.h"
 
 using namespace boss_states_cases;
@@ -19,5 +19,6 @@ TWIN_CASES(043C14, 250) {
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, uint16_t(rng.next()));
   animated(c, rng, b.rec);
+  if (rng.one_in(3)) gun_flying_off(c, rng, b);
   wing_drifts(c, rng, b);
 }

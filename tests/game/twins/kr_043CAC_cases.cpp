@@ -2,7 +2,8 @@
 // the third phase's start and the selector's first count with its tick, a
 // side part just lost or not), braking or moving on at any depth, the
 // right side part settled or (while the hold goes on) settling, the wing
-// pieces drifting now and then (while the hold goes on).
+// pieces drifting and the lost right gun flying off now and then (while
+// the hold goes on).
 #include "tests/game/twins/boss_states_cases.h"
 
 using namespace boss_states_cases;
@@ -19,6 +20,7 @@ TWIN_CASES(043CAC, 250) {
   if (int16_t(t) >= 1) {
     // (The selector's tick carries no wing piece.)
     wing_drifts(c, rng, b);
+    if (rng.one_in(3)) gun_flying_off(c, rng, b);
     if (rng.one_in(2)) {
       static constexpr int32_t SETTLING[] = {10240 + 192, 10240 + 193, 10240 + 191, 11008, 10240};
       c.ram32(b.rec + SIDE_RIGHT + PART_ROUTINE, SIDE_SETTLE_RIGHT);
