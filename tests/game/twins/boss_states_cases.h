@@ -378,6 +378,10 @@ inline uint16_t timer(TwinRng &rng) {
   return rng.one_in(2) ? rng.pick(FIGURES) : uint16_t(rng.below(100));
 }
 
+// Whether a timer's count runs out: its word less 1 is negative (0x8000
+// counts to 0x7FFF).
+inline bool runs_out(uint16_t t) { return int16_t(uint16_t(t - 1)) < 0; }
+
 // The side parts sliding out: each with a slide routine (started or
 // stepping), speeds about the slide's figures.
 inline void sliding(TwinCase &c, TwinRng &rng, uint32_t rec) {
@@ -480,6 +484,11 @@ inline void beam_slot(TwinCase &c, TwinRng &rng, const Body &b, BeamSlot slot) {
   emitter_cases::list(c, rng, FLAT_LIST_D, FLAT_LIST_D_END);
 }
 
+// The speed table's words up to the next routine: row 1 (the shot kind's)
+// at levels 0..47.
+constexpr uint32_t SPEED_ROWS = 64;
+constexpr uint16_t SHOOTING_LEVEL_MOST = SPEED_ROWS - 16 - 1;
+
 // Everything the enemy bullets are fired with: the pool, the cancel word,
 // the bullet type's row, the speed rows (below 256, so that the speed left
 // in d4 keeps its bits 8-15 clear for the body's lock test), who is in
@@ -488,7 +497,7 @@ inline void bullets(TwinCase &c, TwinRng &rng) {
   firing_cases::pool(c, rng);
   c.ram16(SHOT_CANCEL, rng.one_in(8) ? uint16_t(1 + rng.below(0xFFFF)) : 0);
   firing_cases::type_row(c, rng, 7);
-  for (uint32_t i = 0; i < 128; i++) c.rom16(BULLET_SPEEDS + 2 * i, uint16_t(rng.below(256)));
+  for (uint32_t i = 0; i < SPEED_ROWS; i++) c.rom16(BULLET_SPEEDS + 2 * i, uint16_t(rng.below(256)));
   static constexpr uint8_t IN_PLAY[] = {0, 1, 2, 3, 3};
   c.ram8(PLAYERS_IN_PLAY, rng.pick(IN_PLAY));
   trig::table(c, rng);

@@ -7,7 +7,7 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043BF2, 250) {
   const uint16_t t = timer(rng);
-  const bool out = int16_t(t) < 1;
+  const bool out = runs_out(t);
   // At the time-out the body runs at the depth the climb's step leaves.
   const Climb from = climb_start(rng, true);
   const Climb to = climb(from.z, 0);

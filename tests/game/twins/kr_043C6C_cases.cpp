@@ -9,7 +9,7 @@ using namespace boss_states_cases;
 TWIN_CASES(043C6C, 250) {
   const uint16_t t = timer(rng);
   // The slide-out starts when the count runs out: the parts then run it.
-  const bool slide = int16_t(t) < 1 || rng.one_in(2);
+  const bool slide = runs_out(t) || rng.one_in(2);
   Body b = body(c, rng, slide ? ANYWHERE : OFF_PLANE);
   sides(c, rng, b, !slide);
   if (slide) sliding(c, rng, b.rec);

@@ -17,7 +17,7 @@ TWIN_CASES(043CAC, 250) {
   c.ram16(b.rec + BS_TIMER, t);
   // The selector's first count may not run out.
   difficulty(c, rng, 39);
-  if (int16_t(t) >= 1) {
+  if (!runs_out(t)) {
     // (The selector's tick carries no wing piece.)
     wing_drifts(c, rng, b);
     if (rng.one_in(3)) gun_flying_off(c, rng, b);

@@ -10,13 +10,13 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043DBE, 300) {
   const uint16_t t = timer(rng);
-  const bool out = int16_t(t) < 1;
+  const bool out = runs_out(t);
   static constexpr int16_t CYCLES[] = {-1, 0, 1, 2, 3, 4, 5};
   const int16_t cycle = rng.pick(CYCLES);
   const int16_t next = cycle + 1 > 5 ? 0 : cycle + 1;
   const bool beam = next == 0 || next == 3;
   const bool bursts = out && !beam && rng.one_in(3);
-  Body b = third_phase(c, rng, bursts ? OFF_PLANE : ANYWHERE, out && !beam && !bursts ? 30 : 0xFFFF);
+  Body b = third_phase(c, rng, bursts ? OFF_PLANE : ANYWHERE, out && !beam && !bursts ? 30 : bursts ? SHOOTING_LEVEL_MOST : 0xFFFF);
   c.ram16(b.rec + BS_TIMER, t);
   c.ram16(b.rec + BS_CYCLE, uint16_t(cycle));
   if (!out) {

@@ -8,9 +8,9 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043E0C, 300) {
   const uint16_t t = timer(rng);
-  const bool out = int16_t(t) < 1;
+  const bool out = runs_out(t);
   const bool second = out && rng.one_in(2);
-  Body b = third_phase(c, rng, out && !second ? OFF_PLANE : ANYWHERE, second ? 31 : 0xFFFF);
+  Body b = third_phase(c, rng, out && !second ? OFF_PLANE : ANYWHERE, second ? 31 : out ? SHOOTING_LEVEL_MOST : 0xFFFF);
   c.ram16(b.rec + BS_TIMER, t);
   if (!out) {
     c.ram16(b.rec + BS_CYCLE, uint16_t(rng.range(0, 5)));

@@ -9,12 +9,14 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043E6A, 300) {
   const uint16_t t = timer(rng);
-  const bool pair = int16_t(t) < 1;
+  const bool pair = runs_out(t);
   static constexpr uint16_t VOLLEYS[] = {0, 0, 0, 1, 2, 11, 0x8000};
   const uint16_t volleys = rng.pick(VOLLEYS);
-  const bool last = pair && int16_t(volleys) - 1 < 0;
+  const bool last = pair && int16_t(volleys - 1) < 0;
   const bool far = rng.one_in(2);
-  Body b = third_phase(c, rng, ANYWHERE, !pair ? 0xFFFF : !last ? 30 : far ? 94 : 62);
+  // A pair that leaves more to come needs an interval of 1 or more; the
+  // bullets' speeds are set for the levels up to 47.
+  Body b = third_phase(c, rng, ANYWHERE, !pair ? 0xFFFF : !last ? 30 : SHOOTING_LEVEL_MOST);
   static constexpr uint32_t MODES[] = {BOSS_BRAKE, BOSS_APPROACH_8};
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, t);

@@ -7,9 +7,10 @@
 using namespace boss_states_cases;
 
 TWIN_CASES(043F72, 300) {
-  Body b = third_phase(c, rng, OFF_PLANE);
+  Body b = third_phase(c, rng, OFF_PLANE, SHOOTING_LEVEL_MOST);
   c.ram16(b.rec + BS_SCREEN_X, uint16_t(screen_x(rng, 0x7FFF)));
-  static constexpr uint16_t HIGH[] = {27, 28, 29, 40, 63, 0xFFFF, 0x8000};
+  // Up to 47 the bullets' speeds are set; 0xFFFF reads the row's first.
+  static constexpr uint16_t HIGH[] = {27, 28, 29, 40, 47, 0xFFFF};
   if (rng.one_in(2)) c.ram16(BS_DIFFICULTY, rng.pick(HIGH));
   bullets(c, rng);
   directions(c, rng);

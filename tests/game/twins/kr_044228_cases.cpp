@@ -15,7 +15,7 @@ TWIN_CASES(044228, 300) {
   c.ram16(b.rec + BS_TIMER, t);
   const int16_t sx = screen_x(rng, 0x7FFF);
   c.ram16(b.rec + BS_SCREEN_X, uint16_t(sx));
-  if (int16_t(t) >= 1 && sx >= -111 && sx <= 111) return;
+  if (!runs_out(t) && sx >= -111 && sx <= 111) return;
   // The end.
   static constexpr uint16_t PHASES[] = {0, 1439, 1440};
   uint16_t ph = rng.one_in(2) ? rng.pick(PHASES) : uint16_t(rng.below(1441));
