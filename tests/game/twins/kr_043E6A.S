@@ -97,3 +97,5 @@ pair:	move.l	BS_X(%a4),%d0
 	moveq	#2,%d7
 	jsr	BS_FLASH_STEP
 	jmp	ST_TICK
+
+	FIRE_ROUTINE

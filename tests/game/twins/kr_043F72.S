@@ -55,3 +55,5 @@
 	addq.b	#8,%d5
 3:	FIRE
 	jmp	ST_TICK
+
+	FIRE_ROUTINE
