@@ -154,6 +154,49 @@ TEST(BossThirdPhase, CyclesZeroAndThreeStartTheTwinBeam) {
   }
 }
 
+// The charge sound let through: a game in play, the sound table's entry 79
+// a voice to play.
+void open_sounds(RoutineBoard &b) {
+  constexpr uint32_t TABLE = 0x0B5CFC, PLAY = 0x0B568E, ENTRY = 0x0C0000 + 0x10 * 79;
+  b.poke8(0x4022E4, 0x80), b.poke8(0x4000A4, 0), b.poke8(0x40F0A0, 0);
+  b.poke32(0x40F09C, TABLE);
+  b.rom16(0x0B5EB4, 99);
+  const uint16_t play[] = {10, 124, 192, 300, 322, 0};
+  for (uint32_t k = 0; k < 6; k++) b.rom16(PLAY + 2 * k, play[k]);
+  b.fill(0x40F0A2, 128, 0);
+  b.fill(0x40F076, 32, 0);
+  b.shared16(0xC00480, 0);
+  b.rom32(TABLE + 4 * 79, ENTRY);
+  const uint8_t voice[] = {2, 1, 0x33, 2, 0x44, 0x55, 0x66};
+  for (uint32_t n = 0; n < 7; n++) b.rom8(ENTRY + n, voice[n]);
+}
+
+TEST(BossThirdPhase, ABeamStartTheTickWouldNotCarryMakesNoSound) {
+  const struct {
+    const char *what;
+    uint32_t slot, routine;
+    int rc;
+    bool sound;
+  } cases[] = {
+      {"the body alone with its side parts", 0, 0, 0, true},
+      {"an arm still there", LEFT_ARM, 0x0474E8, -1, false},
+      {"a side part still settling", RIGHT_SIDE, 0x047C6C, -1, false},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    PhaseBoard t;
+    open_sounds(t.b);
+    t.b.poke16(BOSS + TIMER, 0);
+    t.b.poke16(BOSS + CYCLE, 2);
+    if (k.slot) t.b.poke16(BOSS + k.slot + STATUS, 1), t.b.poke32(BOSS + k.slot + ROUTINE, k.routine);
+    tvn_ctx_t c = t.b.context(0x043DBE);
+    c.a[4] = BOSS;
+    const CallResult r = t.b.call(Kr_043DBE, c);
+    EXPECT_EQ(r.rc, k.rc);
+    EXPECT_EQ(!r.mmio.empty(), k.sound);
+  }
+}
+
 TEST(BossThirdPhase, TheSelectorsWaitCountsUnderTheTick) {
   PhaseBoard t;
   t.b.poke32(BOSS + STATE, 0x043DBE);
