@@ -382,6 +382,13 @@ inline uint16_t timer(TwinRng &rng) {
 // counts to 0x7FFF).
 inline bool runs_out(uint16_t t) { return int16_t(uint16_t(t - 1)) < 0; }
 
+// No player may lock this frame: the lock test then only aims the lasers
+// and never reaches its size look-up, whose d4 no reading fixes (the side
+// parts' sprites after it take d4's bits 8-15).
+inline void no_locks(TwinCase &c, TwinRng &rng) {
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
+}
+
 // The side parts sliding out: each with a slide routine (started or
 // stepping), speeds about the slide's figures.
 inline void sliding(TwinCase &c, TwinRng &rng, uint32_t rec) {

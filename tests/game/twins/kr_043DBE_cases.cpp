@@ -19,6 +19,7 @@ TWIN_CASES(043DBE, 300) {
   Body b = third_phase(c, rng, bursts ? OFF_PLANE : ANYWHERE, out && !beam && !bursts ? 30 : bursts ? SHOOTING_LEVEL_MOST : 0xFFFF);
   c.ram16(b.rec + BS_TIMER, t);
   c.ram16(b.rec + BS_CYCLE, uint16_t(cycle));
+  no_locks(c, rng);
   if (!out) {
     beam_slot(c, rng, b, BeamSlot(rng.below(3)));
     return;

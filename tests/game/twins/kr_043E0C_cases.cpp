@@ -12,6 +12,7 @@ TWIN_CASES(043E0C, 300) {
   const bool second = out && rng.one_in(2);
   Body b = third_phase(c, rng, out && !second ? OFF_PLANE : ANYWHERE, second ? 31 : out ? SHOOTING_LEVEL_MOST : 0xFFFF);
   c.ram16(b.rec + BS_TIMER, t);
+  no_locks(c, rng);
   if (!out) {
     c.ram16(b.rec + BS_CYCLE, uint16_t(rng.range(0, 5)));
     beam_slot(c, rng, b, BeamSlot(rng.below(3)));

@@ -9,6 +9,7 @@ using namespace boss_states_cases;
 TWIN_CASES(0440D2, 200) {
   Body b = third_phase(c, rng, ANYWHERE, 31);
   beam_slot(c, rng, b, BEAM_ENDING);
+  no_locks(c, rng);
   c.ram8(b.rec + BOSS_BEAM, uint8_t(rng.next()));
   c.ram16(b.rec + BS_TIMER, uint16_t(rng.next()));
 }
