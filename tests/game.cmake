@@ -18,7 +18,9 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_opening_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_guns_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_shoulders_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_second_phase_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_sides_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_third_phase_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_wings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bullet_firing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/camera_test.cpp
