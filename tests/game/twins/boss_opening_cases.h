@@ -219,10 +219,15 @@ inline uint32_t depth(TwinRng &rng) {
 }
 
 // The first phase's depth 8192 half the time (where the guns and
-// shoulders lie on the players' plane), else any but 0.
-inline uint32_t phase_depth(TwinRng &rng) { return rng.one_in(2) ? 8192 : depth(rng); }
+// shoulders lie on the players' plane), else any; on the plane itself
+// (0) now and then where the state's tail carries it (`plane`).
+inline uint32_t phase_depth(TwinRng &rng, bool plane) {
+  if (plane && rng.one_in(6)) return 0;
+  return rng.one_in(2) ? 8192 : depth(rng);
+}
 
-// The body at (x, y, z), z not 0, with hit points hp, and everything it
+// The body at (x, y, z) with hit points hp (on the plane, with shots on
+// the screen, raised to outlast any frame's shots), and everything it
 // reads itself. The limbs and the beam and wing slots are empty, their
 // hit points any.
 inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, uint32_t z, uint16_t hp) {
@@ -231,7 +236,10 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   b.x = x;
   b.y = y;
   b.z = z;
-  b.table = z != uint32_t(SH_Z_OFFSET) && !rng.one_in(5);
+  const bool on_plane = z == 0;
+  b.table = !rng.one_in(z == uint32_t(SH_Z_OFFSET) ? 2 : 5);
+  if (on_plane && b.table && int16_t(hp) >= 0 && int16_t(hp) < FRAME_DAMAGE_MOST)
+    hp = uint16_t(FRAME_DAMAGE_MOST + rng.below(0x400));
   c.ram32(rec + OBJ_POS_X, uint32_t(x));
   c.ram32(rec + OBJ_POS_Y, uint32_t(y));
   c.ram32(rec + OBJ_POS_Z, z);
@@ -246,19 +254,22 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   for (uint32_t off : {uint32_t(OBJ_SCREEN_X), uint32_t(BOSS_ZOOM)}) c.ram32(rec + off, rng.next());
   c.ram32(rec + BOSS_TARGET, rng.one_in(2) ? PLAYER_1 : PLAYER_2);
 
-  // Shots about the right side part's box (which may lie on the plane) or
-  // anywhere about the body; the ships about it.
+  // Shots about one of the body's boxes (own, left, right), the right side
+  // part's (which may lie on the plane) or all of them; the ships about
+  // them.
   const bullet_cases::Box boxes[] = {
       {{x - 6144, x + 6144, y - 8192, y + 8192}},
       {{x + 4096, x + 12288, y - 8192, y + 8192}},
       {{x - 12288, x + 12288, y - 18432, y + 8192}},
+      {{x - 6144, x - 2048, y - 18432, y - 8192}},
+      {{x + 2048, x + 6144, y - 18432, y - 8192}},
   };
-  hitbox_cases::table(c, rng, boxes[rng.below(3)]);
+  hitbox_cases::table(c, rng, boxes[rng.below(on_plane ? 5 : 3)]);
   for (uint32_t i = 0; i < SHOT_BOX_MAX; i++)
     c.ram16(SHOT_BOXES + SHOT_BOX_BYTES * i + SHOT_DAMAGE,
             uint16_t(rng.below(4) << 14 | rng.below(SHOT_AMOUNT_MOST + 1)));
   if (!b.table) c.ram16(SHOT_BOX_COUNT, 0xFFFF);
-  hitbox_cases::player_boxes(c, rng, boxes[rng.below(3)], PLAYER_BODY_BOX);
+  hitbox_cases::player_boxes(c, rng, boxes[rng.below(on_plane ? 5 : 3)], PLAYER_BODY_BOX);
 
   targeting_cases::players_around(c, rng, x >> 8, y >> 8, true);
 
@@ -269,12 +280,13 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   // A destroyed body at a depth the emitter may refuse is never brought
   // back to the laser floor, so that it reaches no lock-on.
   int16_t d = depth_list::divisor(z);
-  if (int16_t(hp) < 0 && (d <= 0 || d >= DEPTH_ZOOM_BYTES)) c.ram8(rec + BOSS_HARMLESS, 255);
+  if (!on_plane && int16_t(hp) < 0 && (d <= 0 || d >= DEPTH_ZOOM_BYTES)) c.ram8(rec + BOSS_HARMLESS, 255);
 
   b.camera = uint32_t(x) - emitter_cases::distance(rng);
   c.ram32(CAMERA_X, b.camera);
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
-  below_plane(c, rng, b, may_lock(c, b));
+  if (on_plane) depth_list::list(c, rng);
+  else below_plane(c, rng, b, may_lock(c, b));
 
   for (uint32_t s : LIMB_SLOTS) {
     c.ram16(rec + s, 0);
@@ -333,7 +345,7 @@ struct PartOptions {
   bool beam = true;            // the beam slot may hold the animated sprites
   bool wings = true;           // the wing slots may be present
   bool heavy_bits_idle = true; // a shoulder not holding its heavy shot must not see its bit
-  int limbs = 1;               // a limb is present one time in `limbs`
+  int limbs = 2;               // a limb is present one time in `limbs`
   bool plane_parts = false;    // guns and shoulders may lie on the players' plane (no shot there)
 };
 
@@ -493,13 +505,13 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
     for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
-// The whole boss after the state's step: body, side parts, and the other
-// parts half the time.
+// The whole boss after the state's step: body, side parts, and most of the
+// time the other parts.
 inline Body boss(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, uint32_t z, uint16_t hp,
                  const Routines &r, const PartOptions &o) {
   Body b = body(c, rng, rec, x, y, z, hp);
   sides(c, rng, b);
-  if (true) {
+  if (!rng.one_in(4)) {
     parts(c, rng, b, r, o);
   } else {
     c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));
