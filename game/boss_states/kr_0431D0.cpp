@@ -12,8 +12,8 @@ using namespace kr::boss::states;
 using namespace kr::boss::states::opening;
 
 // The routines the parts hold right after their set-up.
-using first_routines = carries<0x045CF8, 0x046B56, 0x0464F4, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96,
-                               0x045336, 0x045498, 0x0455FA, 0x045752>;
+using first_routines = carries<0x045CF8, 0x046B56, 0x0464F4, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96, 0x045336,
+                               0x045498, 0x0455FA, 0x045752>;
 
 // The part set-ups in the init's order, with the return address of each.
 constexpr struct {
@@ -70,5 +70,5 @@ int Kr_0431D0(q7mem_t *m, tvn_ctx_t *c) {
   wr8(m, rec + WING_RELEASE, 0);
 
   ride(m, c);
-  return state_tail<carries<MODE_START>, own_part<first_routines>>(m, c);
+  return state_tail<carries<MODE_START>, first_routines>(m, c);
 }

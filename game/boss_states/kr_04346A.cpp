@@ -19,8 +19,7 @@ int Kr_04346A(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
   c->d[0] = rd32(m, rec + TARGET_POINT_Y);
   if (at(m, rec + POS_Y) < int32_t(c->d[0]))
-    return monitor_and_tail<carries<MODE_BRAKE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_GLIDE>,
-                            own_part<parts>>(m, c);
+    return monitor_and_tail<carries<MODE_BRAKE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_GLIDE>, parts>(m, c);
 
   wr16(m, rec + ATTACK_CYCLE, 0);
   wr32(m, rec + STATE_ROUTINE, BURSTS_DUE);

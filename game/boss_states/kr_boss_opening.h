@@ -17,9 +17,9 @@
 
 namespace kr::boss::states::opening {
 
+using object::HIT_FLASH;
 using object::HIT_HALF_H;
 using object::HIT_HALF_W;
-using object::HIT_FLASH;
 using object::HIT_POINTS;
 using object::LOCK_MASKS;
 using object::POS_X;
@@ -31,10 +31,9 @@ using object::STATE_ROUTINE;
 inline constexpr uint32_t CAMERA_Y = 0x40569C, GROUND_SCROLL_DY = 0x4056B4;
 
 // The states' addresses.
-inline constexpr uint32_t RIDE_IN = 0x0432A6, SINK = 0x0432DE, WINGS_GO = 0x04331A, CLIMB = 0x04334C,
-                          RISE = 0x043368, SETTLE = 0x04341E, APPROACH = 0x04346A, BURSTS_DUE = 0x0434AA,
-                          BURSTS_WAIT = 0x0434C4, FANS_DUE = 0x0434FC, FANS_WAIT = 0x043516,
-                          PAUSE = 0x043544, FLIGHT = 0x0435AA;
+inline constexpr uint32_t RIDE_IN = 0x0432A6, SINK = 0x0432DE, WINGS_GO = 0x04331A, CLIMB = 0x04334C, RISE = 0x043368,
+                          SETTLE = 0x04341E, APPROACH = 0x04346A, BURSTS_DUE = 0x0434AA, BURSTS_WAIT = 0x0434C4,
+                          FANS_DUE = 0x0434FC, FANS_WAIT = 0x043516, PAUSE = 0x043544, FLIGHT = 0x0435AA;
 
 inline constexpr int32_t RIDE_IN_ABOVE = 0x2000;  // y the ride in leaves at
 inline constexpr int32_t SINK_DEPTH = 8191;       // how far below its start the body sinks
@@ -49,8 +48,7 @@ inline constexpr uint32_t LEFT_FAN_A = 0x0469CA, RIGHT_FAN_A = 0x046FB0;
 // The lock areas the rise clears, with the return address of each release.
 inline constexpr struct {
   uint32_t area, ret;
-} PART_LOCKS[] = {{292, 0x433EC}, {364, 0x433F6}, {424, 0x43400},
-                  {472, 0x4340A}, {520, 0x43414}, {568, 0x4341E}};
+} PART_LOCKS[] = {{292, 0x433EC}, {364, 0x433F6}, {424, 0x43400}, {472, 0x4340A}, {520, 0x43414}, {568, 0x4341E}};
 
 inline uint16_t difficulty(q7mem_t *m) { return rd16(m, DIFFICULTY_LEVEL); }
 inline int32_t at(q7mem_t *m, uint32_t addr) { return int32_t(rd32(m, addr)); }
@@ -67,38 +65,13 @@ inline bool run_down(q7mem_t *m, const tvn_ctx_t *c) {
 // y rides with the ground.
 inline void ride(q7mem_t *m, const tvn_ctx_t *c) { add32(m, c->a[4] + POS_Y, rd32(m, GROUND_SCROLL_DY)); }
 
-// ---- The tails ------------------------------------------------------------------------------
-
-// Where a copy's body stands on the players' plane: carried, never, or
-// not while the body still has hit points (its shot tests are not carried).
-enum class plane { covered, gives_up, gives_up_while_whole };
-
-template <class Modes, dispatch::part_runner Run, plane P = plane::covered>
-inline int state_tail(q7mem_t *m, tvn_ctx_t *c) {
-  KR_TRY(movement<Modes>(m, c));
-  if constexpr (P != plane::covered) {
-    const uint32_t rec = c->a[4];
-    if (!rd32(m, rec + POS_Z) && (P == plane::gives_up || int16_t(rd16(m, rec + HIT_POINTS)) >= 0)) return -1;
-  }
-  KR_TRY(body::frame(m, c));
-  KR_TRY(dispatch::parts<Run>(m, c));
-  return rts(c);
-}
-
-// The phase monitor, then the tail.
-template <class Modes, dispatch::part_runner Run, plane P = plane::covered>
-inline int monitor_and_tail(q7mem_t *m, tvn_ctx_t *c) {
-  KR_TRY(phase_monitor(m, c));
-  return state_tail<Modes, Run, P>(m, c);
-}
-
 // ---- Part coverage ---------------------------------------------------------------------------
 
 // The part routines the body's own dispatch carries.
-using body_parts = carries<0x04536E, 0x0453C2, 0x0453E0, 0x0454D0, 0x045524, 0x045542, 0x045632, 0x04567C,
-                           0x04569A, 0x04578A, 0x0457D4, 0x0457F2, 0x04589A, 0x045944, 0x045968, 0x045CF8,
-                           0x046134, 0x046158, 0x0464F4, 0x046AE4, 0x046B56, 0x046F06, 0x046F2A, 0x0470CE,
-                           0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
+using body_parts =
+    carries<0x04536E, 0x0453C2, 0x0453E0, 0x0454D0, 0x045524, 0x045542, 0x045632, 0x04567C, 0x04569A, 0x04578A,
+            0x0457D4, 0x0457F2, 0x04589A, 0x045944, 0x045968, 0x045CF8, 0x046134, 0x046158, 0x0464F4, 0x046AE4,
+            0x046B56, 0x046F06, 0x046F2A, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
 
 // Fan A's firing step as the attack states carry it: it counts down and
 // ends the fan, and gives up on a frame on which a shot is due.
@@ -149,29 +122,77 @@ inline int attack_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   return own_part<Parts>(m, c, routine);
 }
 
+// ---- The tails ------------------------------------------------------------------------------
+
+// Where a copy's body stands on the players' plane: carried, never, or
+// not while the body still has hit points (its shot tests are not carried).
+enum class plane { covered, gives_up, gives_up_while_whole };
+
+// Whether every part present holds a routine that Parts carries. Tested
+// before the body, whose lock-on may queue a sound that a give-up at the
+// dispatch would have the interpreter queue again.
+template <class Parts>
+inline bool parts_carried(q7mem_t *m, const tvn_ctx_t *c) {
+  const uint32_t rec = c->a[4];
+  for (const auto &l : dispatch::LIMBS)
+    if (rd16(m, rec + l.slot + PART_STATUS) && !Parts::has(rd32(m, rec + l.slot + PART_ROUTINE))) return false;
+  for (const auto &s : dispatch::SIDES)
+    if (!Parts::has(rd32(m, rec + s.slot + PART_ROUTINE))) return false;
+  for (const auto &w : dispatch::WINGS)
+    if (rd16(m, rec + w.slot + PART_STATUS) && !Parts::has(rd32(m, rec + w.slot + WING_ROUTINE))) return false;
+  return true;
+}
+
+template <class Modes, class Parts, plane P = plane::covered, dispatch::part_runner Run = own_part<Parts>>
+inline int state_tail(q7mem_t *m, tvn_ctx_t *c) {
+  KR_TRY(movement<Modes>(m, c));
+  const uint32_t rec = c->a[4];
+  if constexpr (P != plane::covered) {
+    if (!rd32(m, rec + POS_Z) && (P == plane::gives_up || int16_t(rd16(m, rec + HIT_POINTS)) >= 0)) return -1;
+  }
+  if (!parts_carried<Parts>(m, c)) return -1;
+  KR_TRY(body::frame(m, c));
+  KR_TRY(dispatch::parts<Run>(m, c));
+  return rts(c);
+}
+
+// The phase monitor, then the tail.
+template <class Modes, class Parts, plane P = plane::covered, dispatch::part_runner Run = own_part<Parts>>
+inline int monitor_and_tail(q7mem_t *m, tvn_ctx_t *c) {
+  KR_TRY(phase_monitor(m, c));
+  return state_tail<Modes, Parts, P, Run>(m, c);
+}
+
+// The tail of the states that end in the body routine itself.
+template <class Modes>
+inline int body_tail(q7mem_t *m, tvn_ctx_t *c) {
+  KR_TRY(movement<Modes>(m, c));
+  if (!parts_carried<body_parts>(m, c)) return -1;
+  return Kr_0445EA(m, c);
+}
+
 using attack_modes = carries<MODE_GLIDE, MODE_APPROACH_8, MODE_BRAKE, MODE_APPROACH_32>;
 
 // The timer states of the bursts and fans.
-using attack_parts = carries<0x045944, 0x045CF8, 0x046134, 0x0464F4, 0x0469CA, 0x0469F2, 0x046AE4, 0x046B56,
-                             0x046FB0, 0x046FD8, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96,
-                             0x04589A, 0x0458EA, 0x045336, 0x0453E0, 0x045498, 0x045542, 0x045632, 0x04569A,
-                             0x04578A, 0x0457F2>;
+using attack_parts = carries<0x045944, 0x045CF8, 0x046134, 0x0464F4, 0x0469CA, 0x0469F2, 0x046AE4, 0x046B56, 0x046FB0,
+                             0x046FD8, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96, 0x04589A, 0x0458EA,
+                             0x045336, 0x0453E0, 0x045498, 0x045542, 0x045632, 0x04569A, 0x04578A, 0x0457F2>;
 // The waiting states, which also meet the guns' bursts.
-using waiting_parts = carries<0x045944, 0x045968, 0x045CF8, 0x046134, 0x046158, 0x0464F4, 0x0469CA, 0x0469F2,
-                              0x046AE4, 0x046B56, 0x046FB0, 0x046FD8, 0x0470CE, 0x047140, 0x0474E8, 0x047764,
-                              0x047A70, 0x047C96, 0x04589A, 0x0458EA, 0x045336, 0x0453E0, 0x045498, 0x045542,
-                              0x045632, 0x04569A, 0x04578A, 0x0457F2>;
+using waiting_parts =
+    carries<0x045944, 0x045968, 0x045CF8, 0x046134, 0x046158, 0x0464F4, 0x0469CA, 0x0469F2, 0x046AE4, 0x046B56,
+            0x046FB0, 0x046FD8, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96, 0x04589A, 0x0458EA,
+            0x045336, 0x0453E0, 0x045498, 0x045542, 0x045632, 0x04569A, 0x04578A, 0x0457F2>;
 // The pause: no attack under way, no beam, no wing piece.
-using pause_parts = carries<0x045CF8, 0x0464F4, 0x046AE4, 0x046B56, 0x0470CE, 0x047140, 0x0474E8, 0x047764,
-                            0x047A70, 0x047C96>;
+using pause_parts =
+    carries<0x045CF8, 0x0464F4, 0x046AE4, 0x046B56, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
 // The flight.
 using flight_parts = carries<0x045CF8, 0x0464F4, 0x046B56, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
 
 inline int attack_tail(q7mem_t *m, tvn_ctx_t *c) {
-  return monitor_and_tail<attack_modes, attack_part<attack_parts>>(m, c);
+  return monitor_and_tail<attack_modes, attack_parts, plane::covered, attack_part<attack_parts>>(m, c);
 }
 inline int waiting_tail(q7mem_t *m, tvn_ctx_t *c) {
-  return monitor_and_tail<attack_modes, attack_part<waiting_parts>>(m, c);
+  return monitor_and_tail<attack_modes, waiting_parts, plane::covered, attack_part<waiting_parts>>(m, c);
 }
 
 // ---- Steps that states share ----------------------------------------------------------------

@@ -13,11 +13,10 @@
 namespace {
 
 constexpr uint32_t BOSS = 0x413008;
-constexpr uint32_t STATE = 4, POS_X = 8, POS_Y = 12, POS_Z = 16, START_Y = 20, VEL_Y = 28, VEL_Z = 32,
-                   HIT_POINTS = 54, HIT_FLASH = 58, LOCKS = 60, FRAMES = 96, TIMER = 98, CYCLE = 102,
-                   PHASE_FRAMES = 104, LOSS_MASK = 106, REQUESTS = 108, BEAM_FLAG = 109, HARMLESS = 111,
-                   WING_RELEASE = 112, TARGET = 116, MODE = 124, POINT_X = 128, POINT_Y = 132, TARGET_VY = 140,
-                   ANIM = 736;
+constexpr uint32_t STATE = 4, POS_X = 8, POS_Y = 12, POS_Z = 16, START_Y = 20, VEL_Y = 28, VEL_Z = 32, HIT_POINTS = 54,
+                   HIT_FLASH = 58, LOCKS = 60, FRAMES = 96, TIMER = 98, CYCLE = 102, PHASE_FRAMES = 104,
+                   LOSS_MASK = 106, REQUESTS = 108, BEAM_FLAG = 109, HARMLESS = 111, WING_RELEASE = 112, TARGET = 116,
+                   MODE = 124, POINT_X = 128, POINT_Y = 132, TARGET_VY = 140, ANIM = 736;
 constexpr uint32_t STATUS = 0, HP = 2, ROUTINE = 4, FLASH = 8, VEL = 24, OFFSET = 36;
 constexpr uint32_t LEFT_SIDE = 144, RIGHT_SIDE = 192, LEFT_GUN = 240, RIGHT_GUN = 312, LEFT_SHOULDER = 384,
                    RIGHT_SHOULDER = 432, LEFT_ARM = 480, RIGHT_ARM = 528;
@@ -169,6 +168,8 @@ TEST(BossOpening, TheInitSetsUpTheRecordAndRidesInUnlessTheBodyIsTooLow) {
     EXPECT_EQ(t.peek16(PHASE_FRAMES), 0);
     EXPECT_EQ(t.peek8(WING_RELEASE), 0);
     for (uint32_t a : {ANIM, ANIM + 16}) {
+      EXPECT_EQ(t.peek16(a), 0xFFFF) << "the first step reads entry 0";
+      EXPECT_EQ(t.peek16(a + 2), 2) << "the script's mode";
       EXPECT_EQ(t.peek32(a + 4), SCRIPT + 6);
       EXPECT_EQ(t.peek32(a + 8), DEFINITIONS);
       EXPECT_EQ(t.peek32(a + 12), 0x029BD8u);
@@ -177,7 +178,7 @@ TEST(BossOpening, TheInitSetsUpTheRecordAndRidesInUnlessTheBodyIsTooLow) {
       uint32_t slot;
       uint32_t routine;
       uint16_t hp;
-    } parts[] = {{LEFT_GUN, 0x045CF8, 629},      {RIGHT_GUN, 0x0464F4, 629}, {LEFT_SHOULDER, 0x046B56, 569},
+    } parts[] = {{LEFT_GUN, 0x045CF8, 629},       {RIGHT_GUN, 0x0464F4, 629}, {LEFT_SHOULDER, 0x046B56, 569},
                  {RIGHT_SHOULDER, 0x047140, 569}, {LEFT_ARM, 0x0474E8, 1567}, {RIGHT_ARM, 0x047764, 1567}};
     for (const auto &p : parts) {
       EXPECT_EQ(t.peek32(p.slot + ROUTINE), p.routine);
@@ -200,8 +201,7 @@ TEST(BossOpening, TheRideInAndTheSinkLeaveAtTheirLines) {
       {"the ride in's hand-over is interpreted", Kr_0432A6, 0x2000, 0, CONSTANT, -1, 0, 0},
       {"the ride in carries no brake", Kr_0432A6, 0x3000, 0, BRAKE, -1, 0, 0},
       {"sinking", Kr_0432DE, 0x12000, 0x12000 - 8191, APPROACH_32, 0, KEPT, 10},
-      {"sunk far enough: the count starts at once", Kr_0432DE, 0x12000, 0x12000 - 8192, APPROACH_32, 0, 0x04331A,
-       31},
+      {"sunk far enough: the count starts at once", Kr_0432DE, 0x12000, 0x12000 - 8192, APPROACH_32, 0, 0x04331A, 31},
       {"the sink carries no glide", Kr_0432DE, 0x12000, 0x12000, GLIDE, -1, 0, 0},
   };
   for (const auto &k : cases) {
@@ -266,6 +266,7 @@ TEST(BossOpening, TheClimbStartsTheRiseAboveItsLine) {
       {"below the line", 18431, 0x8000, 3000, 0, KEPT},
       {"past it: the rise's first step", 18432, 0x8000, 3000, 0, 0x043368},
       {"on the players' plane", 18431, 0, 3000, -1, 0},
+      {"on it with the body destroyed: no shot test to miss", 18431, 0, -5, 0, KEPT},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);
@@ -319,9 +320,9 @@ TEST(BossOpening, TheRiseEasesUpAndEndsExactlyAtTheFightingDepth) {
 TEST(BossOpening, TheRisesEndLetsGoEveryLockOnTheBodyAndItsParts) {
   Boss t(8192 + 10);
   t.poke32(VEL_Z, 192);
-  t.b.poke8(BOSS + LOCKS, 0x01);          // player 1's laser 0 on the body
-  t.b.poke8(BOSS + LOCKS + 2, 0x04);      // player 2's laser 2 on the body
-  t.b.poke8(BOSS + LEFT_GUN + 52, 0x02);  // player 1's laser 1 on the left gun
+  t.b.poke8(BOSS + LOCKS, 0x01);               // player 1's laser 0 on the body
+  t.b.poke8(BOSS + LOCKS + 2, 0x04);           // player 2's laser 2 on the body
+  t.b.poke8(BOSS + LEFT_GUN + 52, 0x02);       // player 1's laser 1 on the left gun
   t.b.poke8(BOSS + RIGHT_ARM + 40 + 2, 0x80);  // player 2's laser 7 on the right arm
   ASSERT_EQ(t.run(Kr_043368), 0);
   EXPECT_EQ(t.peek32(LOCKS), 0u);
@@ -537,8 +538,8 @@ TEST(BossAttacks, EachStateCarriesOnlyItsMovementsPartsAndDepths) {
       {"a shoulder at rest on the players' plane", Kr_0434FC, BRAKE, BELOW, LEFT_SHOULDER, 0x046B56, 0, 0},
       {"the pause with a shoulder at rest", Kr_043544, BRAKE, BELOW, RIGHT_SHOULDER, 0x047140, 0, 0},
       {"a shoulder idle while its heavy shot is asked", Kr_0434FC, BRAKE, BELOW, LEFT_SHOULDER, 0x046B56, 0x40, -1},
-      {"a fan waiting while the other heavy shot is asked", Kr_0434FC, BRAKE, BELOW, RIGHT_SHOULDER, 0x046FB0,
-       0x80, -1},
+      {"a fan waiting while the other heavy shot is asked", Kr_0434FC, BRAKE, BELOW, RIGHT_SHOULDER, 0x046FB0, 0x80,
+       -1},
       {"the pause on the players' plane", Kr_043544, BRAKE, 0, 0, 0, 0, -1},
       {"the pause with a fan armed", Kr_043544, BRAKE, BELOW, LEFT_SHOULDER, 0x0469CA, 0, -1},
       {"the flight under the brake", Kr_0435AA, BRAKE, BELOW, 0, 0, 0, -1},
@@ -553,6 +554,30 @@ TEST(BossAttacks, EachStateCarriesOnlyItsMovementsPartsAndDepths) {
     t.poke32(136, 0), t.poke32(140, 0);
     if (k.slot) t.part(k.slot, k.routine);
     EXPECT_EQ(t.run(k.fn), k.rc);
+  }
+}
+
+TEST(BossAttacks, AnUncarriedPartGivesUpBeforeTheBodyRuns) {
+  // The body's lock-on may queue a sound: a copy that cannot dispatch a
+  // part gives up before it.
+  const struct {
+    const char *what;
+    tvn_native_fn fn;
+    int32_t y;
+    uint32_t slot, routine;
+  } cases[] = {
+      {"an arm of the later phase", Kr_0434AA, BY, LEFT_ARM, 0x0476BA},
+      {"a gun in flight beside the body's own dispatch", Kr_0432A6, 0x3000, RIGHT_GUN, 0x0459EE},
+      {"a side part's slide-out", Kr_043368, BY, RIGHT_SIDE, 0x047C06},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    Boss t(BELOW, k.y);
+    t.poke32(MODE, k.fn == Kr_0432A6 ? CONSTANT : BRAKE);
+    t.part(k.slot, k.routine);
+    EXPECT_EQ(t.run(k.fn), -1);
+    EXPECT_EQ(t.peek16(FRAMES), 0) << "the body did not run";
+    EXPECT_EQ(int16_t(t.b.peek16(depth_list::COUNT)), -1) << "nothing drawn";
   }
 }
 
