@@ -41,7 +41,7 @@ inline const Routines BODY_ROUTINES = {
 // Those of the first attack states' tails (the waiting states add the
 // guns' bursts).
 inline const Routines ATTACK_ROUTINES = {
-    WING_DRIFT_0,  WING_DRIFT_1,    WING_ATTACHED_2, WING_DRIFT_2,  WING_ATTACHED_3, WING_DRIFT_3,
+    WING_SPAWN_0,  WING_SPAWN_1,    WING_DRIFT_0,  WING_DRIFT_1,    WING_ATTACHED_2, WING_DRIFT_2,  WING_ATTACHED_3, WING_DRIFT_3,
     ANIM_SPRITES,  GN_LEFT_ARMED,   GN_LEFT_BODY,    GN_RIGHT_ARMED, GN_RIGHT_BODY,  LEFT_FAN_A_ARMED,
     SH_LEFT_FAN_A, 0x046AE4,        SH_LEFT_BODY,    RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A, 0x0470CE,
     SH_RIGHT_BODY, ARM_BODY_LEFT,   ARM_BODY_RIGHT,  SIDE_BODY_LEFT, SIDE_BODY_RIGHT};
@@ -297,22 +297,28 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   return b;
 }
 
-// A wing piece with one of its routines that the tail carries: held, its
-// delay (pieces 2 and 3 never to its end) or its drift. The drift of
+// A wing piece with one of its routines that the tail carries: its spawn
+// (pieces 0 and 1), held, its delay (pieces 2 and 3 never to its end) or
+// its drift. The drift of
 // pieces 2 and 3 reads its table by the whole of d5, whose upper word no
 // routine fixes after the animated sprites' emitter: not with those
 // (`beam`).
 inline bool wing(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece, const Routines &r, bool &release,
                  bool beam) {
   const boss_wings::Piece &p = boss_wings::PIECES[piece];
-  uint32_t options[3];
   uint32_t n = 0;
-  for (uint32_t routine : {p.attached, p.delay, p.drift})
+  uint32_t options[4];
+  for (uint32_t routine : {p.spawn, p.attached, p.delay, p.drift})
     if (carries(r, routine) && !(beam && piece >= 2 && routine == p.drift)) options[n++] = routine;
   if (!n) return false;
   const uint32_t routine = options[rng.below(n)];
   const uint32_t s = rec + boss_wings::slot(piece);
   if (piece >= 2 && routine == p.attached) release = false;
+  if (routine == p.spawn) {
+    // The child's records: full now and then (no piece then).
+    pools::occupy(c, rng, pools::ENEMY_TAIL);
+    pools::handler(c, rng, pools::ENEMY_TAIL, WING_KIND);
+  }
   c.ram16(s + WING_STATUS, 0xFFFF);
   c.ram32(s + WING_ROUTINE, routine);
   for (uint32_t off : {WING_X, WING_Y}) c.ram32(s + off, rng.next());
