@@ -420,9 +420,10 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
   }
 
   // The shoulders, off the players' plane only.
-  static constexpr uint32_t LEFT_ROUTINES[] = {SH_LEFT_BODY, SH_LEFT_BODY, 0x046AE4, LEFT_FAN_A_ARMED, SH_LEFT_FAN_A};
-  static constexpr uint32_t RIGHT_ROUTINES[] = {SH_RIGHT_BODY, SH_RIGHT_BODY, 0x046F06, SH_RIGHT_BURST,
-                                                0x0470CE, RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A};
+  static constexpr uint32_t LEFT_ROUTINES[] = {SH_LEFT_BODY,     SH_LEFT_BODY,  0x046AE4,
+                                               LEFT_FAN_A_ARMED, SH_LEFT_FAN_A, SH_LEFT_RECOIL};
+  static constexpr uint32_t RIGHT_ROUTINES[] = {SH_RIGHT_BODY,     SH_RIGHT_BODY,  0x046F06,       SH_RIGHT_BURST,
+                                                0x0470CE,          RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A, SH_RIGHT_RECOIL};
   const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET) && !on_plane_ok;
   uint32_t held[2] = {0, 0};
   for (bool right : {false, true}) {
