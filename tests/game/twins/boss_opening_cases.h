@@ -42,7 +42,7 @@ inline const Routines BODY_ROUTINES = {
 // guns' bursts).
 inline const Routines ATTACK_ROUTINES = {
     WING_SPAWN_0,  WING_SPAWN_1,    WING_DRIFT_0,  WING_DRIFT_1,    WING_ATTACHED_2, WING_DRIFT_2,  WING_ATTACHED_3, WING_DRIFT_3,
-    ANIM_SPRITES,  GN_LEFT_ARMED,   GN_LEFT_BODY,    GN_RIGHT_ARMED, GN_RIGHT_BODY,  LEFT_FAN_A_ARMED,
+    ANIM_SPRITES,  LEFT_GUN_START,  GN_LEFT_ARMED,   GN_LEFT_BODY,    GN_RIGHT_ARMED, GN_RIGHT_BODY,  LEFT_FAN_A_ARMED,
     SH_LEFT_FAN_A, 0x046AE4,        SH_LEFT_BODY,    RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A, 0x0470CE,
     SH_RIGHT_BODY, ARM_BODY_LEFT,   ARM_BODY_RIGHT,  SIDE_BODY_LEFT, SIDE_BODY_RIGHT};
 
@@ -367,6 +367,11 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
     c.ram32(rec + 712, ANIM_SPRITES);
     animation::record(c, rng, rec + BOSS_ANIM_1, 0x41E000);
     animation::record(c, rng, rec + BOSS_ANIM_2, 0x41E040);
+  } else if (o.beam && carries(r, LEFT_GUN_START) && rng.one_in(6)) {
+    // The left gun's start-up in the beam's slot: the gun set up anew
+    // after its own routine has run.
+    c.ram16(rec + 704, 0xFFFF);
+    c.ram32(rec + 712, LEFT_GUN_START);
   }
   bool release = rng.one_in(2);
   if (o.wings)
