@@ -348,7 +348,7 @@ inline uint16_t outlasting(const TwinCase &c, TwinRng &rng, uint32_t area, uint1
 // What the parts may meet beside their routines.
 struct PartOptions {
   uint16_t difficulty = 0;
-  bool beam = true;            // the beam slot may hold the animated sprites
+  bool beam = true;            // the beam slot may be present (animated sprites, gun start-up)
   bool wings = true;           // the wing slots may be present
   bool heavy_bits_idle = true; // a shoulder not holding its heavy shot must not see its bit
   int limbs = 2;               // a limb is present one time in `limbs`
