@@ -64,6 +64,7 @@
 #define ST_FLIGHT 0x000435AA
 
 /* Routines the states hand the parts or call. */
+#define LEFT_GUN_START 0x000458EA
 #define LEFT_GUN_ARMED 0x00045944
 #define RIGHT_GUN_ARMED 0x00046134
 #define LEFT_FAN_A_ARMED 0x000469CA

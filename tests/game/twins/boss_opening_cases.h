@@ -41,8 +41,8 @@ inline const Routines BODY_ROUTINES = {
 // Those of the first attack states' tails (the waiting states add the
 // guns' bursts).
 inline const Routines ATTACK_ROUTINES = {
-    WING_DRIFT_0,  WING_DRIFT_1,    WING_ATTACHED_2, WING_DRIFT_2,  WING_ATTACHED_3, WING_DRIFT_3,
-    ANIM_SPRITES,  GN_LEFT_ARMED,   GN_LEFT_BODY,    GN_RIGHT_ARMED, GN_RIGHT_BODY,  LEFT_FAN_A_ARMED,
+    WING_SPAWN_0,  WING_SPAWN_1,    WING_DRIFT_0,  WING_DRIFT_1,    WING_ATTACHED_2, WING_DRIFT_2,  WING_ATTACHED_3, WING_DRIFT_3,
+    ANIM_SPRITES,  LEFT_GUN_START,  GN_LEFT_ARMED,   GN_LEFT_BODY,    GN_RIGHT_ARMED, GN_RIGHT_BODY,  LEFT_FAN_A_ARMED,
     SH_LEFT_FAN_A, 0x046AE4,        SH_LEFT_BODY,    RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A, 0x0470CE,
     SH_RIGHT_BODY, ARM_BODY_LEFT,   ARM_BODY_RIGHT,  SIDE_BODY_LEFT, SIDE_BODY_RIGHT};
 
@@ -219,10 +219,15 @@ inline uint32_t depth(TwinRng &rng) {
 }
 
 // The first phase's depth 8192 half the time (where the guns and
-// shoulders lie on the players' plane), else any but 0.
-inline uint32_t phase_depth(TwinRng &rng) { return rng.one_in(2) ? 8192 : depth(rng); }
+// shoulders lie on the players' plane), else any; on the plane itself
+// (0) now and then where the state's tail carries it (`plane`).
+inline uint32_t phase_depth(TwinRng &rng, bool plane) {
+  if (plane && rng.one_in(6)) return 0;
+  return rng.one_in(2) ? 8192 : depth(rng);
+}
 
-// The body at (x, y, z), z not 0, with hit points hp, and everything it
+// The body at (x, y, z) with hit points hp (on the plane, with shots on
+// the screen, raised to outlast any frame's shots), and everything it
 // reads itself. The limbs and the beam and wing slots are empty, their
 // hit points any.
 inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, uint32_t z, uint16_t hp) {
@@ -231,7 +236,10 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   b.x = x;
   b.y = y;
   b.z = z;
-  b.table = z != uint32_t(SH_Z_OFFSET) && !rng.one_in(5);
+  const bool on_plane = z == 0;
+  b.table = !rng.one_in(z == uint32_t(SH_Z_OFFSET) ? 2 : 5);
+  if (on_plane && b.table && int16_t(hp) >= 0 && int16_t(hp) < FRAME_DAMAGE_MOST)
+    hp = uint16_t(FRAME_DAMAGE_MOST + rng.below(0x400));
   c.ram32(rec + OBJ_POS_X, uint32_t(x));
   c.ram32(rec + OBJ_POS_Y, uint32_t(y));
   c.ram32(rec + OBJ_POS_Z, z);
@@ -246,19 +254,22 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   for (uint32_t off : {uint32_t(OBJ_SCREEN_X), uint32_t(BOSS_ZOOM)}) c.ram32(rec + off, rng.next());
   c.ram32(rec + BOSS_TARGET, rng.one_in(2) ? PLAYER_1 : PLAYER_2);
 
-  // Shots about the right side part's box (which may lie on the plane) or
-  // anywhere about the body; the ships about it.
+  // Shots about one of the body's boxes (own, left, right), the right side
+  // part's (which may lie on the plane) or all of them; the ships about
+  // them.
   const bullet_cases::Box boxes[] = {
       {{x - 6144, x + 6144, y - 8192, y + 8192}},
       {{x + 4096, x + 12288, y - 8192, y + 8192}},
       {{x - 12288, x + 12288, y - 18432, y + 8192}},
+      {{x - 6144, x - 2048, y - 18432, y - 8192}},
+      {{x + 2048, x + 6144, y - 18432, y - 8192}},
   };
-  hitbox_cases::table(c, rng, boxes[rng.below(3)]);
+  hitbox_cases::table(c, rng, boxes[rng.below(on_plane ? 5 : 3)]);
   for (uint32_t i = 0; i < SHOT_BOX_MAX; i++)
     c.ram16(SHOT_BOXES + SHOT_BOX_BYTES * i + SHOT_DAMAGE,
             uint16_t(rng.below(4) << 14 | rng.below(SHOT_AMOUNT_MOST + 1)));
   if (!b.table) c.ram16(SHOT_BOX_COUNT, 0xFFFF);
-  hitbox_cases::player_boxes(c, rng, boxes[rng.below(3)], PLAYER_BODY_BOX);
+  hitbox_cases::player_boxes(c, rng, boxes[rng.below(on_plane ? 5 : 3)], PLAYER_BODY_BOX);
 
   targeting_cases::players_around(c, rng, x >> 8, y >> 8, true);
 
@@ -269,12 +280,13 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   // A destroyed body at a depth the emitter may refuse is never brought
   // back to the laser floor, so that it reaches no lock-on.
   int16_t d = depth_list::divisor(z);
-  if (int16_t(hp) < 0 && (d <= 0 || d >= DEPTH_ZOOM_BYTES)) c.ram8(rec + BOSS_HARMLESS, 255);
+  if (!on_plane && int16_t(hp) < 0 && (d <= 0 || d >= DEPTH_ZOOM_BYTES)) c.ram8(rec + BOSS_HARMLESS, 255);
 
   b.camera = uint32_t(x) - emitter_cases::distance(rng);
   c.ram32(CAMERA_X, b.camera);
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
-  below_plane(c, rng, b, may_lock(c, b));
+  if (on_plane) depth_list::list(c, rng);
+  else below_plane(c, rng, b, may_lock(c, b));
 
   for (uint32_t s : LIMB_SLOTS) {
     c.ram16(rec + s, 0);
@@ -285,22 +297,28 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   return b;
 }
 
-// A wing piece with one of its routines that the tail carries: held, its
-// delay (pieces 2 and 3 never to its end) or its drift. The drift of
+// A wing piece with one of its routines that the tail carries: its spawn
+// (pieces 0 and 1), held, its delay (pieces 2 and 3 never to its end) or
+// its drift. The drift of
 // pieces 2 and 3 reads its table by the whole of d5, whose upper word no
 // routine fixes after the animated sprites' emitter: not with those
 // (`beam`).
 inline bool wing(TwinCase &c, TwinRng &rng, uint32_t rec, uint32_t piece, const Routines &r, bool &release,
                  bool beam) {
   const boss_wings::Piece &p = boss_wings::PIECES[piece];
-  uint32_t options[3];
   uint32_t n = 0;
-  for (uint32_t routine : {p.attached, p.delay, p.drift})
+  uint32_t options[4];
+  for (uint32_t routine : {p.spawn, p.attached, p.delay, p.drift})
     if (carries(r, routine) && !(beam && piece >= 2 && routine == p.drift)) options[n++] = routine;
   if (!n) return false;
   const uint32_t routine = options[rng.below(n)];
   const uint32_t s = rec + boss_wings::slot(piece);
   if (piece >= 2 && routine == p.attached) release = false;
+  if (routine == p.spawn) {
+    // The child's records: full now and then (no piece then).
+    pools::occupy(c, rng, pools::ENEMY_TAIL);
+    pools::handler(c, rng, pools::ENEMY_TAIL, WING_KIND);
+  }
   c.ram16(s + WING_STATUS, 0xFFFF);
   c.ram32(s + WING_ROUTINE, routine);
   for (uint32_t off : {WING_X, WING_Y}) c.ram32(s + off, rng.next());
@@ -330,10 +348,10 @@ inline uint16_t outlasting(const TwinCase &c, TwinRng &rng, uint32_t area, uint1
 // What the parts may meet beside their routines.
 struct PartOptions {
   uint16_t difficulty = 0;
-  bool beam = true;            // the beam slot may hold the animated sprites
+  bool beam = true;            // the beam slot may be present (animated sprites, gun start-up)
   bool wings = true;           // the wing slots may be present
   bool heavy_bits_idle = true; // a shoulder not holding its heavy shot must not see its bit
-  int limbs = 1;               // a limb is present one time in `limbs`
+  int limbs = 2;               // a limb is present one time in `limbs`
   bool plane_parts = false;    // guns and shoulders may lie on the players' plane (no shot there)
 };
 
@@ -349,6 +367,11 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
     c.ram32(rec + 712, ANIM_SPRITES);
     animation::record(c, rng, rec + BOSS_ANIM_1, 0x41E000);
     animation::record(c, rng, rec + BOSS_ANIM_2, 0x41E040);
+  } else if (o.beam && carries(r, LEFT_GUN_START) && rng.one_in(6)) {
+    // The left gun's start-up in the beam's slot: the gun set up anew
+    // after its own routine has run.
+    c.ram16(rec + 704, 0xFFFF);
+    c.ram32(rec + 712, LEFT_GUN_START);
   }
   bool release = rng.one_in(2);
   if (o.wings)
@@ -402,9 +425,10 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
   }
 
   // The shoulders, off the players' plane only.
-  static constexpr uint32_t LEFT_ROUTINES[] = {SH_LEFT_BODY, SH_LEFT_BODY, 0x046AE4, LEFT_FAN_A_ARMED, SH_LEFT_FAN_A};
-  static constexpr uint32_t RIGHT_ROUTINES[] = {SH_RIGHT_BODY, SH_RIGHT_BODY, 0x046F06, SH_RIGHT_BURST,
-                                                0x0470CE, RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A};
+  static constexpr uint32_t LEFT_ROUTINES[] = {SH_LEFT_BODY,     SH_LEFT_BODY,  0x046AE4,
+                                               LEFT_FAN_A_ARMED, SH_LEFT_FAN_A, SH_LEFT_RECOIL};
+  static constexpr uint32_t RIGHT_ROUTINES[] = {SH_RIGHT_BODY,     SH_RIGHT_BODY,  0x046F06,       SH_RIGHT_BURST,
+                                                0x0470CE,          RIGHT_FAN_A_ARMED, SH_RIGHT_FAN_A, SH_RIGHT_RECOIL};
   const bool shoulder_on_plane = b.z == uint32_t(SH_Z_OFFSET) && !on_plane_ok;
   uint32_t held[2] = {0, 0};
   for (bool right : {false, true}) {
@@ -493,13 +517,13 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
     for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
 }
 
-// The whole boss after the state's step: body, side parts, and the other
-// parts half the time.
+// The whole boss after the state's step: body, side parts, and most of the
+// time the other parts.
 inline Body boss(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, uint32_t z, uint16_t hp,
                  const Routines &r, const PartOptions &o) {
   Body b = body(c, rng, rec, x, y, z, hp);
   sides(c, rng, b);
-  if (true) {
+  if (!rng.one_in(4)) {
     parts(c, rng, b, r, o);
   } else {
     c.ram32(GROUND_SCROLL_DY, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x800, 0x800)));

@@ -10,7 +10,7 @@ TWIN_CASES(0432A6, 300) {
   o.difficulty = difficulty(rng, true);
   static constexpr int32_t YS[] = {0x2001, 0x2002, 0x2100, 0x7FFFFFFF};
   int32_t y = rng.one_in(3) ? rng.pick(YS) : rng.range(0x2001, 0x100000);
-  uint32_t z = rng.one_in(2) ? 0x8000 : depth(rng);
+  uint32_t z = rng.one_in(2) ? 0x8000 : phase_depth(rng, true);
   boss(c, rng, rec, place(rng), y, z, uint16_t(rng.next()), BODY_ROUTINES, o);
   motion(c, rng, rec, {BOSS_CONSTANT, BOSS_GLIDE, BOSS_APPROACH_8, BOSS_APPROACH_32});
 }

@@ -17,7 +17,7 @@ TWIN_CASES(0432DE, 300) {
   if (risen > 8191)
     for (uint32_t held : {WING_ATTACHED_2, WING_ATTACHED_3}) r.erase(std::find(r.begin(), r.end(), held));
   const int32_t y = place(rng);
-  uint32_t z = rng.one_in(2) ? 0x8000 : depth(rng);
+  uint32_t z = rng.one_in(2) ? 0x8000 : phase_depth(rng, true);
   boss(c, rng, rec, place(rng), y, z, uint16_t(rng.next()), r, o);
   motion(c, rng, rec, {BOSS_BRAKE, BOSS_APPROACH_8, BOSS_APPROACH_32, BOSS_CONSTANT});
   uint32_t camera = rng.one_in(2) ? rng.next() : uint32_t(rng.range(-0x10000, 0x10000));

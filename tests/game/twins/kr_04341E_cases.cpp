@@ -19,7 +19,7 @@ TWIN_CASES(04341E, 300) {
     y = ty + rng.pick(EDGES);
   }
   const Routines r = out ? common(BODY_ROUTINES, ATTACK_ROUTINES) : BODY_ROUTINES;
-  boss(c, rng, rec, place(rng), y, rng.one_in(2) ? 8192 : depth(rng), monitor_hp(rng), r, o);
+  boss(c, rng, rec, place(rng), y, phase_depth(rng, true), monitor_hp(rng), r, o);
   motion(c, rng, rec, {BOSS_APPROACH_8, BOSS_BRAKE});
   c.ram16(rec + BOSS_TIMER, t);
   monitor(c, rng, rec);

@@ -12,7 +12,7 @@ TWIN_CASES(04346A, 300) {
   o.plane_parts = true;
   o.difficulty = difficulty(rng, true);
   const int32_t y = place(rng);
-  boss(c, rng, rec, place(rng), y, phase_depth(rng), monitor_hp(rng), ATTACK_ROUTINES, o);
+  boss(c, rng, rec, place(rng), y, phase_depth(rng, true), monitor_hp(rng), ATTACK_ROUTINES, o);
   motion(c, rng, rec, {BOSS_BRAKE, BOSS_APPROACH_8, BOSS_APPROACH_32, BOSS_GLIDE});
   static constexpr int32_t EDGES[] = {0, 0, 1, -1, 256, -256};
   int32_t ty = rng.one_in(2) ? y + rng.pick(EDGES) : int32_t(rng.one_in(4) ? rng.next() : uint32_t(y + rng.range(-0x4000, 0x4000)));

@@ -11,7 +11,7 @@ TWIN_CASES(0434AA, 300) {
   PartOptions o;
   o.plane_parts = true;
   o.difficulty = difficulty(rng, true);
-  boss(c, rng, rec, place(rng), place(rng), phase_depth(rng), monitor_hp(rng), ATTACK_ROUTINES, o);
+  boss(c, rng, rec, place(rng), place(rng), phase_depth(rng, true), monitor_hp(rng), ATTACK_ROUTINES, o);
   motion(c, rng, rec, {BOSS_GLIDE, BOSS_APPROACH_8, BOSS_BRAKE, BOSS_APPROACH_32});
   c.ram16(rec + BOSS_TIMER, timer(rng));
   monitor(c, rng, rec);

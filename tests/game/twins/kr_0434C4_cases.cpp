@@ -15,7 +15,7 @@ TWIN_CASES(0434C4, 300) {
   o.plane_parts = true;
   o.difficulty = difficulty(rng, !waiting);
   const Routines r = waiting ? with(ATTACK_ROUTINES, {GN_LEFT_BURST, GN_RIGHT_BURST}) : ATTACK_ROUTINES;
-  boss(c, rng, rec, place(rng), place(rng), phase_depth(rng), monitor_hp(rng), r, o);
+  boss(c, rng, rec, place(rng), place(rng), phase_depth(rng, true), monitor_hp(rng), r, o);
   motion(c, rng, rec, {BOSS_GLIDE, BOSS_APPROACH_8, BOSS_BRAKE, BOSS_APPROACH_32});
   c.ram16(rec + BOSS_TIMER, timer(rng));
   uint8_t requests = uint8_t(arms_cases::written(c, rec + BOSS_REQUESTS, 1));

@@ -27,7 +27,7 @@ TWIN_CASES(043516, 300) {
   o.difficulty = difficulty(rng, waiting);
   const int32_t x = place(rng);
   if (waiting) {
-    boss(c, rng, rec, x, place(rng), phase_depth(rng), monitor_hp(rng), with(ATTACK_ROUTINES, {GN_LEFT_BURST, GN_RIGHT_BURST}),
+    boss(c, rng, rec, x, place(rng), phase_depth(rng, true), monitor_hp(rng), with(ATTACK_ROUTINES, {GN_LEFT_BURST, GN_RIGHT_BURST}),
          o);
     motion(c, rng, rec, {BOSS_GLIDE, BOSS_APPROACH_8, BOSS_BRAKE, BOSS_APPROACH_32});
     if (arms_cases::written(c, rec + BOSS_REQUESTS, 1) == 0) c.ram8(rec + BOSS_REQUESTS, uint8_t(1u << rng.below(8)));
@@ -35,7 +35,7 @@ TWIN_CASES(043516, 300) {
     c.ram16(rec + BOSS_CYCLE, rng.pick(CYCLES));
   } else {
     o.beam = o.wings = false;
-    boss(c, rng, rec, x, place(rng), phase_depth(rng), monitor_hp(rng), FLIGHT_ROUTINES, o);
+    boss(c, rng, rec, x, place(rng), phase_depth(rng, false), monitor_hp(rng), FLIGHT_ROUTINES, o);
     motion(c, rng, rec, {BOSS_GLIDE, BOSS_APPROACH_8, BOSS_BRAKE, BOSS_APPROACH_32});
     c.ram8(rec + BOSS_REQUESTS, 0);
     static constexpr uint16_t CYCLES[] = {0, 1, 0xFFFF};

@@ -13,7 +13,7 @@ TWIN_CASES(043544, 300) {
   o.difficulty = difficulty(rng, true);
   o.beam = o.wings = false;
   const int32_t x = place(rng), y = place(rng);
-  boss(c, rng, rec, x, y, phase_depth(rng), monitor_hp(rng), FLIGHT_ROUTINES, o);
+  boss(c, rng, rec, x, y, phase_depth(rng, false), monitor_hp(rng), FLIGHT_ROUTINES, o);
   motion(c, rng, rec, {BOSS_GLIDE, BOSS_APPROACH_8, BOSS_BRAKE, BOSS_APPROACH_32});
   c.ram16(rec + BOSS_TIMER, timer(rng));
   static constexpr uint16_t CYCLES[] = {1, 2, 2, 0, 3, 0xFFFF};

@@ -12,7 +12,7 @@ TWIN_CASES(0435AA, 300) {
   o.difficulty = difficulty(rng, true);
   o.beam = o.wings = false;
   const int32_t x = place(rng), y = place(rng);
-  boss(c, rng, rec, x, y, phase_depth(rng), monitor_hp(rng), FLIGHT_ROUTINES, o);
+  boss(c, rng, rec, x, y, phase_depth(rng, false), monitor_hp(rng), FLIGHT_ROUTINES, o);
   motion(c, rng, rec, {BOSS_APPROACH_8});
   c.ram8(rec + BOSS_REQUESTS, uint8_t(rng.next() & 0x3F));
   // The differences target point minus position: one axis just outside
