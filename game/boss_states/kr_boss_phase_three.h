@@ -73,45 +73,13 @@ inline int tick(q7mem_t *m, tvn_ctx_t *c) {
   return tail<Modes, Run>(m, c);
 }
 
-// The bullet fire (0x03C830) as the shot attacks run it: D0, D1 the start,
-// D4 the kind word, D5.b the angle, A0 the origin. With no entry (A1 = 0)
-// the speed is still looked up and the stores land in ROM, where they are
-// dropped.
-inline constexpr uint32_t FIRE_TAKE_RETURN = 0x03C834, COS_RETURN = 0x03C856, SIN_RETURN = 0x03C86A;
-inline constexpr uint32_t BULLET_KIND = 0x70001;
-inline constexpr uint32_t BULLET_VEL_X = 20, BULLET_VEL_Y = 24;
-inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
-  KR_TRY(call(m, c, FIRE_TAKE_RETURN, firing::sKr_03C61C));
-  const uint16_t index = uint16_t(difficulty(m) + 16 * (c->d[4] & 3));
-  w(c->d[4]) = rd16(m, firing::SPEED_TABLE + sx16(uint16_t(2 * index)));
-  if (rd8(m, PLAYERS_IN_PLAY) == 0) {
-    wr32(m, c->a[1], firing::FREE);
-    c->a[1] = 0;
-    return rts(c);
-  }
-  const uint8_t a = uint8_t(c->d[5]);
-  const int16_t speed = int16_t(c->d[4]);
-  b(c->d[0]) = a;
-  b(c->d[1]) = a;
-  // Each table read is a subroutine: its return address lands below A7.
-  wr32(m, c->a[7] - 4, COS_RETURN);
-  c->a[0] = angles::COSINE;
-  c->d[0] = angles::scaled64(speed, angles::cosine(m, a));
-  wr32(m, c->a[1] + BULLET_VEL_X, c->d[0]);
-  b(c->d[0]) = uint8_t(c->d[1]);
-  wr32(m, c->a[7] - 4, SIN_RETURN);
-  c->a[0] = angles::SINE;
-  c->d[0] = angles::scaled64(speed, angles::sine(m, a));
-  wr32(m, c->a[1] + BULLET_VEL_Y, c->d[0]);
-  return rts(c);
-}
-
 // One shot of the attacks: kind 0x70001 from the body, D0/D1/D5.b set by
 // the caller.
+inline constexpr uint32_t BULLET_KIND = 0x70001;
 inline int fire(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
   c->d[4] = BULLET_KIND;
   c->a[0] = c->a[4] + POS_X;
-  return call(m, c, ret, sKr_03C830);
+  return call(m, c, ret, firing::sKr_03C830<firing::fire_leaves::velocity>);
 }
 
 // The end of a chase or of the second phase: brake, the velocity cut by a

@@ -66,10 +66,11 @@ inline int sKr_03C61C(q7mem_t *m, tvn_ctx_t *c) {
   return rts(c);
 }
 
-// D4.w := the speed by difficulty from the row in D4's low two bits.
+// D4.w := the speed by difficulty from the row in D4's low two bits; the
+// byte offset is a signed word, as the 68k's indexed read takes it.
 inline void speed_by_difficulty(q7mem_t *m, tvn_ctx_t *c) {
-  const uint32_t index = rd16(m, DIFFICULTY_LEVEL) + 16 * (c->d[4] & 3);
-  w(c->d[4]) = rd16(m, SPEED_TABLE + 2 * index);
+  const uint16_t index = uint16_t(rd16(m, DIFFICULTY_LEVEL) + 16 * (c->d[4] & 3));
+  w(c->d[4]) = rd16(m, SPEED_TABLE + sx16(uint16_t(2 * index)));
 }
 
 // A taken entry that has nobody to shoot at goes back at once.
@@ -117,7 +118,7 @@ enum class fire_leaves { angle, velocity };
 // velocity copies do not test the entry: with none (A1 = 0) their stores
 // land in ROM, where they are dropped. GivesUpWithoutEntry: a copy that
 // leaves a frame whose bullet cannot be taken to the interpreter.
-inline constexpr uint32_t FIRE_TAKE_RETURN = 0x03C834;
+inline constexpr uint32_t FIRE_TAKE_RETURN = 0x03C834, COSINE_RETURN = 0x03C856, SINE_RETURN = 0x03C86A;
 template <fire_leaves Leaves = fire_leaves::angle, bool GivesUpWithoutEntry = false>
 inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(call(m, c, FIRE_TAKE_RETURN, sKr_03C61C));
@@ -135,10 +136,13 @@ inline int sKr_03C830(q7mem_t *m, tvn_ctx_t *c) {
     const int16_t speed = int16_t(c->d[4]);
     b(c->d[0]) = a;
     b(c->d[1]) = a;
+    // Each table read is a subroutine: its return address lands below A7.
+    wr32(m, c->a[7] - 4, COSINE_RETURN);
     c->a[0] = angles::COSINE;
     c->d[0] = angles::scaled64(speed, angles::cosine(m, a));
     wr32(m, c->a[1] + VEL_X, c->d[0]);
     b(c->d[0]) = uint8_t(c->d[1]);
+    wr32(m, c->a[7] - 4, SINE_RETURN);
     c->a[0] = angles::SINE;
     c->d[0] = angles::scaled64(speed, angles::sine(m, a));
     wr32(m, c->a[1] + VEL_Y, c->d[0]);

@@ -250,6 +250,29 @@ TEST(AimedBullet, VelocityFiguresAlongTheAxes) {
   }
 }
 
+TEST(AimedBullet, SpeedOffsetIsASignedWord) {
+  // Row 1 at difficulty 0x7FF0: the byte offset 2 x 0x8000 wraps to 0, and
+  // row 0 at 0x7FF0 reads 32 bytes before the table.
+  const struct {
+    uint16_t difficulty;
+    uint32_t row;
+    uint32_t at;
+  } cases[] = {{0x7FF0, 1, SPEEDS}, {0x7FF0, 0, SPEEDS - 32}, {0xFFFF, 0, SPEEDS - 2}};
+  for (const auto &k : cases) {
+    RoutineBoard b;
+    place_pool(b);
+    b.rom16(k.at, 0x0777);
+    b.poke8(IN_PLAY, 1);
+    b.poke16(DIFFICULTY, k.difficulty);
+    b.poke32(P1 + 8, 100 * 256);
+    b.poke32(P1 + 12, 0);
+    tvn_ctx_t c = firing(b, 0x03C6B8, 0, 0);
+    c.d[4] = 0x00020000 | k.row;
+    ASSERT_EQ(b.call(Kr_03C6B8, c).rc, 0);
+    EXPECT_EQ(c.d[4], 0x00020777u);
+  }
+}
+
 // ---- Bullets along an angle ----------------------------------------------------
 
 TEST(AngleBullet, FiresAlongTheAngleAtTheGivenSpeed) {
