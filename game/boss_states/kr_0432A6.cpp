@@ -10,5 +10,5 @@ int Kr_0432A6(q7mem_t *m, tvn_ctx_t *c) {
   // The frame of the hand-over is left to the interpreter.
   if (at(m, c->a[4] + POS_Y) <= RIDE_IN_ABOVE) return -1;
   ride(m, c);
-  return body_tail<carries<MODE_CONSTANT, MODE_GLIDE, MODE_APPROACH_8, MODE_APPROACH_32>>(m, c);
+  return tail_to_body<carries<MODE_CONSTANT, MODE_GLIDE, MODE_APPROACH_8, MODE_APPROACH_32>>(m, c);
 }

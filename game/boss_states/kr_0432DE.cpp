@@ -21,5 +21,5 @@ int Kr_0432DE(q7mem_t *m, tvn_ctx_t *c) {
     run_down(m, c);
     ride(m, c);
   }
-  return body_tail<carries<MODE_BRAKE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_CONSTANT>>(m, c);
+  return tail_to_body<carries<MODE_BRAKE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_CONSTANT>>(m, c);
 }

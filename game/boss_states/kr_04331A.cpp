@@ -27,5 +27,5 @@ int Kr_04331A(q7mem_t *m, tvn_ctx_t *c) {
     // The next state would start the rise at once: not carried.
     if (at(m, rec + POS_Y) > CLIMB_ABOVE) return -1;
   }
-  return state_tail<carries<MODE_APPROACH_8>, parts, plane::gives_up>(m, c);
+  return state_tail<carries<MODE_APPROACH_8>, parts, tail_cover{.body_on_plane = false}>(m, c);
 }

@@ -26,5 +26,5 @@ int Kr_04334C(q7mem_t *m, tvn_ctx_t *c) {
     wr32(m, rec + TARGET_VELOCITY_Y, 160);
     KR_TRY(rise_step(m, c));
   }
-  return state_tail<all_modes, parts, plane::gives_up_while_whole>(m, c);
+  return state_tail<all_modes, parts, tail_cover{.shot_tests = false}>(m, c);
 }

@@ -8,5 +8,5 @@ int Kr_043368(q7mem_t *m, tvn_ctx_t *c) {
   using namespace kr::boss::states;
   using namespace kr::boss::states::opening;
   KR_TRY(rise_step(m, c));
-  return state_tail<carries<MODE_GLIDE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_BRAKE>, body_parts>(m, c);
+  return state_tail<carries<MODE_GLIDE, MODE_APPROACH_8, MODE_APPROACH_32, MODE_BRAKE>, dispatcher_parts>(m, c);
 }

@@ -8,7 +8,7 @@ int Kr_04341E(q7mem_t *m, tvn_ctx_t *c) {
   using namespace kr::boss::states;
   using namespace kr::boss::states::opening;
   const uint32_t rec = c->a[4];
-  if (!run_down(m, c)) return body_tail<carries<MODE_APPROACH_8, MODE_BRAKE>>(m, c);
+  if (!run_down(m, c)) return tail_to_body<carries<MODE_APPROACH_8, MODE_BRAKE>>(m, c);
 
   wr32(m, rec + STATE_ROUTINE, APPROACH);
   wr32(m, rec + MOVEMENT_MODE, MODE_APPROACH_8);

@@ -17,7 +17,7 @@ constexpr uint32_t POINT_Y = 0x7000, SECOND_FLIGHT_LOWER = 0x1000;
 
 int Kr_043544(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4];
-  if (!run_down(m, c)) return monitor_and_tail<attack_modes, pause_parts, plane::gives_up>(m, c);
+  if (!run_down(m, c)) return monitor_and_tail<attack_modes, pause_parts, tail_cover{.body_on_plane = false}>(m, c);
 
   wr32(m, rec + STATE_ROUTINE, FLIGHT);
   wr32(m, rec + MOVEMENT_MODE, MODE_APPROACH_8);

@@ -10,5 +10,5 @@ int Kr_0435AA(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t dx = rd32(m, rec + TARGET_POINT_X) - rd32(m, rec + POS_X) + ARRIVED_WITHIN;
   const uint32_t dy = rd32(m, rec + TARGET_POINT_Y) - rd32(m, rec + POS_Y) + ARRIVED_WITHIN;
   if (dx <= 2 * ARRIVED_WITHIN && dy <= 2 * ARRIVED_WITHIN) return -1;
-  return monitor_and_tail<carries<MODE_APPROACH_8>, flight_parts, plane::gives_up>(m, c);
+  return monitor_and_tail<carries<MODE_APPROACH_8>, flight_parts, tail_cover{.body_on_plane = false}>(m, c);
 }

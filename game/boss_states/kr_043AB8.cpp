@@ -49,5 +49,5 @@ int Kr_043AB8(q7mem_t *board, tvn_ctx_t *ctx) {
     wr32(board, rec + v, uint32_t(s) - uint32_t(s >> 2));
   }
   set_timer(board, ctx, 7);
-  return covered_tail<carries<MODE_GLIDE>, COVER, parts>(board, ctx);
+  return tail<carries<MODE_GLIDE>, parts, COVER>(board, ctx);
 }

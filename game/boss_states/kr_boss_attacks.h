@@ -119,69 +119,11 @@ inline int sweep_step(q7mem_t *m, tvn_ctx_t *c) {
 
 // ---- The copies of the state tail -------------------------------------------------------------
 
-// What a copy carries beyond its part runner.
-struct tail_cover {
-  bool body_on_plane = true;   // without it a body at z 0 gives up
-  bool arms_by_slot = false;   // the arm bodies run whatever the slots' routines
-  bool sides_by_slot = false;  // the side bodies likewise
-  bool sides_on_plane = true;  // without it a side part at z 0 gives up
-};
-
-// The give-ups a copy knows before its body runs: tested first, ahead of any
-// sound request the body's and parts' lock-ons may make.
-template <tail_cover T>
-inline bool beyond_cover(q7mem_t *m, const tvn_ctx_t *c) {
-  const uint32_t rec = c->a[4];
-  const uint32_t z = rd32(m, rec + object::POS_Z);
-  if (!T.body_on_plane && z == 0) return true;
-  if (!T.sides_on_plane)
-    for (uint32_t slot : {LEFT_SIDE, RIGHT_SIDE})
-      if (z + rd32(m, rec + slot + sides::OFFSET + 8) == 0) return true;
-  return false;
-}
-
-// The part dispatch of a copy: the runner for every slot it tests by routine.
-template <tail_cover T, dispatch::part_runner Run>
-inline int covered_parts(q7mem_t *m, tvn_ctx_t *c) {
-  for (const auto &l : dispatch::LIMBS) {
-    if (!dispatch::present(m, c, l.slot)) continue;
-    if (T.arms_by_slot && (l.slot == LEFT_ARM || l.slot == RIGHT_ARM)) {
-      push32(m, c, l.ret);
-      KR_TRY(l.slot == LEFT_ARM ? arms::sKr_0474E8(m, c) : arms::sKr_047764(m, c));
-    } else {
-      KR_TRY(dispatch::run<Run>(m, c, l.slot + PART_ROUTINE, l.ret));
-    }
-  }
-  for (const auto &s : dispatch::SIDES) {
-    if (T.sides_by_slot) {
-      push32(m, c, s.ret);
-      KR_TRY((s.slot == LEFT_SIDE ? sides::side_body<sides::LEFT, T.sides_on_plane>(m, c)
-                                  : sides::side_body<sides::RIGHT, T.sides_on_plane>(m, c)));
-    } else {
-      KR_TRY(dispatch::run<Run>(m, c, s.slot + PART_ROUTINE, s.ret));
-    }
-  }
-  for (const auto &w : dispatch::WINGS)
-    if (dispatch::present(m, c, w.slot)) KR_TRY(dispatch::run<Run>(m, c, w.slot + WING_ROUTINE, w.ret));
-  return 0;
-}
-
-// The state tail of a copy: movement mode, body, parts; the body's end
-// returns from the state.
-template <class Modes, tail_cover T, dispatch::part_runner Run>
-inline int covered_tail(q7mem_t *m, tvn_ctx_t *c) {
-  if (beyond_cover<T>(m, c)) return -1;
-  KR_TRY(movement<Modes>(m, c));
-  KR_TRY(body::frame(m, c));
-  KR_TRY((covered_parts<T, Run>(m, c)));
-  return rts(c);
-}
-
 // The phase monitor, then the tail.
 template <class Modes, tail_cover T, dispatch::part_runner Run>
 inline int monitor_frame(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(phase_monitor(m, c));
-  return covered_tail<Modes, T, Run>(m, c);
+  return tail<Modes, Run, T>(m, c);
 }
 
 // The sweep step, the phase monitor, then the tail.

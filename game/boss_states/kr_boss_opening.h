@@ -67,12 +67,6 @@ inline void ride(q7mem_t *m, const tvn_ctx_t *c) { add32(m, c->a[4] + POS_Y, rd3
 
 // ---- Part coverage ---------------------------------------------------------------------------
 
-// The part routines the body's own dispatch carries.
-using body_parts =
-    carries<0x04536E, 0x0453C2, 0x0453E0, 0x0454D0, 0x045524, 0x045542, 0x045632, 0x04567C, 0x04569A, 0x04578A,
-            0x0457D4, 0x0457F2, 0x04589A, 0x045944, 0x045968, 0x045CF8, 0x046134, 0x046158, 0x0464F4, 0x046AE4,
-            0x046B56, 0x046F06, 0x046F2A, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
-
 // Fan A's firing step as the attack states carry it: it counts down and
 // ends the fan, and gives up on a frame on which a shot is due.
 template <shoulders::side S>
@@ -124,51 +118,18 @@ inline int attack_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
 
 // ---- The tails ------------------------------------------------------------------------------
 
-// Where a copy's body stands on the players' plane: carried, never, or
-// not while the body still has hit points (its shot tests are not carried).
-enum class plane { covered, gives_up, gives_up_while_whole };
-
-// Whether every part present holds a routine that Parts carries. Tested
-// before the body, whose lock-on may queue a sound that a give-up at the
-// dispatch would have the interpreter queue again.
-template <class Parts>
-inline bool parts_carried(q7mem_t *m, const tvn_ctx_t *c) {
-  const uint32_t rec = c->a[4];
-  for (const auto &l : dispatch::LIMBS)
-    if (rd16(m, rec + l.slot + PART_STATUS) && !Parts::has(rd32(m, rec + l.slot + PART_ROUTINE))) return false;
-  for (const auto &s : dispatch::SIDES)
-    if (!Parts::has(rd32(m, rec + s.slot + PART_ROUTINE))) return false;
-  for (const auto &w : dispatch::WINGS)
-    if (rd16(m, rec + w.slot + PART_STATUS) && !Parts::has(rd32(m, rec + w.slot + WING_ROUTINE))) return false;
-  return true;
-}
-
-template <class Modes, class Parts, plane P = plane::covered, dispatch::part_runner Run = own_part<Parts>>
+// A copy whose coverage is the list Parts: every present part tested first.
+template <class Modes, class Parts, tail_cover T = tail_cover{}, dispatch::part_runner Run = own_part<Parts>>
 inline int state_tail(q7mem_t *m, tvn_ctx_t *c) {
-  KR_TRY(movement<Modes>(m, c));
-  const uint32_t rec = c->a[4];
-  if constexpr (P != plane::covered) {
-    if (!rd32(m, rec + POS_Z) && (P == plane::gives_up || int16_t(rd16(m, rec + HIT_POINTS)) >= 0)) return -1;
-  }
   if (!parts_carried<Parts>(m, c)) return -1;
-  KR_TRY(body::frame(m, c));
-  KR_TRY(dispatch::parts<Run>(m, c));
-  return rts(c);
+  return tail<Modes, Run, T>(m, c);
 }
 
 // The phase monitor, then the tail.
-template <class Modes, class Parts, plane P = plane::covered, dispatch::part_runner Run = own_part<Parts>>
+template <class Modes, class Parts, tail_cover T = tail_cover{}, dispatch::part_runner Run = own_part<Parts>>
 inline int monitor_and_tail(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(phase_monitor(m, c));
-  return state_tail<Modes, Parts, P, Run>(m, c);
-}
-
-// The tail of the states that end in the body routine itself.
-template <class Modes>
-inline int body_tail(q7mem_t *m, tvn_ctx_t *c) {
-  KR_TRY(movement<Modes>(m, c));
-  if (!parts_carried<body_parts>(m, c)) return -1;
-  return Kr_0445EA(m, c);
+  return state_tail<Modes, Parts, T, Run>(m, c);
 }
 
 using attack_modes = carries<MODE_GLIDE, MODE_APPROACH_8, MODE_BRAKE, MODE_APPROACH_32>;
@@ -189,10 +150,10 @@ using pause_parts =
 using flight_parts = carries<0x045CF8, 0x0464F4, 0x046B56, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
 
 inline int attack_tail(q7mem_t *m, tvn_ctx_t *c) {
-  return monitor_and_tail<attack_modes, attack_parts, plane::covered, attack_part<attack_parts>>(m, c);
+  return monitor_and_tail<attack_modes, attack_parts, tail_cover{}, attack_part<attack_parts>>(m, c);
 }
 inline int waiting_tail(q7mem_t *m, tvn_ctx_t *c) {
-  return monitor_and_tail<attack_modes, waiting_parts, plane::covered, attack_part<waiting_parts>>(m, c);
+  return monitor_and_tail<attack_modes, waiting_parts, tail_cover{}, attack_part<waiting_parts>>(m, c);
 }
 
 // ---- Steps that states share ----------------------------------------------------------------

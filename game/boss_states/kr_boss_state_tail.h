@@ -12,6 +12,7 @@
 #include "game/boss_core/kr_boss_record.h"
 #include "game/boss_core/kr_boss_shoulders.h"
 #include "game/boss_core/kr_boss_sides.h"
+#include "game/objects/kr_object_record.h"
 #include "native/kr_helpers.h"
 #include "native/kr_routines.h"
 
@@ -146,20 +147,93 @@ inline int carried_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   return Parts::has(routine) ? part_routine(m, c, routine) : -1;
 }
 
+// What a copy carries beyond its part runner.
+struct tail_cover {
+  bool body_on_plane = true;   // without it a body at z 0 gives up
+  bool shot_tests = true;      // without them a body at z 0 still whole gives up
+  bool arms_by_slot = false;   // the arm bodies run whatever the slots' routines
+  bool sides_by_slot = false;  // the side bodies likewise
+  bool sides_on_plane = true;  // without it a side part at z 0 gives up
+};
+
+// The give-ups a copy knows before its body runs: tested first, ahead of any
+// sound request the body's and parts' lock-ons may make.
+template <tail_cover T>
+inline bool beyond_cover(q7mem_t *m, const tvn_ctx_t *c) {
+  const uint32_t rec = c->a[4];
+  const uint32_t z = rd32(m, rec + object::POS_Z);
+  if (!T.body_on_plane && z == 0) return true;
+  if (!T.shot_tests && z == 0 && int16_t(rd16(m, rec + object::HIT_POINTS)) >= 0) return true;
+  if (!T.sides_on_plane)
+    for (uint32_t slot : {LEFT_SIDE, RIGHT_SIDE})
+      if (z + rd32(m, rec + slot + sides::OFFSET + 8) == 0) return true;
+  return false;
+}
+
+// Whether every part present holds a routine that Parts carries: a copy
+// whose coverage is a plain list tests it before its body, for the same
+// reason.
+template <class Parts>
+inline bool parts_carried(q7mem_t *m, const tvn_ctx_t *c) {
+  const uint32_t rec = c->a[4];
+  for (const auto &l : dispatch::LIMBS)
+    if (dispatch::present(m, c, l.slot) && !Parts::has(rd32(m, rec + l.slot + PART_ROUTINE))) return false;
+  for (const auto &s : dispatch::SIDES)
+    if (!Parts::has(rd32(m, rec + s.slot + PART_ROUTINE))) return false;
+  for (const auto &w : dispatch::WINGS)
+    if (dispatch::present(m, c, w.slot) && !Parts::has(rd32(m, rec + w.slot + WING_ROUTINE))) return false;
+  return true;
+}
+
+// The part dispatch of a copy: the runner for every slot it tests by routine.
+template <tail_cover T, dispatch::part_runner Run>
+inline int covered_parts(q7mem_t *m, tvn_ctx_t *c) {
+  for (const auto &l : dispatch::LIMBS) {
+    if (!dispatch::present(m, c, l.slot)) continue;
+    if (T.arms_by_slot && (l.slot == LEFT_ARM || l.slot == RIGHT_ARM)) {
+      push32(m, c, l.ret);
+      KR_TRY(l.slot == LEFT_ARM ? arms::sKr_0474E8(m, c) : arms::sKr_047764(m, c));
+    } else {
+      KR_TRY(dispatch::run<Run>(m, c, l.slot + PART_ROUTINE, l.ret));
+    }
+  }
+  for (const auto &s : dispatch::SIDES) {
+    if (T.sides_by_slot) {
+      push32(m, c, s.ret);
+      KR_TRY((s.slot == LEFT_SIDE ? sides::side_body<sides::LEFT, T.sides_on_plane>(m, c)
+                                  : sides::side_body<sides::RIGHT, T.sides_on_plane>(m, c)));
+    } else {
+      KR_TRY(dispatch::run<Run>(m, c, s.slot + PART_ROUTINE, s.ret));
+    }
+  }
+  for (const auto &w : dispatch::WINGS)
+    if (dispatch::present(m, c, w.slot)) KR_TRY(dispatch::run<Run>(m, c, w.slot + WING_ROUTINE, w.ret));
+  return 0;
+}
+
 // The state tail: the movement mode, the body, then every present part
-// through Run; the body's end returns from the state.
-template <class Modes, dispatch::part_runner Run>
+// through Run as T says; the body's end returns from the state.
+template <class Modes, dispatch::part_runner Run, tail_cover T = tail_cover{}>
 inline int tail(q7mem_t *m, tvn_ctx_t *c) {
+  if (beyond_cover<T>(m, c)) return -1;
   KR_TRY(movement<Modes>(m, c));
   KR_TRY(body::frame(m, c));
-  KR_TRY(dispatch::parts<Run>(m, c));
+  KR_TRY((covered_parts<T, Run>(m, c)));
   return rts(c);
 }
 
-// A tail that ends in the body routine itself, with the dispatcher's coverage.
+// The part routines the body routine's own dispatch carries.
+using dispatcher_parts =
+    carries<0x04536E, 0x0453C2, 0x0453E0, 0x0454D0, 0x045524, 0x045542, 0x045632, 0x04567C, 0x04569A, 0x04578A,
+            0x0457D4, 0x0457F2, 0x04589A, 0x045944, 0x045968, 0x045CF8, 0x046134, 0x046158, 0x0464F4, 0x046AE4,
+            0x046B56, 0x046F06, 0x046F2A, 0x0470CE, 0x047140, 0x0474E8, 0x047764, 0x047A70, 0x047C96>;
+
+// A tail that ends in the body routine itself, with the dispatcher's
+// coverage, tested before the body.
 template <class Modes>
 inline int tail_to_body(q7mem_t *m, tvn_ctx_t *c) {
   KR_TRY(movement<Modes>(m, c));
+  if (!parts_carried<dispatcher_parts>(m, c)) return -1;
   return Kr_0445EA(m, c);
 }
 
