@@ -6,7 +6,7 @@ int Kr_047936(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace kr::arms;
   const uint32_t rec = ctx->a[4], slot = rec + ARM[RIGHT].slot;
   ctx->a[0] = slot + LOCK_AREA;
-  KR_TRY(kr::call(board, ctx, kr::RETURN_UNREAD, Kr_030884));
+  KR_TRY(kr::call(board, ctx, 0x047940, Kr_030884));
   wr16(board, slot + kr::boss::PART_HP, 0xFFFF);
   wr32(board, slot + VEL, rd32(board, rec + kr::boss::VEL_X) + DRIFT_SPEED_X);
   wr32(board, slot + VEL + 4, rd32(board, rec + kr::boss::VEL_Y));
