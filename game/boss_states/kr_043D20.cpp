@@ -10,27 +10,8 @@ using namespace kr::boss;
 using namespace kr::boss::states;
 using namespace kr::boss::states::phase3;
 
-// The chase meets the first phase's attached parts and the side parts.
-int boss_tick_44304_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
-  switch (routine) {
-    case 0x045CF8: return Kr_045CF8(m, c);
-    case 0x045944: return Kr_045944(m, c);
-    case 0x0464F4: return late::right_gun_attached(m, c);
-    case 0x046134: return Kr_046134(m, c);
-    case 0x046AE4: return Kr_046AE4(m, c);
-    case 0x046B56: return late::left_shoulder_unrequested(m, c);
-    case 0x0470CE: return Kr_0470CE(m, c);
-    case 0x047140: return late::right_shoulder_unrequested(m, c);
-    case 0x0474E8: return kr::arms::sKr_0474E8(m, c);
-    case 0x047764: return kr::arms::sKr_047764(m, c);
-    case 0x047A70: return kr::sides::sKr_047A70(m, c);
-    case 0x047C96: return kr::sides::sKr_047C96(m, c);
-    default: return -1;
-  }
-}
-
 int boss_tick_44304(q7mem_t *m, tvn_ctx_t *c) {
-  return tick<carries<MODE_BRAKE, MODE_APPROACH_8>, boss_tick_44304_part>(m, c);
+  return tick<carries<MODE_BRAKE, MODE_APPROACH_8>, attached_parts>(m, c);
 }
 
 }  // namespace

@@ -15,22 +15,10 @@ constexpr uint32_t HEIGHT_ABOVE = 0xD000;
 constexpr int32_t LOWEST = 4096, HIGHEST = 0x8000;
 constexpr uint16_t CHASE_FRAMES = 80;
 
-// The hold meets the first phase's parts in all their attached forms, the
-// beam's last frames and the wing pieces attached or drifting.
+// The hold meets, besides the parts attached, the beam's last frames and
+// the wing pieces attached or drifting.
 int boss_tick_44304_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   switch (routine) {
-    case 0x045CF8: return Kr_045CF8(m, c);
-    case 0x045944: return Kr_045944(m, c);
-    case 0x0464F4: return late::right_gun_attached(m, c);
-    case 0x046134: return Kr_046134(m, c);
-    case 0x046AE4: return Kr_046AE4(m, c);
-    case 0x046B56: return late::left_shoulder_unrequested(m, c);
-    case 0x0470CE: return Kr_0470CE(m, c);
-    case 0x047140: return late::right_shoulder_unrequested(m, c);
-    case 0x0474E8: return kr::arms::sKr_0474E8(m, c);
-    case 0x047764: return kr::arms::sKr_047764(m, c);
-    case 0x047A70: return kr::sides::sKr_047A70(m, c);
-    case 0x047C96: return kr::sides::sKr_047C96(m, c);
     case 0x0450A2: return Kr_0450A2(m, c);
     case 0x04508C: return late::beam_fading(m, c);
     case 0x04589A: return Kr_04589A(m, c);
@@ -43,7 +31,7 @@ int boss_tick_44304_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
     case 0x045632: return Kr_045632(m, c);
     case 0x0457F2: return Kr_0457F2(m, c);
     case 0x04578A: return Kr_04578A(m, c);
-    default: return -1;
+    default: return attached_parts(m, c, routine);
   }
 }
 

@@ -73,6 +73,26 @@ inline int tick(q7mem_t *m, tvn_ctx_t *c) {
   return tail<Modes, Run>(m, c);
 }
 
+// The first phase's parts attached and the side parts, as the chase and
+// the hold meet them.
+inline int attached_parts(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
+  switch (routine) {
+    case 0x045CF8: return Kr_045CF8(m, c);
+    case 0x045944: return Kr_045944(m, c);
+    case 0x0464F4: return late::right_gun_attached(m, c);
+    case 0x046134: return Kr_046134(m, c);
+    case 0x046AE4: return Kr_046AE4(m, c);
+    case 0x046B56: return late::left_shoulder_unrequested(m, c);
+    case 0x0470CE: return Kr_0470CE(m, c);
+    case 0x047140: return late::right_shoulder_unrequested(m, c);
+    case 0x0474E8: return arms::sKr_0474E8(m, c);
+    case 0x047764: return arms::sKr_047764(m, c);
+    case 0x047A70: return sides::sKr_047A70(m, c);
+    case 0x047C96: return sides::sKr_047C96(m, c);
+    default: return -1;
+  }
+}
+
 // One shot of the attacks: kind 0x70001 from the body, D0/D1/D5.b set by
 // the caller.
 inline constexpr uint32_t BULLET_KIND = 0x70001;
