@@ -123,6 +123,8 @@ enum class commands { decoded, zero_only, none };
 
 enum class read_result { returned, ended };
 
+inline constexpr uint32_t END_RELEASE_RETURN = 0x04B75E;
+
 // The entries from script_pointer, jumps followed, until a hold, an end or a
 // command, called with the return address ret. An end frees the object and
 // returns past the state routine that called the reader, its return address
@@ -137,11 +139,12 @@ inline int read(q7mem_t *m, tvn_ctx_t *c, uint32_t ret, read_result *result) {
   for (;;) {
     const uint16_t op = rd16(m, c->a[0]);
     c->a[0] += 2;
+    w(c->d[0]) = op;
     wr16(m, rec + SCRIPT_OP, op);
     if (op == HOLD) return rts(c);
     if (op == END) {
       c->a[0] = rec + LOCK_MASKS;
-      KR_TRY(call(m, c, RETURN_UNREAD, Kr_030884));
+      KR_TRY(call(m, c, END_RELEASE_RETURN, Kr_030884));
       wr16(m, rec + TYPE, 0);
       *result = read_result::ended;
       c->a[7] += 8;

@@ -49,33 +49,9 @@ inline constexpr uint8_t STAYS_ON_KILL = 7;  // entry kind whose wreck stays
 // hold, 2 once the end word has freed the record (the caller's own return
 // address is gone from the stack then), -1 on a word it does not know.
 inline int sKr_4B736(q7mem_t *m, tvn_ctx_t *c, uint32_t ret) {
-  using namespace script;
-  const uint32_t rec = c->a[4];
-  push32(m, c, ret);
-  uint32_t at = rd32(m, rec + SCRIPT_POINTER);
-  for (;;) {
-    const uint16_t op = rd16(m, at);
-    c->a[0] = at + 2;
-    w(c->d[0]) = op;
-    wr16(m, rec + SCRIPT_OP, op);
-    switch (op) {
-      case COMMAND:
-        return Kr_04B766(m, c);
-      case HOLD:
-        return rts(c);
-      case END:
-        c->a[0] = rec + LOCK_MASKS;
-        KR_TRY(call(m, c, 0x04B75E, Kr_030884));
-        wr16(m, rec + TYPE, 0);
-        c->a[7] += 8;
-        return 2;
-      case JUMP:
-        at = rd32(m, at + 2);
-        continue;
-      default:
-        return -1;
-    }
-  }
+  script::read_result result;
+  KR_TRY(script::read<script::commands::zero_only>(m, c, ret, &result));
+  return result == script::read_result::ended ? 2 : 0;
 }
 
 inline int gun_body(q7mem_t *m, tvn_ctx_t *c);
