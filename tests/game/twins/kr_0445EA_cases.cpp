@@ -8,6 +8,7 @@
 // empty in most cases, present with their routines in the others.
 #include "tests/game/twins/animation.h"
 #include "tests/game/twins/boss_cases.h"
+#include "tests/game/twins/boss_scene_cases.h"
 #include "tests/game/twins/boss_wings_cases.h"
 #include "tests/game/twins/depth_list.h"
 #include "tests/game/twins/emitter_cases.h"
@@ -31,66 +32,7 @@ constexpr uint32_t LOCK_COLUMN = 6;
 constexpr uint16_t SHOT_AMOUNT_MOST = 15;
 constexpr int32_t FRAME_DAMAGE_MOST = 2 * SHOT_AMOUNT_MOST * SHOT_BOX_MAX;
 
-// A 68k divs.w: false when the quotient does not fit a word (the register
-// is left as it was).
-bool divs(uint32_t dividend, int16_t divisor, int16_t &quotient) {
-  int32_t q = int32_t(dividend) / divisor;
-  if (q < -32768 || q > 32767) return false;
-  quotient = int16_t(q);
-  return true;
-}
-
-// The depth emitter as the body meets it: d2 in and out, the list's count,
-// the divisor, the screen words and whether the list took the request.
-struct Depth {
-  uint32_t d2;
-  int16_t count;
-  bool taken = false;
-  int16_t divisor = 0;
-  uint16_t x = 0, y = 0;
-};
-
-void depth_step(Depth &s, uint32_t dx, uint32_t y) {
-  s.taken = false;
-  if (s.count > 126) {
-    s.d2 = (s.d2 & 0xFFFF0000) | 0xFFFF;
-    s.x = s.y = 0x7FF;
-    return;
-  }
-  uint32_t shifted = uint32_t(int32_t(s.d2) >> 8);
-  s.d2 = (shifted & 0xFFFF0000) | uint16_t(shifted + 256);
-  s.divisor = int16_t(s.d2);
-  if (s.divisor <= 0) {
-    s.d2 |= 0xFFFF;
-    s.x = s.y = 0x7FF;
-    return;
-  }
-  int16_t q;
-  s.x = divs(dx, s.divisor, q) ? uint16_t(q) : uint16_t(dx);
-  s.y = divs(y, s.divisor, q) ? uint16_t(q) : uint16_t(y);
-  s.count++;
-  s.taken = true;
-}
-
-// Both players' sights about the body's screen point (sx, sy) for a box
-// of half size `half`: overlapping it, reaching it by an edge or missing
-// it by one.
-void sight_about(TwinCase &c, TwinRng &rng, uint16_t sx, uint16_t sy, uint16_t half) {
-  for (uint32_t player : {PLAYER_1, PLAYER_2}) {
-    for (int axis = 0; axis < 2; axis++) {
-      int32_t at = int16_t(axis ? sy : sx);
-      int32_t lo, hi;
-      switch (rng.below(5)) {
-        case 0: lo = at + half + rng.range(0, 1), hi = lo + rng.range(0, 60); break;  // just reached or missed
-        case 1: hi = at - half - rng.range(0, 1), lo = hi - rng.range(0, 60); break;
-        case 2: lo = at - rng.range(0, 40), hi = at + rng.range(0, 40); break;
-        default: lo = at - half - rng.range(0, 40), hi = at + half + rng.range(0, 40); break;
-      }
-      c.ram16(player + (axis ? SIGHT_TOP : SIGHT_LEFT), uint16_t(lo));
-      c.ram16(player + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
-    }
-  }
-}
+using namespace boss_scene;
 
 struct Body {
   uint32_t rec;

@@ -1,0 +1,70 @@
+// Case helpers for the boss's body as every state's tail meets it: the
+// depth emitter's arithmetic and the players' sights about a screen point.
+#pragma once
+
+#include <cstdint>
+
+#include "tests/game/twins/lasers.h"
+#include "tests/game/twins/twin.h"
+
+namespace boss_scene {
+
+// A 68k divs.w: false when the quotient does not fit a word.
+inline bool divs(uint32_t dividend, int16_t divisor, int16_t &quotient) {
+  int32_t q = int32_t(dividend) / divisor;
+  if (q < -32768 || q > 32767) return false;
+  quotient = int16_t(q);
+  return true;
+}
+
+// The depth emitter as the body meets it.
+struct Depth {
+  uint32_t d2;
+  int16_t count;
+  bool taken = false;
+  int16_t divisor = 0;
+  uint16_t x = 0, y = 0;
+};
+
+inline void depth_step(Depth &s, uint32_t dx, uint32_t y) {
+  s.taken = false;
+  if (s.count > 126) {
+    s.d2 = (s.d2 & 0xFFFF0000) | 0xFFFF;
+    s.x = s.y = 0x7FF;
+    return;
+  }
+  uint32_t shifted = uint32_t(int32_t(s.d2) >> 8);
+  s.d2 = (shifted & 0xFFFF0000) | uint16_t(shifted + 256);
+  s.divisor = int16_t(s.d2);
+  if (s.divisor <= 0) {
+    s.d2 |= 0xFFFF;
+    s.x = s.y = 0x7FF;
+    return;
+  }
+  int16_t q;
+  s.x = divs(dx, s.divisor, q) ? uint16_t(q) : uint16_t(dx);
+  s.y = divs(y, s.divisor, q) ? uint16_t(q) : uint16_t(y);
+  s.count++;
+  s.taken = true;
+}
+
+// Both players' sights about the screen point (sx, sy) for a box of half
+// size `half`: overlapping it, reaching it by an edge or missing it by one.
+inline void sight_about(TwinCase &c, TwinRng &rng, uint16_t sx, uint16_t sy, uint16_t half) {
+  for (uint32_t player : {PLAYER_1, PLAYER_2}) {
+    for (int axis = 0; axis < 2; axis++) {
+      int32_t at = int16_t(axis ? sy : sx);
+      int32_t lo, hi;
+      switch (rng.below(5)) {
+        case 0: lo = at + half + rng.range(0, 1), hi = lo + rng.range(0, 60); break;
+        case 1: hi = at - half - rng.range(0, 1), lo = hi - rng.range(0, 60); break;
+        case 2: lo = at - rng.range(0, 40), hi = at + rng.range(0, 40); break;
+        default: lo = at - half - rng.range(0, 40), hi = at + half + rng.range(0, 40); break;
+      }
+      c.ram16(player + (axis ? SIGHT_TOP : SIGHT_LEFT), uint16_t(lo));
+      c.ram16(player + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
+    }
+  }
+}
+
+}  // namespace boss_scene
