@@ -473,4 +473,11 @@ inline bool divs_w(tvn_ctx_t *c, uint32_t &dn, uint16_t divisor) {
   return true;
 }
 
+// divs_w where the code steps round a zero divisor: v divided, or v as it
+// was for a zero divisor or an overflowing quotient.
+inline uint32_t divs_w_or_keep(tvn_ctx_t *c, uint32_t v, uint16_t divisor) {
+  if (divisor != 0) divs_w(c, v, divisor);
+  return v;
+}
+
 }  // namespace kr

@@ -65,13 +65,6 @@ inline int attached(q7mem_t *m, tvn_ctx_t *c) {
   return search_and_draw(m, c);
 }
 
-// A word divided by the puff's depth divisor as DIVS does it, a zero
-// divisor or an overflowing quotient leaving it whole.
-inline uint32_t by_depth(tvn_ctx_t *c, uint32_t v, uint16_t r) {
-  if (r != 0) divs_w(c, v, r);
-  return v;
-}
-
 // 0x05C0D2: the puffs written as sprite entries downward from A0, each aged
 // as it is drawn; near the end of the entry area the rest wait a frame.
 inline int draw(q7mem_t *m, tvn_ctx_t *c) {
@@ -117,9 +110,9 @@ inline int draw(q7mem_t *m, tvn_ctx_t *c) {
         const uint16_t f = rd16(m, ZOOM_ROWS + 64 * zoom + 4);
         w(c->d[1]) = f;
         const uint16_t dx = uint16_t(rd16(m, p + 4) - uint16_t(c->d[6]));
-        c->d[0] = by_depth(c, sx16(dx) << 8, r);
+        c->d[0] = divs_w_or_keep(c, sx16(dx) << 8, r);
         wr16(m, a0 - 58, uint16_t(uint16_t(c->d[0]) - f) & 0xFFF);
-        c->d[0] = by_depth(c, sx16(rd16(m, p + 6)) << 8, r);
+        c->d[0] = divs_w_or_keep(c, sx16(rd16(m, p + 6)) << 8, r);
         wr16(m, a0 - 60, uint16_t(uint16_t(c->d[0]) - f) & 0xFFF);
         w(c->d[0]) = uint16_t(zoom | zoom << 8);
         wr16(m, a0 - 62, uint16_t(c->d[0]));

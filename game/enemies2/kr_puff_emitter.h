@@ -114,13 +114,6 @@ inline int running(q7mem_t *m, tvn_ctx_t *c) {
   return Kr_02941E(m, c);
 }
 
-// A long divided by the depth divisor as DIVS does it, a zero divisor or an
-// overflowing quotient leaving it whole.
-inline uint32_t by_depth(tvn_ctx_t *c, uint32_t v, uint16_t r) {
-  if (r != 0) divs_w(c, v, r);
-  return v;
-}
-
 // 0x05CF2E: the live puffs as sprite entries downward from A0; near the end
 // of the entry area the rest wait a frame, neither aged nor moved.
 inline int compose(q7mem_t *m, tvn_ctx_t *c) {
@@ -157,9 +150,9 @@ inline int compose(q7mem_t *m, tvn_ctx_t *c) {
         wr16(m, n + 8, 0x0800 | COLOUR);
         const uint16_t s = rd16(m, ZOOM_ROWS + 4 + 64 * zoom);
         c->a[2] = ZOOM_ROWS;
-        c->d[0] = by_depth(c, rd32(m, p + X) - c->d[6], r);
+        c->d[0] = divs_w_or_keep(c, rd32(m, p + X) - c->d[6], r);
         wr16(m, n + 6, uint16_t(uint16_t(c->d[0]) - s) & 0xFFF);
-        c->d[1] = by_depth(c, rd32(m, p + Y), r);
+        c->d[1] = divs_w_or_keep(c, rd32(m, p + Y), r);
         wr16(m, n + 4, uint16_t(uint16_t(c->d[1]) - s) & 0xFFF);
         wr16(m, n + 2, uint16_t(zoom * 257));
         c->a[0] = n;
