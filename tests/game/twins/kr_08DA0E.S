@@ -5,10 +5,10 @@
 	move.w	AE_EXT_MODE(%a4),%d0
 	btst	#0,%d0
 	beq.s	9f
-	moveq	#1,%d1
+	move.w	#1,%d1
 	btst	#1,%d0
 	beq.s	1f
-	moveq	#-1,%d1
+	move.w	#-1,%d1
 1:	add.w	%d1,AE_EXT_COUNT(%a4)
 	move.w	AE_EXT_COUNT(%a4),%d2
 	ble.s	2f
