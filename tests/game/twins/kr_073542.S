@@ -13,7 +13,9 @@
 .Lnext:	move.w	(%a0)+,%d0
 	bmi.s	.Lblock_done
 	move.w	(%a0)+,%d1
+	moveq	#0,%d2
 	move.w	(%a0)+,%d2
+	moveq	#0,%d3
 	move.w	(%a0)+,%d3
 	cmpi.w	#10,%d0
 	bhi.s	.Lnext			| no such part
@@ -29,11 +31,13 @@
 1:	move.w	%d2,SC_P_OX(%a2)
 	move.w	%d3,SC_P_OY(%a2)
 	tst.w	SC_P_STATE(%a2)
-	bpl.s	2f
-	tst.w	%d0			| destroyed: part 0 keeps its frame,
+	bmi.s	2f
+	move.w	%d1,SC_P_FRAME(%a2)
+	bra.s	.Lnext
+2:	tst.w	%d0			| destroyed: part 0 keeps its frame,
 	beq.s	.Lnext
-	addq.w	#7,%d1			| parts 1 and 2 show the wreck
-2:	move.w	%d1,SC_P_FRAME(%a2)
+	move.w	%d1,SC_P_FRAME(%a2)	| parts 1 and 2 show the wreck
+	addq.w	#7,SC_P_FRAME(%a2)
 	bra.s	.Lnext
 .Lsmall:
 	subq.w	#5,%d0
