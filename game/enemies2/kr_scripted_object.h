@@ -34,7 +34,7 @@ inline constexpr uint32_t part_at(unsigned n) {
   return n < 5 ? BIG_PARTS + BIG_PART_SIZE * n : SMALL_PARTS + SMALL_PART_SIZE * (n - 5);
 }
 
-// Part 7 is only a frame word: the index of the body's draw direction.
+// Of part 7 only the frame word is used: the index of the body's draw direction.
 inline constexpr uint32_t BODY_DIRECTION = part_at(7) + SMALL_FRAME;
 
 // Falling pieces: +0 type (0 = free), +2 frame in the high byte, +4 handler,
