@@ -47,6 +47,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_gunners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/scripted_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/smoke_puff_emitter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/steered_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/type18_generator_test.cpp
