@@ -6,19 +6,20 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/aim_burst_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/bay_launcher_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/bay_launcher_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_arms_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_attacks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_body_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_core_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/boss_opening_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_guns_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/boss_shoulders_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_opening_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_second_phase_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/boss_shoulders_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_sides_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_third_phase_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/boss_wings_test.cpp
@@ -31,42 +32,37 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/curved_beam_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/diving_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/effect_sprites_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/exhaust_trail_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_generators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/exhaust_trail_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/falling_projectile_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flat_list_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/diving_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/frame_service_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_gunners_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ground_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/scripted_object_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/smoke_puff_emitter_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/steered_vehicle_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/type18_generator_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_emergence_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_parts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_flyer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hud_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_awards_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/item_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/items_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_parts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/large_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/laser_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/lasers_test.cpp
@@ -92,32 +88,36 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/preprojected_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/presentation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/raster_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/raster_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_popups_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/scripted_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/side_fighter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ship_drawing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/side_fighter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/smoke_emitter_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/smoke_puff_emitter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/spinner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stage_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/star_field_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/steered_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tallies_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/task_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_blocks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tile_probe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/title_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/type18_generator_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/type73_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
   LIBS tvn_native)
 
