@@ -203,11 +203,11 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   // part's (which may lie on the plane) or all of them; the ships about
   // them.
   const bullet_cases::Box boxes[] = {
-      {{x - 6144, x + 6144, y - 8192, y + 8192}},
-      {{x + 4096, x + 12288, y - 8192, y + 8192}},
-      {{x - 12288, x + 12288, y - 18432, y + 8192}},
-      {{x - 6144, x - 2048, y - 18432, y - 8192}},
-      {{x + 2048, x + 6144, y - 18432, y - 8192}},
+      box_about(x, y, -6144, 6144, -8192, 8192),
+      box_about(x, y, 4096, 12288, -8192, 8192),
+      box_about(x, y, -12288, 12288, -18432, 8192),
+      box_about(x, y, -6144, -2048, -18432, -8192),
+      box_about(x, y, 2048, 6144, -18432, -8192),
   };
   hitbox_cases::table(c, rng, boxes[rng.below(on_plane ? 5 : 3)]);
   for (uint32_t i = 0; i < SHOT_BOX_MAX; i++)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "tests/game/twins/bullets_cases.h"
 #include "tests/game/twins/lasers.h"
 #include "tests/game/twins/twin.h"
 
@@ -65,6 +66,13 @@ inline void sight_about(TwinCase &c, TwinRng &rng, uint16_t sx, uint16_t sy, uin
       c.ram16(player + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
     }
   }
+}
+
+// The box x + left .. x + right, y + top .. y + bottom about the body, its
+// sums wrapping as the 68k's do.
+inline bullet_cases::Box box_about(int32_t x, int32_t y, int32_t left, int32_t right, int32_t top, int32_t bottom) {
+  const auto at = [](int32_t v, int32_t d) { return int32_t(uint32_t(v) + uint32_t(d)); };
+  return {{at(x, left), at(x, right), at(y, top), at(y, bottom)}};
 }
 
 }  // namespace boss_scene

@@ -226,11 +226,11 @@ inline Body body(TwinCase &c, TwinRng &rng, bool plane) {
   // Shots about one of the boxes: the own box, the left or right one, the
   // right side part's, or all of them.
   const bullet_cases::Box boxes[] = {
-      {{b.x - 6144, b.x + 6144, b.y - 8192, b.y + 8192}},
-      {{b.x - 6144, b.x - 2048, b.y - 18432, b.y - 8192}},
-      {{b.x + 2048, b.x + 6144, b.y - 18432, b.y - 8192}},
-      {{b.x + 4096, b.x + 12288, b.y - 8192, b.y + 8192}},
-      {{b.x - 12288, b.x + 12288, b.y - 18432, b.y + 8192}},
+      box_about(b.x, b.y, -6144, 6144, -8192, 8192),
+      box_about(b.x, b.y, -6144, -2048, -18432, -8192),
+      box_about(b.x, b.y, 2048, 6144, -18432, -8192),
+      box_about(b.x, b.y, 4096, 12288, -8192, 8192),
+      box_about(b.x, b.y, -12288, 12288, -18432, 8192),
   };
   hitbox_cases::table(c, rng, boxes[rng.below(5)]);
   for (uint32_t i = 0; i < SHOT_BOX_MAX; i++)
