@@ -37,8 +37,10 @@ inline void players(TwinCase &c, TwinRng &rng, Box out[2]) {
 // anywhere near them.
 inline int32_t near(TwinRng &rng, int32_t lo, int32_t hi) {
   int32_t edge = rng.one_in(2) ? lo : hi;
-  if (rng.one_in(3)) return rng.range(std::min(lo, hi) - 0x200, std::max(lo, hi) + 0x200);
-  return edge + rng.range(-1, 1);
+  // Sums wrap as the 68k's do: bounds at the far edges stay usable.
+  if (rng.one_in(3))
+    return rng.range(int32_t(uint32_t(std::min(lo, hi)) - 0x200), int32_t(uint32_t(std::max(lo, hi)) + 0x200));
+  return int32_t(uint32_t(edge) + uint32_t(rng.range(-1, 1)));
 }
 
 // A point near one of the boxes.

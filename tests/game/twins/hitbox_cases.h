@@ -26,7 +26,7 @@ inline Box box(TwinRng &rng) {
 // Two bounds on or beside the box's lo..hi, in order.
 inline std::pair<int32_t, int32_t> bounds(TwinRng &rng, int32_t lo, int32_t hi) {
   int32_t a = near(rng, lo, hi), b = near(rng, lo, hi);
-  if (rng.one_in(3)) b = a + rng.range(0, 0x1000);
+  if (rng.one_in(3)) b = int32_t(uint32_t(a) + uint32_t(rng.range(0, 0x1000)));
   return {std::min(a, b), std::max(a, b)};
 }
 

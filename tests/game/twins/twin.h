@@ -27,7 +27,7 @@ class TwinRng {
   // 0 .. n-1.
   uint32_t below(uint32_t n) { return uint32_t(g_() % n); }
   // lo .. hi, both included.
-  int32_t range(int32_t lo, int32_t hi) { return lo + int32_t(below(uint32_t(hi - lo) + 1)); }
+  int32_t range(int32_t lo, int32_t hi) { return int32_t(uint32_t(lo) + below(uint32_t(hi) - uint32_t(lo) + 1)); }
   // True one time in n.
   bool one_in(uint32_t n) { return below(n) == 0; }
   template <typename T, size_t N>
