@@ -75,14 +75,6 @@ constexpr int32_t FRAME_DAMAGE_MOST = 2 * SHOT_AMOUNT_MOST * SHOT_BOX_MAX;
 
 using namespace boss_scene;
 
-struct Body {
-  uint32_t rec;
-  int32_t x, y;  // where the body is drawn (after the movement, roughly)
-  uint32_t z;    // its depth when drawn
-  bool table;    // the shot table holds entries
-  uint32_t camera;
-};
-
 // The side parts, which run every frame: attached or slid out, intact or
 // lost, the left one always off the players' plane, the right one on it
 // or not; on the plane an intact right side part outlasts any frame's
@@ -146,13 +138,6 @@ inline void below_plane(TwinCase &c, TwinRng &rng, const Body &b, bool locks) {
   // player may lock.
   if ((arms_cases::written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)
     for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
-}
-
-// Whether the body reaches its lock-on alive.
-inline bool may_lock(const TwinCase &c, const Body &b) {
-  if (int16_t(arms_cases::written(c, b.rec + BOSS_HIT_POINTS, 2)) >= 0) return true;
-  bool harmless = arms_cases::written(c, b.rec + BOSS_HARMLESS, 1) != 0;
-  return !harmless && arms_cases::damage(c, b.rec + LOCK_AREA) != 0;
 }
 
 // A depth below (or above) the players' plane, never on it.

@@ -1,14 +1,34 @@
 // Case helpers for the boss's body as every state's tail meets it: the
-// depth emitter's arithmetic and the players' sights about a screen point.
+// body's record, the depth emitter's arithmetic, the players' sights and
+// the boxes about it.
 #pragma once
 
 #include <cstdint>
 
+#include "tests/game/twins/arms_cases.h"
+#include "tests/game/twins/boss.h"
 #include "tests/game/twins/bullets_cases.h"
 #include "tests/game/twins/lasers.h"
 #include "tests/game/twins/twin.h"
 
 namespace boss_scene {
+
+// The body as a case sets it up.
+struct Body {
+  uint32_t rec;
+  int32_t x, y;  // where the body is drawn (after the state's step and the movement, roughly)
+  uint32_t z;    // its depth when drawn
+  bool table;    // the shot table holds entries
+  uint32_t camera;
+};
+
+// Whether the body reaches its lock-on alive: alive at entry, or brought
+// back to the laser floor by a strike.
+inline bool may_lock(const TwinCase &c, const Body &b) {
+  if (int16_t(arms_cases::written(c, b.rec + BOSS_HIT_POINTS, 2)) >= 0) return true;
+  bool harmless = arms_cases::written(c, b.rec + BOSS_HARMLESS, 1) != 0;
+  return !harmless && arms_cases::damage(c, b.rec + LOCK_AREA) != 0;
+}
 
 // A 68k divs.w: false when the quotient does not fit a word.
 inline bool divs(uint32_t dividend, int16_t divisor, int16_t &quotient) {

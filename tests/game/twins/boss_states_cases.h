@@ -45,14 +45,6 @@ inline uint32_t written(const TwinCase &c, uint32_t addr, int bytes) { return ar
 
 using namespace boss_scene;
 
-struct Body {
-  uint32_t rec;
-  int32_t x, y;
-  uint32_t z;   // the depth the body runs at (after the state's own step)
-  bool table;   // the shot table holds entries
-  uint32_t camera;
-};
-
 // Both depth emissions below the plane, and the lock-on of a body that
 // reaches it alive: the zoom bytes of the divisors and the sight about the
 // screen point the second leaves.
@@ -88,13 +80,6 @@ inline void below_plane(TwinCase &c, TwinRng &rng, const Body &b, bool locks) {
   // first distance: then no player may lock.
   if ((written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)
     for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
-}
-
-// Whether the body reaches its lock-on alive.
-inline bool may_lock(const TwinCase &c, const Body &b) {
-  if (int16_t(written(c, b.rec + BOSS_HIT_POINTS, 2)) >= 0) return true;
-  bool harmless = written(c, b.rec + BOSS_HARMLESS, 1) != 0;
-  return !harmless && arms_cases::damage(c, b.rec + LOCK_AREA) != 0;
 }
 
 // A depth below (or above) the plane, never 0.

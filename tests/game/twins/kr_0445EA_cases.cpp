@@ -34,14 +34,6 @@ constexpr int32_t FRAME_DAMAGE_MOST = 2 * SHOT_AMOUNT_MOST * SHOT_BOX_MAX;
 
 using namespace boss_scene;
 
-struct Body {
-  uint32_t rec;
-  int32_t x, y;
-  uint32_t z;
-  bool table;  // the shot table holds entries
-  uint32_t camera;
-};
-
 // The side parts, which run every frame: attached or slid out, intact or
 // lost, at the offsets of their slide; the left one always off the
 // players' plane (the body's copy of it carries no other), the right one on
@@ -113,14 +105,6 @@ void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camera, bool
   // first distance: then no player may lock.
   if ((arms_cases::written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)
     for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
-}
-
-// Whether the body reaches its lock-on alive: alive at entry, or brought
-// back to the laser floor by a strike.
-bool may_lock(const TwinCase &c, const Body &b) {
-  if (int16_t(arms_cases::written(c, b.rec + BOSS_HIT_POINTS, 2)) >= 0) return true;
-  bool harmless = arms_cases::written(c, b.rec + BOSS_HARMLESS, 1) != 0;
-  return !harmless && arms_cases::damage(c, b.rec + LOCK_AREA) != 0;
 }
 
 // A depth below (or above) the plane whose divisor the first emission
