@@ -141,12 +141,6 @@ inline int part_routine(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
   }
 }
 
-// The part routines of a copy: those Parts carries, each as above.
-template <class Parts>
-inline int carried_part(q7mem_t *m, tvn_ctx_t *c, uint32_t routine) {
-  return Parts::has(routine) ? part_routine(m, c, routine) : -1;
-}
-
 // What a copy carries beyond its part runner.
 struct tail_cover {
   bool body_on_plane = true;   // without it a body at z 0 gives up
