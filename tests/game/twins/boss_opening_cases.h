@@ -63,82 +63,7 @@ inline Routines common(const Routines &a, const Routines &b) {
   return r;
 }
 
-constexpr uint32_t LIMB_SLOTS[] = {240, 312, 384, 432, 480, 528};
-constexpr uint32_t WING_SLOTS[] = {704, 576, 608, 640, 672};
-constexpr uint32_t HP_WORDS[] = {242, 314, 386, 434, 482, 530, 146, 194};  // in loss-mask bit order
-constexpr uint32_t LOCK_COLUMN = 6;
-
-// Each shot's amount is kept this small, so that no frame's shots can take
-// an intact side part on the plane below 0.
-constexpr uint16_t SHOT_AMOUNT_MOST = 15;
-constexpr int32_t FRAME_DAMAGE_MOST = 2 * SHOT_AMOUNT_MOST * SHOT_BOX_MAX;
-
 using namespace boss_scene;
-
-// The side parts, which run every frame: attached or slid out, intact or
-// lost, the left one always off the players' plane, the right one on it
-// or not; on the plane an intact right side part outlasts any frame's
-// shots.
-inline void sides(TwinCase &c, TwinRng &rng, const Body &b) {
-  for (int dir : {-1, 1}) {
-    uint32_t s = b.rec + (dir < 0 ? SIDE_LEFT : SIDE_RIGHT);
-    c.ram16(s + PART_STATUS, rng.one_in(3) ? SIDE_SLID_OUT : SIDE_ATTACHED);
-    c.ram32(s + PART_ROUTINE, dir < 0 ? SIDE_BODY_LEFT : SIDE_BODY_RIGHT);
-    c.ram16(s + PART_FLASH, arms_cases::flash(rng));
-    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_POS + 4 * i, rng.next());
-    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_VEL + 4 * i, rng.one_in(2) ? 0 : rng.next());
-    c.ram32(s + SIDE_OFFSET, uint32_t(sides_cases::offset_x(rng, dir)));
-    c.ram32(s + SIDE_OFFSET + 4, rng.one_in(2) ? 0 : uint32_t(rng.range(-0x1000, 0x1000)));
-    uint32_t oz = uint32_t(sides_cases::offset_z(rng));
-    if (dir > 0 && rng.one_in(3)) oz = uint32_t(-int32_t(b.z));
-    if (dir < 0 && b.z + oz == 0) oz = SIDE_DEPTH;
-    c.ram32(s + SIDE_OFFSET + 8, oz);
-    static constexpr uint16_t LOST[] = {0xFFFF, 0x8000, 0xFFF0};
-    static constexpr uint16_t SMALL[] = {SIDE_HIT_POINTS, 0, 1, 16};
-    uint16_t hp;
-    if (rng.one_in(3))
-      hp = rng.one_in(2) ? rng.pick(LOST) : uint16_t(0x8000 | rng.next());
-    else if (dir > 0 && b.z + oz == 0 && b.table)
-      hp = uint16_t(rng.range(FRAME_DAMAGE_MOST, 0x7FFF));
-    else
-      hp = rng.one_in(2) ? rng.pick(SMALL) : uint16_t(rng.below(0x8000));
-    c.ram16(s + PART_HP, hp);
-  }
-}
-
-// Both depth emissions of the body, and the lock-on of a body that reaches
-// it alive: the list's count, the zoom bytes of the divisor, the lock box's
-// size, the sights about the screen point.
-inline void below_plane(TwinCase &c, TwinRng &rng, const Body &b, bool locks) {
-  static constexpr int16_t NEAR_FULL[] = {-1, 0, 125, 126, 127, 128, 0x7FFF, -2};
-  int16_t count = locks ? int16_t(rng.range(-1, 100))
-                        : int16_t(rng.one_in(2) ? rng.pick(NEAR_FULL) : rng.range(-1, 127));
-  uint32_t at = uint32_t(std::clamp<int16_t>(count, 0, 127));
-  c.ram16(DEPTH_COUNT, uint16_t(count));
-  c.ram32(DEPTH_KEY_PTR, 0x405800u + 4u * at);
-  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * at);
-  Depth first{b.z, count};
-  depth_step(first, uint32_t(b.x) - b.camera, uint32_t(b.y));
-  uint8_t row = uint8_t(rng.next());
-  if (first.taken && first.divisor < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(first.divisor), row);
-  Depth second = first;
-  second.d2 = b.z;
-  depth_step(second, uint32_t(b.x) - b.camera, uint32_t(b.y));
-  if (second.taken && second.divisor < DEPTH_ZOOM_BYTES) {
-    row = uint8_t(rng.next());
-    c.rom8(DEPTH_ZOOM_TABLE + uint32_t(second.divisor), row);
-  }
-  if (!locks) return;
-  std::array<uint16_t, 32> sizes = locks_cases::zoom_row(c, rng, row);
-  sizes[LOCK_COLUMN] = uint16_t(rng.below(512));
-  c.rom16(ZOOM_ROWS + ZOOM_ROW_BYTES * row + 2 * LOCK_COLUMN, sizes[LOCK_COLUMN]);
-  c.d[4] &= 0xFFFF00FF;
-  sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
-  // With both players measured d4.w comes from the target choice: then no
-  // player may lock.
-  if ((arms_cases::written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)
-    for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
-}
 
 // A depth below (or above) the players' plane, never on it.
 inline uint32_t depth(TwinRng &rng) {
@@ -216,7 +141,7 @@ inline Body body(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, 
   c.ram32(CAMERA_X, b.camera);
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
   if (on_plane) depth_list::list(c, rng);
-  else below_plane(c, rng, b, may_lock(c, b));
+  else below_plane(c, rng, b, b.camera, may_lock(c, b));
 
   for (uint32_t s : LIMB_SLOTS) {
     c.ram16(rec + s, 0);
@@ -452,7 +377,7 @@ inline void parts(TwinCase &c, TwinRng &rng, const Body &b, const Routines &r, c
 inline Body boss(TwinCase &c, TwinRng &rng, uint32_t rec, int32_t x, int32_t y, uint32_t z, uint16_t hp,
                  const Routines &r, const PartOptions &o) {
   Body b = body(c, rng, rec, x, y, z, hp);
-  sides(c, rng, b);
+  sides(c, rng, b, RIGHT_SIDE);
   if (!rng.one_in(4)) {
     parts(c, rng, b, r, o);
   } else {
@@ -514,7 +439,7 @@ inline void monitor(TwinCase &c, TwinRng &rng, uint32_t rec) {
   c.ram16(rec + BOSS_PHASE_FRAMES, rng.one_in(4) ? uint16_t(rng.next()) : rng.pick(FRAMES));
   uint8_t mask = 0;
   for (uint32_t i = 0; i < 8; i++)
-    if (int16_t(arms_cases::written(c, rec + HP_WORDS[i], 2)) < 0) mask = uint8_t(mask | 1u << i);
+    if (int16_t(arms_cases::written(c, rec + LOSS_WORDS[i], 2)) < 0) mask = uint8_t(mask | 1u << i);
   static constexpr uint8_t CHANGES[] = {0x40, 0x80, 0xC0, 0x01, 0x02, 0x03, 0x04, 0x10, 0x14,
                                         0x08, 0x20, 0x28, 0x24, 0x18, 0x05, 0x0A, 0x41, 0x3F, 0xFF};
   uint8_t changed = 0;

@@ -30,57 +30,9 @@
 
 namespace boss_states_cases {
 
-constexpr uint32_t LIMB_SLOTS[] = {BS_GUN_LEFT, BS_GUN_RIGHT, BS_SHOULDER_LEFT, BS_SHOULDER_RIGHT, BS_ARM_LEFT, BS_ARM_RIGHT};
-constexpr uint32_t OTHER_SLOTS[] = {704, 576, 608, 640, 672};  // the beam and the wing pieces
-// The hit-point words of the part-loss mask, in its bit order.
-constexpr uint32_t LOSS_WORDS[] = {242, 314, 386, 434, 482, 530, 146, 194};
-constexpr uint32_t LOCK_COLUMN = 6;
-
-// Each shot's amount is kept this small, so that no frame's shots can take
-// the body (or an intact side part) below 0: an entry hits at most twice.
-constexpr uint16_t SHOT_AMOUNT_MOST = 15;
-constexpr int32_t FRAME_DAMAGE_MOST = 2 * SHOT_AMOUNT_MOST * SHOT_BOX_MAX;
-
 inline uint32_t written(const TwinCase &c, uint32_t addr, int bytes) { return arms_cases::written(c, addr, bytes); }
 
 using namespace boss_scene;
-
-// Both depth emissions below the plane, and the lock-on of a body that
-// reaches it alive: the zoom bytes of the divisors and the sight about the
-// screen point the second leaves.
-inline void below_plane(TwinCase &c, TwinRng &rng, const Body &b, bool locks) {
-  static constexpr int16_t NEAR_FULL[] = {-1, 0, 125, 126, 127, 128, 0x7FFF, -2};
-  int16_t count = locks ? int16_t(rng.range(-1, 100))
-                        : int16_t(rng.one_in(2) ? rng.pick(NEAR_FULL) : rng.range(-1, 127));
-  uint32_t at = uint32_t(std::clamp<int16_t>(count, 0, 127));
-  c.ram16(DEPTH_COUNT, uint16_t(count));
-  c.ram32(DEPTH_KEY_PTR, 0x405800u + 4u * at);
-  c.ram32(DEPTH_REQUEST_PTR, 0x406000u + REQUEST_BYTES * at);
-  Depth first{b.z, count};
-  depth_step(first, uint32_t(b.x) - b.camera, uint32_t(b.y));
-  uint8_t row = uint8_t(rng.next());
-  if (first.taken && first.divisor < DEPTH_ZOOM_BYTES) c.rom8(DEPTH_ZOOM_TABLE + uint32_t(first.divisor), row);
-  Depth second = first;
-  second.d2 = b.z;
-  depth_step(second, uint32_t(b.x) - b.camera, uint32_t(b.y));
-  if (second.taken && second.divisor < DEPTH_ZOOM_BYTES) {
-    row = uint8_t(rng.next());
-    c.rom8(DEPTH_ZOOM_TABLE + uint32_t(second.divisor), row);
-  }
-  if (!locks) return;
-  // The lock test leaves d4 as no reading fixes, and the parts' sprites
-  // take its bits 8-15: the lock box's size word keeps them 0, as the
-  // caller keeps them on the way in.
-  std::array<uint16_t, 32> sizes = locks_cases::zoom_row(c, rng, row);
-  sizes[LOCK_COLUMN] = uint16_t(rng.below(512));
-  c.rom16(ZOOM_ROWS + ZOOM_ROW_BYTES * row + 2 * LOCK_COLUMN, sizes[LOCK_COLUMN]);
-  c.d[4] &= 0xFFFF00FF;
-  sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
-  // With both players measured d4.w comes from the target choice as the
-  // first distance: then no player may lock.
-  if ((written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)
-    for (uint32_t player : {PLAYER_1, PLAYER_2}) c.ram8(player + NO_LOCK, uint8_t(1 + rng.below(255)));
-}
 
 // A depth below (or above) the plane, never 0.
 inline uint32_t depth(TwinRng &rng) {
@@ -172,7 +124,7 @@ inline Body body(TwinCase &c, TwinRng &rng, Where where, const uint32_t *z = nul
   b.camera = uint32_t(b.x) - emitter_cases::distance(rng);
   c.ram32(CAMERA_X, b.camera);
   emitter_cases::list(c, rng, FLAT_LIST_G, FLAT_LIST_G_END);
-  if (!on_plane) below_plane(c, rng, b, may_lock(c, b));
+  if (!on_plane) below_plane(c, rng, b, b.camera, may_lock(c, b));
   else depth_list::list(c, rng);
 
   for (uint32_t s : LIMB_SLOTS) {
@@ -180,44 +132,10 @@ inline Body body(TwinCase &c, TwinRng &rng, Where where, const uint32_t *z = nul
     c.ram16(rec + s + BS_SLOT_HP, uint16_t(rng.one_in(2) ? 0x8000 | rng.next() : rng.below(0x8000)));
     c.ram32(rec + s + BS_SLOT_ROUTINE, rng.next());
   }
-  for (uint32_t s : OTHER_SLOTS) c.ram16(rec + s, 0);
+  for (uint32_t s : WING_SLOTS) c.ram16(rec + s, 0);
   c.ram8(rec + BOSS_LOSS_MASK, uint8_t(rng.next()));
   c.sr = uint16_t(0x2700 | rng.below(32));
   return b;
-}
-
-// The side parts, which run every frame with their bodies 0x047A70 and
-// 0x047C96: attached or slid out, intact or lost, at the offsets of their
-// slide; both may stand on the players' plane, or (off_plane) neither.
-// On the plane an intact side part outlasts any frame's shots.
-inline void sides(TwinCase &c, TwinRng &rng, const Body &b, bool off_plane) {
-  for (int dir : {-1, 1}) {
-    uint32_t s = b.rec + (dir < 0 ? SIDE_LEFT : SIDE_RIGHT);
-    c.ram16(s + PART_STATUS, rng.one_in(3) ? SIDE_SLID_OUT : SIDE_ATTACHED);
-    c.ram32(s + PART_ROUTINE, dir < 0 ? SIDE_BODY_LEFT : SIDE_BODY_RIGHT);
-    c.ram16(s + PART_FLASH, arms_cases::flash(rng));
-    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_POS + 4 * i, rng.next());
-    for (uint32_t i = 0; i < 3; i++) c.ram32(s + SIDE_VEL + 4 * i, rng.one_in(2) ? 0 : rng.next());
-    c.ram32(s + SIDE_OFFSET, uint32_t(sides_cases::offset_x(rng, dir)));
-    c.ram32(s + SIDE_OFFSET + 4, rng.one_in(2) ? 0 : uint32_t(rng.range(-0x1000, 0x1000)));
-    uint32_t oz = uint32_t(sides_cases::offset_z(rng));
-    if (!off_plane && rng.one_in(3)) oz = uint32_t(-int32_t(b.z));  // on the plane
-    if (off_plane) {
-      if (b.z + oz == 0) oz = b.z == uint32_t(-SIDE_DEPTH) ? 1 : SIDE_DEPTH;
-      if (written(c, s + SIDE_POS + 8, 4) == 0) c.ram32(s + SIDE_POS + 8, SIDE_DEPTH);
-    }
-    c.ram32(s + SIDE_OFFSET + 8, oz);
-    static constexpr uint16_t LOST[] = {0xFFFF, 0x8000, 0xFFF0};
-    static constexpr uint16_t SMALL[] = {SIDE_HIT_POINTS, 0, 1, 16};
-    uint16_t hp;
-    if (rng.one_in(3))
-      hp = rng.one_in(2) ? rng.pick(LOST) : uint16_t(0x8000 | rng.next());
-    else if (b.z + oz == 0 && b.table)
-      hp = uint16_t(rng.range(FRAME_DAMAGE_MOST, 0x7FFF));
-    else
-      hp = rng.one_in(2) ? rng.pick(SMALL) : uint16_t(rng.below(0x8000));
-    c.ram16(s + PART_HP, hp);
-  }
 }
 
 // A side part's hit points: lost or intact (an intact one on the plane
@@ -390,7 +308,7 @@ inline void monitor(TwinCase &c, TwinRng &rng, uint32_t rec) {
 // their bodies and hit tests, the tick, the difficulty level up to `most`.
 inline Body third_phase(TwinCase &c, TwinRng &rng, Where where, uint16_t most = 0xFFFF) {
   Body b = body(c, rng, where);
-  sides(c, rng, b, where == OFF_PLANE);
+  sides(c, rng, b, where == OFF_PLANE ? NO_SIDE : BOTH_SIDES);
   tick(c, rng, b.rec, phase(rng));
   difficulty(c, rng, most);
   c.ram32(b.rec + BS_MOVEMENT, BOSS_BRAKE);

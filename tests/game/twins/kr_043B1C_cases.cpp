@@ -10,7 +10,7 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043B1C, 250) {
   Body b = body(c, rng, ANYWHERE);
-  sides(c, rng, b, false);
+  sides(c, rng, b, BOTH_SIDES);
   static constexpr uint32_t MODES[] = {BOSS_GLIDE, BOSS_BRAKE};
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, timer(rng));

@@ -11,7 +11,7 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043B7A, 300) {
   Body b = body(c, rng, OFF_PLANE);
-  sides(c, rng, b, true);
+  sides(c, rng, b, NO_SIDE);
   c.ram32(b.rec + BS_MOVEMENT, BOSS_GLIDE);
   static constexpr uint16_t HPS[] = {0, 1, 0xFFFF, 0x8000, 0x7FFF, 629};
   for (uint32_t s : LIMB_SLOTS) c.ram16(b.rec + s + BS_SLOT_HP, rng.pick(HPS));

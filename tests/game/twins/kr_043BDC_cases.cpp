@@ -8,7 +8,7 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043BDC, 200) {
   Body b = body(c, rng, OFF_PLANE);
-  sides(c, rng, b, true);
+  sides(c, rng, b, NO_SIDE);
   static constexpr uint32_t MODES[] = {BOSS_GLIDE, BOSS_BRAKE};
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, timer(rng));

@@ -14,7 +14,7 @@ TWIN_CASES(043BF2, 250) {
   Body b = out ? body(c, rng, ANYWHERE, &to.z) : body(c, rng, ANYWHERE);
   if (out) c.ram32(b.rec + OBJ_POS_Z, from.z);
   // The climb's tail draws the side parts only: off the plane.
-  sides(c, rng, b, true);
+  sides(c, rng, b, NO_SIDE);
   static constexpr uint32_t MODES[] = {BOSS_GLIDE, BOSS_APPROACH_8, BOSS_BRAKE, BOSS_APPROACH_32, BOSS_CONSTANT};
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, t);

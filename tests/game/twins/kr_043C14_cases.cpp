@@ -14,7 +14,7 @@ TWIN_CASES(043C14, 250) {
   Body b = body(c, rng, ANYWHERE, &to.z);
   c.ram32(b.rec + OBJ_POS_Z, from.z);
   c.ram32(b.rec + BS_VZ, from.vz);
-  sides(c, rng, b, true);
+  sides(c, rng, b, NO_SIDE);
   static constexpr uint32_t MODES[] = {BOSS_BRAKE, BOSS_APPROACH_8, BOSS_APPROACH_32, BOSS_CONSTANT};
   movement(c, rng, b.rec, MODES);
   c.ram16(b.rec + BS_TIMER, uint16_t(rng.next()));

@@ -11,7 +11,7 @@ TWIN_CASES(043C6C, 250) {
   // The slide-out starts when the count runs out: the parts then run it.
   const bool slide = runs_out(t) || rng.one_in(2);
   Body b = body(c, rng, slide ? ANYWHERE : OFF_PLANE);
-  sides(c, rng, b, !slide);
+  sides(c, rng, b, slide ? BOTH_SIDES : NO_SIDE);
   if (slide) sliding(c, rng, b.rec);
   static constexpr uint32_t MODES[] = {BOSS_BRAKE, BOSS_CONSTANT};
   movement(c, rng, b.rec, MODES);

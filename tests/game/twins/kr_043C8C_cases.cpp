@@ -7,7 +7,7 @@ using namespace boss_states_cases;
 TWIN_CASES(043C8C, 200) {
   const bool slide = rng.one_in(2);
   Body b = body(c, rng, slide ? ANYWHERE : OFF_PLANE);
-  sides(c, rng, b, !slide);
+  sides(c, rng, b, slide ? BOTH_SIDES : NO_SIDE);
   if (slide) sliding(c, rng, b.rec);
   static constexpr uint32_t MODES[] = {BOSS_BRAKE, BOSS_CONSTANT};
   movement(c, rng, b.rec, MODES);

@@ -10,7 +10,7 @@ using namespace boss_states_cases;
 
 TWIN_CASES(043CAC, 250) {
   Body b = body(c, rng, ANYWHERE);
-  sides(c, rng, b, false);
+  sides(c, rng, b, BOTH_SIDES);
   static constexpr uint32_t MODES[] = {BOSS_BRAKE, BOSS_CONSTANT};
   movement(c, rng, b.rec, MODES);
   const uint16_t t = timer(rng);
