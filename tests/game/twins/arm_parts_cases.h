@@ -87,14 +87,14 @@ inline uint32_t near(TwinRng &rng, uint32_t at) {
 
 // The players' positions near the point (x, y) and the targetable bits.
 inline void players_near(TwinCase &c, TwinRng &rng, uint32_t x, uint32_t y) {
-  static constexpr uint8_t TARGETABLE[] = {0, 1, 2, 3, 3, 3, 0xFC, 0xFF};
+  static constexpr uint8_t BITS[] = {0, 1, 2, 3, 3, 3, 0xFC, 0xFF};
   uint32_t x1 = near(rng, x), y1 = near(rng, y);
   c.ram32(PLAYER_1 + PLAYER_POS_X, x1);
   c.ram32(PLAYER_1 + PLAYER_POS_Y, y1);
   bool same = rng.one_in(6);  // equal distances
   c.ram32(PLAYER_2 + PLAYER_POS_X, same ? x1 : near(rng, x));
   c.ram32(PLAYER_2 + PLAYER_POS_Y, same ? y1 : near(rng, y));
-  c.ram8(PLAYERS_TARGETABLE, rng.one_in(3) ? uint8_t(rng.next()) : rng.pick(TARGETABLE));
+  c.ram8(PLAYERS_TARGETABLE, rng.one_in(3) ? uint8_t(rng.next()) : rng.pick(BITS));
 }
 
 // The guns' shots: the projectile pool and the gate, the speeds of the

@@ -1,6 +1,5 @@
 // The second colour set: any colour words in the rows, the queue with room
-// for all, some or none of the entries. The last row's last word is the
-// first of the code that follows it.
+// for all, some or none of the entries.
 #include "tests/game/twins/arm_parts_cases.h"
 
 TWIN_CASES(090BC2, 100) {
