@@ -7,6 +7,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/aim_burst_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_parts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bay_launcher_test.cpp
@@ -82,6 +83,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/palette_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/particles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/path_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/player_pull_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_ships_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/player_shots_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/players_test.cpp

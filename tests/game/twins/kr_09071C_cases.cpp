@@ -1,0 +1,7 @@
+// The type-104 part: the pool with room (at either end of the search) or full.
+#include "tests/game/twins/arm_parts_cases.h"
+
+TWIN_CASES(09071C, 150) {
+  arm_parts::record(c, rng);
+  arm_parts::pool(c, rng, pools::LARGE_POOL, 104);
+}

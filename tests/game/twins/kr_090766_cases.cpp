@@ -1,0 +1,7 @@
+// The anchor: the pool with room (at either end of the search) or full.
+#include "tests/game/twins/arm_parts_cases.h"
+
+TWIN_CASES(090766, 150) {
+  arm_parts::record(c, rng);
+  arm_parts::pool(c, rng, pools::ENEMY_TAIL, AE_ANCHOR_TYPE);
+}
