@@ -2,13 +2,13 @@
 // the object, at full strength within 80 screen units and weaker beyond.
 #include "game/objects/kr_angles.h"
 #include "game/objects/kr_object_record.h"
+#include "game/objects/kr_player_record.h"
 #include "game/system/kr_game_globals.h"
 #include "native/kr_routines.h"
 
 namespace {
 
 constexpr uint32_t PULL_STRENGTH = 128;
-constexpr uint32_t PLAYER_1 = 0x404B14;
 constexpr int16_t FULL_PULL_REACH = 80;
 
 // The return addresses of the calls each player's copy of the pull makes.
@@ -34,7 +34,7 @@ int pull_player(q7mem_t *board, tvn_ctx_t *ctx, unsigned n) {
   using namespace kr::object;
   const pull_returns &r = RETURNS[n];
   const uint32_t rec = ctx->a[4];
-  const uint32_t player = PLAYER_1 + 256 * n;
+  const uint32_t player = kr::player::RECORD[n];
   ctx->a[3] = player;
   ctx->d[0] = rd32(board, player + POS_X);
   ctx->d[1] = rd32(board, player + POS_Y);
