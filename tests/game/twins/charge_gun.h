@@ -103,8 +103,8 @@ inline void muzzles(TwinCase &c, TwinRng &rng) {
 }
 
 // A sound code's play entry for the inline requests: any of the kinds the
-// table names (`voice_only`: the voice start, kind 2), with the gate open
-// mostly.
+// table names (`voice_only`: the voice start, kind 2). The requests are
+// past the gate: its flags open it mostly, shut it now and then.
 inline void play_sound(TwinCase &c, TwinRng &rng, uint16_t code, bool voice_only) {
   sound::gate(c, rng, !rng.one_in(6));
   sound::ring_index(c, rng);

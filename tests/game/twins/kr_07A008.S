@@ -40,7 +40,7 @@
 4:	move.l	%d0,OP_OFFSET(%a4)
 	bra	draw
 5:	move.w	#OP_SOUND,-(%sp)
-	bsr	gate
+	bsr	play
 	addq.l	#2,%sp
 	move.l	#0x10000,OP_OFFSET(%a4)
 draw:	moveq	#OP_COLOUR,%d3
@@ -64,4 +64,4 @@ draw:	moveq	#OP_COLOUR,%d3
 	jmp	0x02A454
 9:	rts
 
-	GATE_ROUTINE
+	PLAY_ROUTINE

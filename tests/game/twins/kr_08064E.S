@@ -19,8 +19,7 @@
 	move.w	%d7,CG_FRAME(%a4)
 	rts
 2:	addq.w	#1,CG_COUNT(%a4)
-	move.w	CG_COUNT(%a4),%d0
-	cmpi.w	#CG_SHOT_FRAME,%d0
+	cmpi.w	#CG_SHOT_FRAME,CG_COUNT(%a4)
 	bge.s	3f
 	tst.b	CG_OFF(%a4)
 	bne.s	1f
@@ -30,12 +29,12 @@
 	rts
 3:	bne.s	4f
 	illegal				| the shot: no case comes here
-4:	cmpi.w	#CG_CLOSE_FRAME,%d0
+4:	cmpi.w	#CG_CLOSE_FRAME,CG_COUNT(%a4)
 	blt.s	9f
-	move.b	CG_OPEN_COUNT(%a4),%d0
+	tst.b	CG_OPEN_COUNT(%a4)
 	ble.s	9f
-	subq.b	#1,%d0
-	move.b	%d0,CG_OPEN_COUNT(%a4)
+	subq.b	#1,CG_OPEN_COUNT(%a4)
+	move.b	CG_OPEN_COUNT(%a4),%d0
 	andi.w	#0xFF,%d0
 	lsr.w	#2,%d0
 	andi.w	#3,%d0

@@ -48,22 +48,22 @@ glow:	tst.b	CG_PLAYERS_IN_PLAY
 	beq.s	9f
 	tst.b	CG_SHOT_CANCEL
 	bne.s	9f
-	move.w	(%a3),%d4
+	move.w	(%a3),%d5
 	bmi.s	9f
 	subq.w	#1,(%a3)
-	tst.w	%d4
+	tst.w	%d5
 	beq.s	9f
-	subq.w	#1,%d4
-	cmpi.w	#17,%d4
+	subq.w	#1,%d5
+	cmpi.w	#17,%d5
 	ble.s	1f
-	btst	#0,%d4			| t - 1 odd: t even
+	btst	#0,%d5			| t - 1 odd: t even
 	bne.s	4f
-	moveq	#18,%d4
+	moveq	#18,%d5
 	bra.s	1f
-4:	moveq	#19,%d4
-1:	add.w	%d4,%d4
+4:	moveq	#19,%d5
+1:	add.w	%d5,%d5
 	lea	CG_GLOW_FRAMES,%a0
-	move.w	(%a0,%d4.w),%d5
+	move.w	(%a0,%d5.w),%d5
 	moveq	#CG_GLOW_COLOUR,%d3
 	lea	CG_GLOW_SET,%a0
 	movem.l	%d0-%d2,-(%sp)
