@@ -98,6 +98,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scripted_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/rotor_boss_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp

@@ -433,7 +433,7 @@ TEST(AssortedDirection, AFarTargetIsKeptAt232) {
 }
 
 TEST(AssortedFlash, DrawnOnTheFirstNineteenCallsAndCountingOn) {
-  for (uint16_t count : {uint16_t(0), uint16_t(7), uint16_t(18), uint16_t(19), uint16_t(40)}) {
+  for (uint16_t count : {uint16_t(0), uint16_t(7), uint16_t(18), uint16_t(19), uint16_t(40), uint16_t(0x8000)}) {
     SCOPED_TRACE(count);
     RoutineBoard b;
     b.poke16(REC + 58, count);
@@ -444,10 +444,10 @@ TEST(AssortedFlash, DrawnOnTheFirstNineteenCallsAndCountingOn) {
     c.a[4] = REC;
     ASSERT_EQ(b.call(Kr_083A64, c).rc, 0);
     EXPECT_EQ(b.peek16(REC + 58), count + 1);
-    const bool drawn = count < 19;
+    const bool drawn = int16_t(count) < 19;
     EXPECT_EQ(b.peek16(0x40757A), drawn ? 1 : 0);
     if (drawn) {
-      EXPECT_EQ(b.peek16(0x40757C + 10), (count + 1) >> 2) << "frame";
+      EXPECT_EQ(b.peek16(0x40757C + 10), uint16_t(int16_t(count + 1) >> 2)) << "frame, signed";
     }
   }
 }
