@@ -11,7 +11,7 @@
 	moveq	#12,%d3
 	lea	0xC056C,%a0
 	addq.w	#1,%d5
-	lsr.w	#2,%d5
+	asr.w	#2,%d5
 	jsr	0x02D784
 9:	rts
 
