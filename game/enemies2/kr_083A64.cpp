@@ -17,7 +17,7 @@ int Kr_083A64(q7mem_t *board, tvn_ctx_t *ctx) {
   ctx->d[1] = rd32(board, rec + POINT_Y);
   ctx->d[3] = 12;
   ctx->a[0] = 0xC056C;
-  w(ctx->d[5]) = uint16_t(next >> 2);
+  w(ctx->d[5]) = uint16_t(int16_t(next) >> 2);  // a signed count
   KR_TRY(call(board, ctx, 0x083A8C, Kr_02D784));
   return rts(ctx);
 }

@@ -447,7 +447,7 @@ TEST(AssortedFlash, DrawnOnTheFirstNineteenCallsAndCountingOn) {
     const bool drawn = int16_t(count) < 19;
     EXPECT_EQ(b.peek16(0x40757A), drawn ? 1 : 0);
     if (drawn) {
-      EXPECT_EQ(b.peek16(0x40757C + 10), uint16_t(count + 1) >> 2) << "frame, the word shifted logically";
+      EXPECT_EQ(b.peek16(0x40757C + 10), uint16_t(int16_t(count + 1) >> 2)) << "frame, signed";
     }
   }
 }
