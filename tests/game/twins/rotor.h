@@ -8,6 +8,7 @@
 #include "pools.h"
 
 /* The body (A4). */
+#define RT_HIT_POINTS 54   /* word */
 #define RT_PARTS_SHOWN 100 /* word */
 #define RT_ALT_SPRITE 102  /* word */
 #define RT_PART_COLOUR 106 /* word */
@@ -78,6 +79,16 @@
 #define RT_CAMERA_X 0x00405698
 #define RT_SPAWN_HOLD 0x0040231E
 
+/* Sprite sets and colours of the drawing. */
+#define RT_LINK_SET 0x000C30C0
+#define RT_PIVOT_SET 0x000C3102
+#define RT_TIP_SET 0x000C3184
+#define RT_HEAD_SET 0x000C3244
+#define RT_BODY_SET 0x000C30B4
+#define RT_BODY_ALT_SET 0x000C3304
+#define RT_FLASH_COLOUR 2
+#define RT_SUB_INTACT 0x00099568 /* draws an intact part */
+
 #define RT_SPRITE_ATTR_BEHIND 44
 #define RT_SPRITE_ATTR_PLANE 30
 #define RT_SPRITE_ATTR_FRONT 46
@@ -106,11 +117,19 @@ inline uint16_t status(TwinRng &rng, int intact_in = 3, int forming_in = 3) {
 }
 
 // The four base pairs: points of both signs about the body.
-inline void bases(TwinCase &c, TwinRng &rng) {
+struct Bases {
+  int32_t x[4], y[4];
+};
+
+inline Bases bases(TwinCase &c, TwinRng &rng) {
+  Bases b;
   for (uint32_t k = 0; k < 4; k++) {
-    c.rom32(RT_BASE_TABLE + 8 * k, uint32_t(rng.range(-0x8000, 0x8000)));
-    c.rom32(RT_BASE_TABLE + 8 * k + 4, uint32_t(rng.range(-0x8000, 0x8000)));
+    b.x[k] = rng.range(-0x8000, 0x8000);
+    b.y[k] = rng.range(-0x8000, 0x8000);
+    c.rom32(RT_BASE_TABLE + 8 * k, uint32_t(b.x[k]));
+    c.rom32(RT_BASE_TABLE + 8 * k + 4, uint32_t(b.y[k]));
   }
+  return b;
 }
 
 // The quarter-wave sine table: a sine of amplitude 0x4000 with noise, now
