@@ -8,6 +8,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_parts_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/assorted_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/bay_launcher_test.cpp
@@ -99,6 +100,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scripted_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/rotor_boss_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
