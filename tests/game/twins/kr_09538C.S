@@ -3,7 +3,10 @@
 | heading's direction of 128 steps.
 #include "reach.h"
 
-	move.w	RC_DIFFICULTY,%d0
+	jmp	body			| the difficulty rows follow at 0x095406
+
+	.section .far,"ax"
+body:	move.w	RC_DIFFICULTY,%d0
 	lsl.w	#5,%d0
 	ext.l	%d0
 	lea	RC_ROWS,%a0
