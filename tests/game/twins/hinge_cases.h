@@ -1,4 +1,4 @@
-// Cases of the hinged object: its record in the large pool, openings and
+// Cases of the hinged object: its record in the huge pool, openings and
 // speeds along the way and at both ends, rates of both signs, salvo
 // counters at every stage, over made-up sine and gun tables.
 #pragma once
@@ -10,9 +10,10 @@
 
 namespace hinge_cases {
 
-// The record at a4: one of the large pool's.
+// The record at a4: one of the huge pool's, clear of the shots' flags
+// bytes that the hit zones' cases keep in the large pool's place.
 inline uint32_t record(TwinCase &c, TwinRng &rng) {
-  uint32_t a4 = LARGE_FIRST + LARGE_SIZE * rng.below(LARGE_RECORDS);
+  uint32_t a4 = HUGE_FIRST + HUGE_SIZE * rng.below(HUGE_RECORDS);
   c.a[4] = a4;
   c.sr = uint16_t(0x2700 | rng.below(32));
   return a4;
