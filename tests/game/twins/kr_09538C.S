@@ -25,7 +25,6 @@ body:	move.w	RC_DIFFICULTY,%d0
 	move.w	16(%a0,%d2.w),RC_LAUNCH_SPEED(%a4)
 	move.w	18(%a0,%d2.w),RC_ROW_130(%a4)
 	lea	RC_SPEEDS,%a3
-	lsr.w	#1,%d2
 	move.l	(%a3,%d2.w),RC_SPEED(%a4)
 	moveq	#0,%d0
 	move.w	RC_HEADING(%a4),%d0

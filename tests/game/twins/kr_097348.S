@@ -55,12 +55,12 @@ joint:	move.w	%d0,(%a1)
 	move.w	%d0,8(%a1)
 	rts
 
-| d2 := o x the rate at a1 (a1 moves on) + d2.w.
+| d2 := o x the rate at a1 (a1 moves on) + d2.w, a signed word.
 radius:	move.w	%d2,%d6
-	ext.l	%d6
 	move.w	(%a1)+,%d2
 	muls.w	HG_OPEN(%a4),%d2
-	add.l	%d6,%d2
+	add.w	%d6,%d2
+	ext.l	%d2
 	rts
 
 | The offsets of the part at a2 (a2 moves on) from the radius d2.w along

@@ -69,29 +69,30 @@
 
 | Zone \zone: its offset (x negated when \left), its list from \lists by
 | the frame byte at \frame plus \add, its test with \ret as the return
-| address the game's code leaves under it.
+| address the game's code leaves under it. d1 is free here: every box test
+| clears it first.
 .macro	ZONE zone, x, y, left, frame, add, lists, test, ret
 	move.w	#\zone,HG_ZONE(%a4)
-	move.l	\x(%a4),%d0
+	move.l	\x(%a4),%d1
 	.if	\left
-	neg.l	%d0
+	neg.l	%d1
 	.endif
-	move.l	%d0,HG_ZONE_X(%a4)
-	move.l	\y(%a4),%d0
-	subi.l	#HG_ZONE_LIFT,%d0
-	move.l	%d0,HG_ZONE_Y(%a4)
+	move.l	%d1,HG_ZONE_X(%a4)
+	move.l	\y(%a4),%d1
+	subi.l	#HG_ZONE_LIFT,%d1
+	move.l	%d1,HG_ZONE_Y(%a4)
 	LIST	\frame, \add, \lists, \test, \ret
 .endm
 
 .macro	LIST frame, add, lists, test, ret
-	moveq	#0,%d0
-	move.b	\frame(%a4),%d0
+	moveq	#0,%d1
+	move.b	\frame(%a4),%d1
 	.if	\add
-	addq.b	#\add,%d0
+	addq.b	#\add,%d1
 	.endif
-	lsl.w	#2,%d0
+	lsl.w	#2,%d1
 	lea	\lists,%a2
-	movea.l	(%a2,%d0.w),%a2
+	movea.l	(%a2,%d1.w),%a2
 	pea	\ret
 	jsr	\test
 	addq.l	#4,%sp
