@@ -3,7 +3,7 @@
 #include "elements.h"
 
 	lea	EL_TABLE(%a4),%a3
-	moveq	#EL_CYCLE_SLOTS - 1,%d0
+	move.w	#EL_CYCLE_SLOTS - 1,%d0	| a word count: the high word stays
 1:	tst.w	(%a3)
 	bmi.s	2f
 	lea	16(%a3),%a3

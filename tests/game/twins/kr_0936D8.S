@@ -6,7 +6,10 @@
 | it has come within 40.
 #include "elements.h"
 
-	move.w	EL_SCREEN_X(%a4),%d0
+	jmp	body			| the deviation bounds follow at 0x0937A8
+
+	.section .far,"ax"
+body:	move.w	EL_SCREEN_X(%a4),%d0
 	ext.l	%d0
 	asl.l	#8,%d0
 	move.l	%d0,EL_BOLT_POINT_X(%a4)

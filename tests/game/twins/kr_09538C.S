@@ -3,7 +3,10 @@
 | heading's direction of 128 steps.
 #include "reach.h"
 
-	move.w	RC_DIFFICULTY,%d0
+	jmp	body			| the difficulty rows follow at 0x095406
+
+	.section .far,"ax"
+body:	move.w	RC_DIFFICULTY,%d0
 	lsl.w	#5,%d0
 	ext.l	%d0
 	lea	RC_ROWS,%a0
@@ -22,7 +25,6 @@
 	move.w	16(%a0,%d2.w),RC_LAUNCH_SPEED(%a4)
 	move.w	18(%a0,%d2.w),RC_ROW_130(%a4)
 	lea	RC_SPEEDS,%a3
-	lsr.w	#1,%d2
 	move.l	(%a3,%d2.w),RC_SPEED(%a4)
 	moveq	#0,%d0
 	move.w	RC_HEADING(%a4),%d0
