@@ -9,7 +9,7 @@ int Kr_091C1C(q7mem_t *board, tvn_ctx_t *ctx) {
   constexpr uint16_t FIELD = 600;
   tvn_ctx_t *c = ctx;
   c->a[3] = c->a[4] + SLOTS;
-  for (c->d[0] = SLOT_COUNT - 1;; w(c->d[0]) = uint16_t(c->d[0] - 1), c->a[3] += SLOT_SIZE) {
+  for (w(c->d[0]) = SLOT_COUNT - 1;; w(c->d[0]) = uint16_t(c->d[0] - 1), c->a[3] += SLOT_SIZE) {
     if (int16_t(rd16(board, c->a[3])) < 0) break;
     if (uint16_t(c->d[0]) == 0) {
       w(c->d[0]) = 0xFFFF;

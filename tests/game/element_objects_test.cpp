@@ -230,7 +230,7 @@ TEST(ElementCycle, ReviveRestartsTheFirstIdleElementAtARandomPoint) {
   const CallResult r = none.run_whole(Kr_091C1C, 0x091C1C);
   ASSERT_EQ(r.rc, 0);
   EXPECT_EQ(none.c.a[3], REC + 224);
-  EXPECT_EQ(none.c.d[0], 0xFFFFu) << "the countdown run out, from a whole-register 5";
+  EXPECT_EQ(none.c.d[0], (none.in.d[0] & 0xFFFF0000) | 0xFFFF) << "a word countdown run out";
   EXPECT_EQ(none.c.d[1], none.in.d[1]);
   EXPECT_EQ(none.b.peek16(TABLE + 96), 0x8000);
 }
