@@ -510,6 +510,7 @@ TEST(ElementLauncher, AllBusyLaunchesNothingAndAnotherSoundKindGivesUp) {
     const CallResult q = g.run_whole(Kr_095102, 0x095102);
     EXPECT_EQ(q.rc, -1);
     EXPECT_TRUE(q.mmio.empty());
+    EXPECT_TRUE(q.changed.empty()) << "given up before anything is written";
   }
 }
 
