@@ -37,6 +37,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/diving_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/eeprom_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/effect_sprites_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/element_objects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_bullets_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_generators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/enemy_shots_test.cpp
@@ -56,6 +57,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hinged_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_enemy_test.cpp
