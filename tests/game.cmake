@@ -6,8 +6,8 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/routine_expect.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/aim_burst_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/animation_sequencer_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_parts_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/arm_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/assorted_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/band_stream_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/banner_test.cpp
@@ -95,6 +95,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/raster_lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/rotor_boss_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
@@ -102,7 +103,6 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/score_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scripted_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/selftest_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/rotor_boss_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/sequences_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/serial_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/settings_screen_test.cpp
