@@ -112,14 +112,7 @@ inline void play_sound(TwinCase &c, TwinRng &rng, uint16_t code, bool voice_only
   sound::voices_busy(c, rng, 4);
   sound::channels_recorded(c, rng, 4);
   if (voice_only) {
-    const uint32_t entry = sound::ENTRIES + sound::ENTRY_SIZE * code;
-    c.rom32(sound::TABLE + 4 * code, entry);
-    c.rom8(entry, 2);
-    c.rom16(SOUND_PLAY_HANDLERS + 4, PLAY_VOICE_START);
-    const uint8_t group = uint8_t(1 + rng.below(4)), voice = uint8_t(1 + rng.below(8));
-    const uint8_t bytes[] = {group, uint8_t(rng.next()), voice, uint8_t(rng.next()), uint8_t(rng.next()),
-                             uint8_t(rng.next())};
-    for (uint32_t i = 0; i < 6; i++) c.rom8(entry + 1 + i, bytes[i]);
+    sound::voice_entry_of_kind_2(c, rng, code);
     return;
   }
   static constexpr uint16_t HANDLERS[] = {PLAY_CHANNEL_START, 124, PLAY_VOICE_START, PLAY_RAW_BYTES, 322};

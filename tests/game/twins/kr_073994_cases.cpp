@@ -16,15 +16,7 @@ TWIN_CASES(073994, 300) {
   sound::ring_index(c, rng);
   sound::play_path(c, rng, SC_BREAK_SOUND);
   sound::voices_busy(c, rng, 4);
-  // The voice start is kind 2 of the play handlers.
-  const uint32_t entry = sound::ENTRIES + sound::ENTRY_SIZE * SC_BREAK_SOUND;
-  c.rom32(sound::TABLE + 4 * SC_BREAK_SOUND, entry);
-  c.rom8(entry, 2);
-  c.rom16(SOUND_PLAY_HANDLERS + 4, PLAY_VOICE_START);
-  const uint8_t group = uint8_t(1 + rng.below(4)), voice = uint8_t(1 + rng.below(8));
-  const uint8_t bytes[] = {group, uint8_t(rng.next()), voice, uint8_t(rng.next()), uint8_t(rng.next()),
-                           uint8_t(rng.next())};
-  for (uint32_t i = 0; i < 6; i++) c.rom8(entry + 1 + i, bytes[i]);
+  sound::voice_entry_of_kind_2(c, rng, SC_BREAK_SOUND);
 
   pools::allocation(c, rng, pools::EFFECT_POOL, SC_BREAK_EFFECT);
   for (uint32_t off : {OBJ_VEL_X, OBJ_VEL_Y, OBJ_VEL_Z}) c.ram32(rec + off, rng.next());

@@ -16,9 +16,7 @@ TWIN_CASES(095102, 300) {
   trig::table(c, rng);
   sound::gate(c, rng, !rng.one_in(5));
   sound::play_path(c, rng, RC_LAUNCH_SOUND);
-  sound::voice_entry(c, rng, RC_LAUNCH_SOUND);
-  c.rom8(sound::ENTRIES + sound::ENTRY_SIZE * RC_LAUNCH_SOUND, 2);
-  c.rom16(SOUND_PLAY_HANDLERS + 4, PLAY_VOICE_START);
+  sound::voice_entry_of_kind_2(c, rng, RC_LAUNCH_SOUND);
   sound::voices_busy(c, rng, 3);
   sound::ring_index(c, rng);
 }

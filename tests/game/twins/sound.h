@@ -167,6 +167,14 @@ inline void voice_entry(TwinCase &c, TwinRng &rng, uint16_t code) {
   c.ram8(SOUND_VOICE_BUSY - 1 + (group - 1) * 8 + voice, rng.one_in(2) ? 0 : uint8_t(1 + rng.below(255)));
 }
 
+// A voice-start entry played by kind 2 (the third of the play handlers'
+// words names the voice start), the voice busy or idle.
+inline void voice_entry_of_kind_2(TwinCase &c, TwinRng &rng, uint16_t code) {
+  voice_entry(c, rng, code);
+  c.rom8(ENTRIES + ENTRY_SIZE * code, 2);
+  c.rom16(SOUND_PLAY_HANDLERS + 4, PLAY_VOICE_START);
+}
+
 // The request gate's flags: open (in play, or outside it with both the
 // option and the gate set, the sound board not restarting) or closed by
 // one of its three tests.
