@@ -55,6 +55,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/hinged_object_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hit_sparks_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/homing_enemy_test.cpp

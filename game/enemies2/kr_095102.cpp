@@ -32,6 +32,9 @@ int Kr_095102(q7mem_t *board, tvn_ctx_t *ctx) {
     c->a[1] = slot;
     return rts(c);
   }
+  // Only the voice-play kind of the launch sound is carried: any other is
+  // the interpreter's, found before anything is written.
+  if (!sound::play_covered<sound::VOICE_START>(m, LAUNCH_SOUND)) return -1;
   wr16(m, slot, 1);
   for (uint32_t axis : {0u, 4u, 8u}) wr32(m, slot + 4 + axis, rd32(m, rec + POS_X + axis));
   c->d[2] = rd32(m, rec + POS_Z);

@@ -13,9 +13,6 @@ namespace kr::elements {
 
 inline constexpr uint32_t CAMERA_X = 0x405698;
 
-// Element tables and the arm's points begin here in the record.
-inline constexpr uint32_t TABLE = 128;
-
 // A launcher's element table and its arm.
 inline constexpr uint32_t REACH_STEP_X = 104, REACH_STEP_Y = 108;
 inline constexpr uint32_t AIM_TARGET = 112;

@@ -230,7 +230,7 @@ TEST(ElementCycle, ReviveRestartsTheFirstIdleElementAtARandomPoint) {
   const CallResult r = none.run_whole(Kr_091C1C, 0x091C1C);
   ASSERT_EQ(r.rc, 0);
   EXPECT_EQ(none.c.a[3], REC + 224);
-  EXPECT_EQ(uint16_t(none.c.d[0]), 0xFFFF);
+  EXPECT_EQ(none.c.d[0], (none.in.d[0] & 0xFFFF0000) | 0xFFFF) << "a word countdown run out";
   EXPECT_EQ(none.c.d[1], none.in.d[1]);
   EXPECT_EQ(none.b.peek16(TABLE + 96), 0x8000);
 }
@@ -510,6 +510,7 @@ TEST(ElementLauncher, AllBusyLaunchesNothingAndAnotherSoundKindGivesUp) {
     const CallResult q = g.run_whole(Kr_095102, 0x095102);
     EXPECT_EQ(q.rc, -1);
     EXPECT_TRUE(q.mmio.empty());
+    EXPECT_TRUE(q.changed.empty()) << "given up before anything is written";
   }
 }
 
