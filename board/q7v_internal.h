@@ -334,6 +334,11 @@ inline uint32_t q7v_layer_pixel(q7v_layer_source_t &src, uint32_t p) {
   return src.row_px[p];
 }
 
+// Decodes ahead the tile columns the layer's positions show, most or all of
+// them, for a layer the mix reads at every column it is not clipped in: a
+// tile first met in the mix costs a mispredicted branch.
+void q7v_decode_shown_columns(q7v_layer_source_t &src, int64_t W, int s);
+
 // Fills the layer's line buffer for the line whose state is st.
 void q7v_layer_begin_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
                           const q7v_layer_t *layer, q7v_layer_source_t *src);

@@ -102,8 +102,11 @@ bool same_as_left(const q7v_mix_layer_t *layers, int looked, int x) {
 
 }  // namespace
 
-void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
-                 const uint64_t *pal_lanes, int W, uint32_t *out) {
+// Flattened: a tile decoded in a call out of the loop makes the whole loop
+// keep its values where the call cannot clobber them.
+[[gnu::flatten]] void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv,
+                                  uint32_t bg_colour, const uint64_t *pal_lanes, int W,
+                                  uint32_t *out) {
   q7v_pixel_t blank;
   q7v_pixels_reset(&blank, 1, bg_colour);
   int looked = 0;
@@ -160,9 +163,12 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
     }
     uint32_t *row = out + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * W;
     const uint16_t *sprite_row = ctx->sprite_layer + (row - out);
-    if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W)))
+    if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W))) {
       std::copy(row - W, row, row);
-    else
+    } else {
+      // The top layer is read wherever it is not clipped.
+      if (m > 0) q7v_decode_shown_columns(*mixed[0].src, int64_t(W), ctx->s);
       q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->pal_lanes, int(W), row);
+    }
   }
 }
