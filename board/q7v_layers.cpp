@@ -76,6 +76,15 @@ constexpr auto SPREAD = [] {
   return t;
 }();
 
+// Four source pixels held in the 16-bit lanes of a word, pixel i in lane i.
+void store_lanes(uint64_t lanes, uint16_t *out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &lanes, 8);
+  } else {
+    for (int i = 0; i < 4; ++i) out[i] = uint16_t(lanes >> (16 * i));
+  }
+}
+
 // Eight pixel bytes (pixel i in byte i) as source pixels of the colour and
 // blend select; a zero byte is transparent. Four pixels at a time in the
 // 16-bit lanes of a word, none of whose sums carries into the next lane.
@@ -89,12 +98,7 @@ void store_pixels(uint64_t bytes, uint32_t colour, uint32_t blend_select, uint16
     p = (p | p << 8) & 0x00FF00FF00FF00FFull;
     const uint64_t shown = (p + LANES * 0x7FFF) & LANES * 0x8000;  // bit 15 of a non-zero lane
     const uint64_t opaque = shown | (shown - (shown >> 15));       // all bits of a non-zero lane
-    const uint64_t lanes = (((colours + p) & LANES * 0x1FFF) | tags) & opaque;
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(out + 4 * h, &lanes, 8);
-    } else {
-      for (int i = 0; i < 4; ++i) out[4 * h + i] = uint16_t(lanes >> (16 * i));
-    }
+    store_lanes((((colours + p) & LANES * 0x1FFF) | tags) & opaque, out + 4 * h);
   }
 }
 
@@ -106,6 +110,18 @@ void mirror_if(uint64_t half[2], bool mirrored) {
   q7v_mirror_row(mirror);
   for (int h = 0; h < 2; ++h) half[h] = (mirror[h] & mask) | (half[h] & ~mask);
 }
+
+// The two pixels of a text character byte in 16-bit lanes, each 0 or
+// Q7V_OPAQUE | pixel: the low nibble first, from entry 256 on the high one.
+constexpr auto TEXT_PAIRS = [] {
+  std::array<uint32_t, 512> t{};
+  const auto lane = [](uint32_t p) { return p ? Q7V_OPAQUE | p : 0u; };
+  for (uint32_t b = 0; b < 256; ++b) {
+    t[b] = lane(b & 0xF) | lane(b >> 4) << 16;
+    t[256 + b] = lane(b >> 4) | lane(b & 0xF) << 16;
+  }
+  return t;
+}();
 
 // Decodes row sy & 15 of the tile at the column into 16 source pixels,
 // mirror applied.
@@ -241,12 +257,19 @@ void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out
   const uint8_t *cell =
       src.pivot ? src.view->pivot + (col * 32 + row) * 32 : src.view->chr + (a & 0xFF) * 32;
   const uint8_t *r = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
-  // The row's last byte holds pixels 0 and 1, its low nibble pixel 0.
-  uint64_t bytes = 0;
-  for (int j = 0; j < 4; ++j) bytes |= uint64_t(Q7V_NIBBLES[r[3 - j]]) << (16 * j);
-  const uint64_t mirror = -uint64_t((a >> 8) & 1);  // a mask, as for the tiles
-  bytes = (q7v_reversed_bytes(bytes) & mirror) | (bytes & ~mirror);
-  store_pixels(bytes, ((a >> 9) & 0x3F) * 16, src.blend_select, out);
+  // Unmirrored, the row's last byte holds pixels 0 and 1 (its low nibble
+  // pixel 0); mirrored, its first byte does (its high nibble pixel 0). Both
+  // through tables and index arithmetic: mirroring follows no pattern.
+  const uint32_t mirrored = (a >> 8) & 1;
+  const uint32_t *pairs = TEXT_PAIRS.data() + 256 * mirrored;
+  const uint32_t order = 3 * (mirrored ^ 1);
+  constexpr uint64_t LANES = 0x0001000100010001ull;
+  const uint64_t colours = LANES * (src.blend_select << 13 | ((a >> 9) & 0x3F) * 16);
+  for (uint32_t h = 0; h < 2; ++h) {
+    const uint64_t q = pairs[r[(2 * h) ^ order]] | uint64_t(pairs[r[(2 * h + 1) ^ order]]) << 32;
+    const uint64_t opaque = q & LANES * Q7V_OPAQUE;
+    store_lanes(q | (colours & (opaque - (opaque >> 15))), out + 4 * h);
+  }
 }
 
 // Holds source row `row` of the layer, decoded afresh unless already held.
