@@ -355,11 +355,6 @@ struct q7v_mix_layer_t {
   q7v_layer_source_t *src;
 };
 
-// Mixes the layers (highest priority first) into out, column by column,
-// taking each layer's pixel only where it can still change the record.
-void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
-                 const uint64_t *pal_lanes, int W, uint32_t *out);
-
 // Mixes the s output rows of line L into out (the frame), with a source per
 // layer kept by the band worker.
 void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,

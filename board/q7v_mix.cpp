@@ -100,18 +100,20 @@ bool same_as_left(const q7v_mix_layer_t *layers, int looked, int x) {
   return true;
 }
 
-}  // namespace
-
+// Mixes the layers (highest priority first) into out, column by column,
+// taking each layer's pixel only where it can still change the record; with
+// LookLeft, a column that shows what the one to its left shows is copied.
 // Flattened: a tile decoded in a call out of the loop makes the whole loop
 // keep its values where the call cannot clobber them.
-[[gnu::flatten]] void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv,
-                                  uint32_t bg_colour, const uint64_t *pal_lanes, int W,
-                                  uint32_t *out) {
+template <bool LookLeft>
+[[gnu::flatten]] void mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv,
+                              uint32_t bg_colour, const uint64_t *pal_lanes, int W,
+                              uint32_t *out) {
   q7v_pixel_t blank;
   q7v_pixels_reset(&blank, 1, bg_colour);
   int looked = 0;
   for (int x = 0; x < W; ++x) {
-    if (x > 0 && same_as_left(layers, looked, x)) {
+    if (LookLeft && x > 0 && same_as_left(layers, looked, x)) {
       out[x] = out[x - 1];
       continue;
     }
@@ -133,6 +135,9 @@ bool same_as_left(const q7v_mix_layer_t *layers, int looked, int x) {
     out[x] = q7v_blend(pal_lanes[r.c0 & 0x1FFF], pal_lanes[r.c1 & 0x1FFF], r.w0, r.w1);
   }
 }
+
+}  // namespace
+
 
 void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
                      q7v_layer_source_t *sources, uint32_t *out) {
@@ -168,7 +173,13 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
     } else {
       // The top layer is read wherever it is not clipped.
       if (m > 0) q7v_decode_shown_columns(*mixed[0].src, int64_t(W), ctx->s);
-      q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->pal_lanes, int(W), row);
+      // At scale 1 a column seldom repeats the one to its left: looking
+      // costs more than it saves.
+      const uint32_t bg = uint32_t(st->bg_colour);
+      if (ctx->s == 1)
+        mix_row<false>(mixed, m, st->level, bg, ctx->pal_lanes, int(W), row);
+      else
+        mix_row<true>(mixed, m, st->level, bg, ctx->pal_lanes, int(W), row);
     }
   }
 }
