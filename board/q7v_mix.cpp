@@ -109,8 +109,9 @@ template <bool LookLeft>
 [[gnu::flatten]] void mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv,
                               uint32_t bg_colour, const uint64_t *pal_lanes, int W,
                               uint32_t *out) {
+  // Every colour the records take is then a palette index.
   q7v_pixel_t blank;
-  q7v_pixels_reset(&blank, 1, bg_colour);
+  q7v_pixels_reset(&blank, 1, bg_colour & 0x1FFF);
   int looked = 0;
   for (int x = 0; x < W; ++x) {
     if (LookLeft && x > 0 && same_as_left(layers, looked, x)) {
@@ -132,7 +133,7 @@ template <bool LookLeft>
         q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
     }
     looked = i;
-    out[x] = q7v_blend(pal_lanes[r.c0 & 0x1FFF], pal_lanes[r.c1 & 0x1FFF], r.w0, r.w1);
+    out[x] = q7v_blend(pal_lanes[r.c0], pal_lanes[r.c1], r.w0, r.w1);
   }
 }
 
