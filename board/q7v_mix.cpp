@@ -109,7 +109,7 @@ template <bool LookLeft>
 [[gnu::flatten]] void mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv,
                               uint32_t bg_colour, const uint64_t *pal_lanes, int W,
                               uint32_t *out) {
-  // Every colour the records take is then a palette index.
+  // Masked once here, every colour a record takes is a palette index.
   q7v_pixel_t blank;
   q7v_pixels_reset(&blank, 1, bg_colour & 0x1FFF);
   int looked = 0;
@@ -138,7 +138,6 @@ template <bool LookLeft>
 }
 
 }  // namespace
-
 
 void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
                      q7v_layer_source_t *sources, uint32_t *out) {

@@ -151,8 +151,9 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
   // The common unzoomed sprite at scale 1, wholly inside the row: each
   // pixel covers exactly the cell after the one before.
   const bool one_cell_each = col_step == 256 && c0[0] == first >> 8 && c1[15] == c0[0] + 16;
-  // Otherwise, at scale 1 a pixel covers one cell or none: the pixels that
-  // cover one, and their cells.
+  // Otherwise, unzoomed or shrunk at scale 1 (or shrunk enough at larger
+  // scales), a pixel covers one cell or none: the pixels that cover one, and
+  // their cells.
   const bool one_cell_at_most = col_step <= 256;
   int covering = 0;
   uint8_t covering_pixel[16];
