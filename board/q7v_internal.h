@@ -334,6 +334,11 @@ inline uint32_t q7v_layer_pixel(q7v_layer_source_t &src, uint32_t p) {
   return src.row_px[p];
 }
 
+// Decodes ahead the tile columns the layer's positions show, most or all of
+// them, for a layer the mix reads at every column it is not clipped in: a
+// tile first met in the mix costs a mispredicted branch.
+void q7v_decode_shown_columns(q7v_layer_source_t &src, int64_t W, int s);
+
 // Fills the layer's line buffer for the line whose state is st.
 void q7v_layer_begin_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st,
                           const q7v_layer_t *layer, q7v_layer_source_t *src);
@@ -349,11 +354,6 @@ struct q7v_mix_layer_t {
   const uint16_t *sprite_row;  // src->sprite_row of a sprite group, else null
   q7v_layer_source_t *src;
 };
-
-// Mixes the layers (highest priority first) into out, column by column,
-// taking each layer's pixel only where it can still change the record.
-void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
-                 const uint64_t *pal_lanes, int W, uint32_t *out);
 
 // Mixes the s output rows of line L into out (the frame), with a source per
 // layer kept by the band worker.

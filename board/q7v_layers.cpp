@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -74,6 +76,53 @@ constexpr auto SPREAD = [] {
   return t;
 }();
 
+// Four source pixels held in the 16-bit lanes of a word, pixel i in lane i.
+void store_lanes(uint64_t lanes, uint16_t *out) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &lanes, 8);
+  } else {
+    for (int i = 0; i < 4; ++i) out[i] = uint16_t(lanes >> (16 * i));
+  }
+}
+
+// Eight pixel bytes (pixel i in byte i) as source pixels of the colour and
+// blend select; a zero byte is transparent. Four pixels at a time in the
+// 16-bit lanes of a word, none of whose sums carries into the next lane.
+void store_pixels(uint64_t bytes, uint32_t colour, uint32_t blend_select, uint16_t *out) {
+  constexpr uint64_t LANES = 0x0001000100010001ull;
+  const uint64_t colours = LANES * (colour & 0x1FFF);
+  const uint64_t tags = LANES * (Q7V_OPAQUE | blend_select << 13);
+  for (int h = 0; h < 2; ++h) {
+    uint64_t p = uint32_t(bytes >> (32 * h));
+    p = (p | p << 16) & 0x0000FFFF0000FFFFull;
+    p = (p | p << 8) & 0x00FF00FF00FF00FFull;
+    const uint64_t shown = (p + LANES * 0x7FFF) & LANES * 0x8000;  // bit 15 of a non-zero lane
+    const uint64_t opaque = shown | (shown - (shown >> 15));       // all bits of a non-zero lane
+    store_lanes((((colours + p) & LANES * 0x1FFF) | tags) & opaque, out + 4 * h);
+  }
+}
+
+// Mirrors the row of pixel bytes when asked, through a mask: whether a tile
+// is mirrored follows no pattern a branch could learn.
+void mirror_if(uint64_t half[2], bool mirrored) {
+  const uint64_t mask = -uint64_t(mirrored);
+  uint64_t mirror[2] = {half[0], half[1]};
+  q7v_mirror_row(mirror);
+  for (int h = 0; h < 2; ++h) half[h] = (mirror[h] & mask) | (half[h] & ~mask);
+}
+
+// The two pixels of a text character byte in 16-bit lanes, each 0 or
+// Q7V_OPAQUE | pixel: the low nibble first, from entry 256 on the high one.
+constexpr auto TEXT_PAIRS = [] {
+  std::array<uint32_t, 512> t{};
+  const auto lane = [](uint32_t p) { return p ? Q7V_OPAQUE | p : 0u; };
+  for (uint32_t b = 0; b < 256; ++b) {
+    t[b] = lane(b & 0xF) | lane(b >> 4) << 16;
+    t[256 + b] = lane(b >> 4) | lane(b & 0xF) << 16;
+  }
+  return t;
+}();
+
 // Decodes row sy & 15 of the tile at the column into 16 source pixels,
 // mirror applied.
 void decode_pf_tile(uint16_t *out, const q7v_view_t *view, const uint8_t *row_entries,
@@ -96,13 +145,11 @@ void decode_pf_tile(uint16_t *out, const q7v_view_t *view, const uint8_t *row_en
       (0x0F | ((a & 0x401) == 0x400 ? 0x10 : 0) | ((a & 0x802) == 0x800 ? 0x20 : 0));
   for (int h = 0; h < 2; ++h)
     half[h] = (half[h] | SPREAD[hi[2 * h]] << 4 | SPREAD[hi[2 * h + 1]] << 5) & masks;
-  if (a & 0x4000) q7v_mirror_row(half);
+  mirror_if(half, a & 0x4000);
   const uint32_t colour = (a & 0x1FF) * 16 + uint32_t(pal_add);
   const uint32_t blend_select = (a >> 9) & 1;
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t p = uint8_t(half[i >> 3] >> (8 * (i & 7)));
-    out[i] = p ? q7v_source_pixel(colour + p, blend_select) : 0;
-  }
+  store_pixels(half[0], colour, blend_select, out);
+  store_pixels(half[1], colour, blend_select, out + 8);
 }
 
 // Playfield source row of sub-row k, screen flip applied.
@@ -210,18 +257,18 @@ void decode_text_cell(const q7v_layer_source_t &src, uint32_t col, uint16_t *out
   const uint8_t *cell =
       src.pivot ? src.view->pivot + (col * 32 + row) * 32 : src.view->chr + (a & 0xFF) * 32;
   const uint8_t *r = cell + (uint32_t(sy & 7) ^ (a & 0x8000 ? 7 : 0)) * 4;
-  // As a big-endian word the row holds pixel i in its nibble i; mirrored,
-  // the little-endian word with the nibbles of each byte swapped does.
-  uint32_t nibbles = uint32_t(r[0]) << 24 | uint32_t(r[1]) << 16 | uint32_t(r[2]) << 8 | r[3];
-  if (a & 0x100) {
-    const uint32_t little =
-        uint32_t(r[3]) << 24 | uint32_t(r[2]) << 16 | uint32_t(r[1]) << 8 | r[0];
-    nibbles = (little & 0x0F0F0F0F) << 4 | (little >> 4 & 0x0F0F0F0F);
-  }
-  const uint32_t colour = ((a >> 9) & 0x3F) * 16;
-  for (uint32_t i = 0; i < 8; ++i) {
-    const uint32_t p = (nibbles >> (4 * i)) & 0xF;
-    out[i] = p ? q7v_source_pixel(colour + p, src.blend_select) : 0;
+  // Unmirrored, the row's last byte holds pixels 0 and 1 (its low nibble
+  // pixel 0); mirrored, its first byte does (its high nibble pixel 0). Both
+  // through tables and index arithmetic: mirroring follows no pattern.
+  const uint32_t mirrored = (a >> 8) & 1;
+  const uint32_t *pairs = TEXT_PAIRS.data() + 256 * mirrored;
+  const uint32_t order = 3 * (mirrored ^ 1);
+  constexpr uint64_t LANES = 0x0001000100010001ull;
+  const uint64_t colours = LANES * (src.blend_select << 13 | ((a >> 9) & 0x3F) * 16);
+  for (uint32_t h = 0; h < 2; ++h) {
+    const uint64_t q = pairs[r[(2 * h) ^ order]] | uint64_t(pairs[r[(2 * h + 1) ^ order]]) << 32;
+    const uint64_t opaque = q & LANES * Q7V_OPAQUE;
+    store_lanes(q | (colours & (opaque - (opaque >> 15))), out + 4 * h);
   }
 }
 
@@ -268,6 +315,19 @@ void q7v_decode_column(q7v_layer_source_t &src, uint32_t col) {
   else
     decode_text_cell(src, col, src.row_px + col * 8);
   src.decoded[col] = true;
+}
+
+void q7v_decode_shown_columns(q7v_layer_source_t &src, int64_t W, int s) {
+  if (src.kind == q7v_source_kind::sprite_group) return;
+  // Unzoomed or shrunk, a run of positions reaches a new tile column at most
+  // once in a tile's width of output columns.
+  const int64_t step = int64_t(s) << src.shift;
+  const auto decode_at = [&](int64_t x) {
+    const uint32_t p = src.pos[x];
+    if (p != Q7V_CLIPPED && !src.decoded[p >> src.shift]) q7v_decode_column(src, p >> src.shift);
+  };
+  for (int64_t x = 0; x < W; x += step) decode_at(x);
+  decode_at(W - 1);
 }
 
 void q7v_layer_begin_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st,

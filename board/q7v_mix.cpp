@@ -100,15 +100,21 @@ bool same_as_left(const q7v_mix_layer_t *layers, int looked, int x) {
   return true;
 }
 
-}  // namespace
-
-void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32_t bg_colour,
-                 const uint64_t *pal_lanes, int W, uint32_t *out) {
+// Mixes the layers (highest priority first) into out, column by column,
+// taking each layer's pixel only where it can still change the record; with
+// LookLeft, a column that shows what the one to its left shows is copied.
+// Flattened: a tile decoded in a call out of the loop makes the whole loop
+// keep its values where the call cannot clobber them.
+template <bool LookLeft>
+[[gnu::flatten]] void mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv,
+                              uint32_t bg_colour, const uint64_t *pal_lanes, int W,
+                              uint32_t *out) {
+  // Masked once here, every colour a record takes is a palette index.
   q7v_pixel_t blank;
-  q7v_pixels_reset(&blank, 1, bg_colour);
+  q7v_pixels_reset(&blank, 1, bg_colour & 0x1FFF);
   int looked = 0;
   for (int x = 0; x < W; ++x) {
-    if (x > 0 && same_as_left(layers, looked, x)) {
+    if (LookLeft && x > 0 && same_as_left(layers, looked, x)) {
       out[x] = out[x - 1];
       continue;
     }
@@ -127,9 +133,11 @@ void q7v_mix_row(const q7v_mix_layer_t *layers, int n, const int32_t *lv, uint32
         q7v_mix(r, v & 0x1FFF, ly.priority, ly.mode, (v >> 13) & 1, lv);
     }
     looked = i;
-    out[x] = q7v_blend(pal_lanes[r.c0 & 0x1FFF], pal_lanes[r.c1 & 0x1FFF], r.w0, r.w1);
+    out[x] = q7v_blend(pal_lanes[r.c0], pal_lanes[r.c1], r.w0, r.w1);
   }
 }
+
+}  // namespace
 
 void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
                      q7v_layer_source_t *sources, uint32_t *out) {
@@ -160,9 +168,18 @@ void q7v_render_line(const q7v_ctx_t *ctx, const q7v_line_state_t *st, int L,
     }
     uint32_t *row = out + (uint64_t(L - Q7V_FIRST_LINE) * uint64_t(ctx->s) + uint64_t(k)) * W;
     const uint16_t *sprite_row = ctx->sprite_layer + (row - out);
-    if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W)))
+    if (repeats && (!sprites || std::equal(sprite_row, sprite_row + W, sprite_row - W))) {
       std::copy(row - W, row, row);
-    else
-      q7v_mix_row(mixed, m, st->level, uint32_t(st->bg_colour), ctx->pal_lanes, int(W), row);
+    } else {
+      // The top layer is read wherever it is not clipped.
+      if (m > 0) q7v_decode_shown_columns(*mixed[0].src, int64_t(W), ctx->s);
+      // At scale 1 a column seldom repeats the one to its left: looking
+      // costs more than it saves.
+      const uint32_t bg = uint32_t(st->bg_colour);
+      if (ctx->s == 1)
+        mix_row<false>(mixed, m, st->level, bg, ctx->pal_lanes, int(W), row);
+      else
+        mix_row<true>(mixed, m, st->level, bg, ctx->pal_lanes, int(W), row);
+    }
   }
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -118,7 +120,11 @@ void decode_row(const q7v_view_t *view, const q7v_sprite_t &sp, uint32_t mask, i
   for (int h = 0; h < 2; ++h)
     half[h] = (half[h] | PAIRS[hi[2 * h]] | uint64_t(PAIRS[hi[2 * h + 1]]) << 32) & masks;
   if (sp.x_mirror) q7v_mirror_row(half);
-  for (int i = 0; i < 16; ++i) pix[i] = uint8_t(half[i >> 3] >> (8 * (i & 7)));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(pix, half, 16);
+  } else {
+    for (int i = 0; i < 16; ++i) pix[i] = uint8_t(half[i >> 3] >> (8 * (i & 7)));
+  }
 }
 
 // Draws the part of one sprite that falls on output rows [row0, row1).
@@ -145,6 +151,18 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
   // The common unzoomed sprite at scale 1, wholly inside the row: each
   // pixel covers exactly the cell after the one before.
   const bool one_cell_each = col_step == 256 && c0[0] == first >> 8 && c1[15] == c0[0] + 16;
+  // Otherwise, unzoomed or shrunk at scale 1 (or shrunk enough at larger
+  // scales), a pixel covers one cell or none: the pixels that cover one, and
+  // their cells.
+  const bool one_cell_at_most = col_step <= 256;
+  int covering = 0;
+  uint8_t covering_pixel[16];
+  int64_t cell[16];
+  for (int c = 0; c < 16 && one_cell_at_most; ++c) {
+    covering_pixel[covering] = uint8_t(c);
+    cell[covering] = c0[c];
+    covering += c1[c] > c0[c];
+  }
   int64_t v = v0;
   for (int r = 0; r < 16; ++r) {
     int64_t r0 = v >> 8;
@@ -164,6 +182,17 @@ void draw_sprite(const q7v_view_t *view, const q7v_sprite_t &sp, const q7v_sprit
         for (int c = 0; c < 16; ++c) {
           const uint16_t value = pix[c] ? uint16_t(colour | pix[c]) : 0;
           cells[c] = cells[c] ? cells[c] : value;
+        }
+        continue;
+      }
+      if (one_cell_at_most) {  // no branch on the data either
+        // Masks rather than selects: written as selects, the compiler
+        // branches on the cells gathered here.
+        for (int i = 0; i < covering; ++i) {
+          const uint32_t p = pix[covering_pixel[i]];
+          const uint32_t value = (colour | p) & -uint32_t(p != 0);
+          uint16_t &cell_px = out[cell[i]];
+          cell_px = uint16_t(cell_px | (value & -uint32_t(cell_px == 0)));
         }
         continue;
       }
