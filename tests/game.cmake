@@ -121,6 +121,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/type73_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/zoomed_ground_test.cpp
   LIBS tvn_native)
 
 # The routines that have a 68k twin in the test ROM (tests/game/twins), their
