@@ -136,3 +136,45 @@ inline uint32_t drawn(TwinCase &c, TwinRng &rng, int16_t sy, uint32_t column, bo
 inline uint32_t request(TwinRng &rng) { return rng.one_in(2) ? ZL_LAYER_REQUEST : ZL_LAYER_REQUEST_B; }
 
 }  // namespace zoomed_layer_cases
+
+namespace zoomed_layer_cases {
+
+// The debris pieces' state words: all free, all active, the first k free,
+// or each either way; free ones of any negative long, active ones 0 or now
+// and then another non-negative word.
+inline void pieces(TwinCase &c, TwinRng &rng, uint32_t rec) {
+  uint32_t kind = rng.below(4), k = rng.below(17);
+  for (uint32_t i = 0; i < 16; i++) {
+    bool free = kind == 0 ? true : kind == 1 ? false : kind == 2 ? i < k : rng.one_in(2);
+    uint32_t at = rec + ZL_PIECES + ZL_PIECE_BYTES * i;
+    if (free)
+      c.ram32(at, rng.one_in(3) ? 0xFFFFFFFF : rng.one_in(2) ? 0x80000000 : rng.next() | 0x80000000);
+    else
+      c.ram32(at, (rng.one_in(3) ? uint32_t(rng.below(0x8000)) << 16 : 0) | (rng.next() & 0xFFFF));
+    for (uint32_t f = 4; f < ZL_PIECE_BYTES; f += 4) c.ram32(at + f, rng.next());
+  }
+}
+
+// R rotated right by n (modulo 32), as the 68k rotates.
+inline uint32_t ror(uint32_t r, uint32_t n) {
+  n &= 31;
+  return n ? r >> n | r << (32 - n) : r;
+}
+
+// An offset scaled by a shift word as the piece placement scales it.
+inline int32_t scaled(int32_t v, uint16_t s) {
+  int16_t w = int16_t(s);
+  if (w == 0) return v;
+  if (w > 0) return (w & 63) >= 32 ? 0 : int32_t(uint32_t(v) << (w & 63));
+  uint32_t n = uint16_t(-w) & 63;
+  return v >> (n > 31 ? 31 : n);
+}
+
+// A shift word: mostly the destruction's 1, none, left or right by a few,
+// by 32 or more either way.
+inline uint32_t shift(TwinRng &rng) {
+  static constexpr int16_t SHIFTS[] = {1, 1, 1, 0, 2, -1, -3, 31, 32, 40, 64, -31, -32, -40, -0x8000};
+  return (rng.next() & 0xFFFF0000) | uint16_t(rng.one_in(4) ? int16_t(rng.next()) : rng.pick(SHIFTS));
+}
+
+}  // namespace zoomed_layer_cases
