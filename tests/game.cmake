@@ -93,6 +93,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/raster_lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/rising_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scheduler_test.cpp
