@@ -77,11 +77,11 @@ flash:	clr.l	ZL_EFFECT_SIZE(%a4)
 	move.l	#ZL_FLASH_STATE,OBJ_STATE(%a4)
 	tst.w	ZL_FRAME_PARITY
 	beq.s	9b
-	move.l	ZL_EFFECT_SIZE(%a4),%d5
-	addi.l	#8192,%d5
-	cmpi.l	#0x7FFFF,%d5
+	move.l	ZL_EFFECT_SIZE(%a4),%d6
+	addi.l	#8192,%d6
+	cmpi.l	#0x7FFFF,%d6
 	bhi.s	8b
-	move.l	%d5,ZL_EFFECT_SIZE(%a4)
+	move.l	%d6,ZL_EFFECT_SIZE(%a4)
 	move.l	ZL_SCROLL_DY,%d0
 	add.l	%d0,%d0
 	add.l	%d0,OBJ_POS_Y(%a4)
@@ -89,7 +89,6 @@ flash:	clr.l	ZL_EFFECT_SIZE(%a4)
 	move.l	OBJ_POS_Y(%a4),%d1
 	move.l	OBJ_POS_Z(%a4),%d2
 	move.w	#178,%d3
-	move.l	%d5,%d6
 	lsr.l	#8,%d6
 	lsr.l	#5,%d6
 	addi.w	#96,%d6

@@ -14,7 +14,7 @@ TWIN_CASES(09CAB0, 300) {
   c.ram16(rec + OBJ_WORD_2, uint16_t(rng.next()));
   static constexpr uint16_t PARITIES[] = {0, 1, 0, 1, 0x100, 0xFFFF};
   c.ram16(ZL_FRAME_PARITY, rng.pick(PARITIES));
-  for (uint32_t f : {ZL_EFFECT_SIZE, ZL_EFFECT_GROWTH, uint32_t(OBJ_STATE)}) c.ram32(rec + f, rng.next());
+  for (uint32_t f : {uint32_t(ZL_EFFECT_SIZE), uint32_t(ZL_EFFECT_GROWTH), uint32_t(OBJ_STATE)}) c.ram32(rec + f, rng.next());
   c.ram32(ZL_SCROLL_DY, uint32_t(rng.range(-0x400, 0x400)));
   if (v == 2) {
     int16_t s = layer(c, rng, false);
@@ -35,5 +35,5 @@ TWIN_CASES(09CAB0, 300) {
   c.ram32(rec + OBJ_POS_Z, z);
   c.ram32(rec + OBJ_POS_X, camera + depth_list::dividend(rng, d));
   c.ram32(rec + OBJ_POS_Y, depth_list::dividend(rng, d));
-  for (uint32_t f : {OBJ_VEL_X, OBJ_VEL_Y}) c.ram32(rec + f, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x1000, 0x1000)));
+  for (uint32_t f : {uint32_t(OBJ_VEL_X), uint32_t(OBJ_VEL_Y)}) c.ram32(rec + f, rng.one_in(4) ? rng.next() : uint32_t(rng.range(-0x1000, 0x1000)));
 }
