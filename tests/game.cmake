@@ -53,6 +53,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/gun_pods_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
