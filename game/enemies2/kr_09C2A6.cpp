@@ -57,10 +57,18 @@ void place(q7mem_t *m, tvn_ctx_t *c, uint32_t rec, uint32_t at) {
 int Kr_09C2A6(q7mem_t *board, tvn_ctx_t *ctx) {
   using namespace debris_cloud;
   const uint32_t rec = ctx->a[4];
-  for (uint32_t at = rec + PIECES; at < rec + PIECES_END; at += PIECE_SIZE)
-    if (int32_t(rd32(board, at)) < 0) {
-      place(board, ctx, rec, at);
+  // A0 walks the pieces, D0.w counts them down; both stay at the piece
+  // placed, or past the last one.
+  ctx->a[0] = rec + PIECES;
+  w(ctx->d[0]) = PIECE_COUNT - 1;
+  for (;;) {
+    if (int32_t(rd32(board, ctx->a[0])) < 0) {
+      place(board, ctx, rec, ctx->a[0]);
       break;
     }
+    ctx->a[0] += PIECE_SIZE;
+    w(ctx->d[0]) = uint16_t(ctx->d[0] - 1);
+    if (uint16_t(ctx->d[0]) == 0xFFFF) break;
+  }
   return rts(ctx);
 }

@@ -90,6 +90,8 @@ TEST(DebrisCloudPieces, PlacesTheFirstFreePieceAtARandomOffset) {
     EXPECT_EQ(b.peek16(piece(1)), 0) << "active";
     EXPECT_EQ(uint16_t(t.out.d[2]), k.sx_after);
     EXPECT_EQ(b.peek32(piece(2)), 0xFFFFFFFFu) << "one piece a call";
+    EXPECT_EQ(t.out.a[0], piece(1));
+    EXPECT_EQ(uint16_t(t.out.d[0]), 14) << "the count where the walk stopped";
   }
 }
 
@@ -148,6 +150,8 @@ TEST(DebrisCloudPieces, AllActivePlacesNothing) {
   const CallResult r = t.board().call(Kr_09C2A6, c);
   ASSERT_EQ(r.rc, 0);
   for (const auto &[addr, v] : r.changed) EXPECT_GE(addr, 0x41E000u) << std::hex << addr << " written";
+  EXPECT_EQ(c.a[0], REC + 384);
+  EXPECT_EQ(uint16_t(c.d[0]), 0xFFFF);
 }
 
 // ---- Group entry and parameters -------------------------------------------------------
