@@ -16,6 +16,10 @@ int Kr_09ABC0(q7mem_t *board, tvn_ctx_t *ctx) {
     load_request(board, ctx, rec);
     return request(board, ctx);
   }
-  KR_TRY(draw(board, ctx, rec, request, 0x09ABE8));
+  // Unlike the lockable objects, the piece keeps no screen position.
+  w(ctx->d[3]) = rd16(board, rec + SPRITE_ATTR);
+  follow_ground(board, rec);
+  load_request(board, ctx, rec);
+  KR_TRY(call(board, ctx, 0x09ABE8, request));
   return rts(ctx);
 }

@@ -45,12 +45,10 @@ void place(q7mem_t *m, tvn_ctx_t *c, uint32_t rec, uint32_t at) {
   if (uint16_t(sx + 120) > 240 || uint16_t(sy + 168) > 336) return;
 
   wr16(m, at, 0);
-  // Below 16 the quotient does not fit in a word and the zoom stays whole.
-  uint16_t zoom = 256;
-  if (v >= 16) {
-    const uint32_t q = 0x80000u / v;
-    zoom = q <= 256 ? uint16_t(256 - q) : 0;
-  }
+  // Up to 16 the quotient does not fit in a signed word (the division
+  // overflows) and the zoom stays whole.
+  const uint32_t q = 0x80000u / v;
+  const uint16_t zoom = q > 0x7FFF ? 256 : q <= 256 ? uint16_t(256 - q) : 0;
   wr16(m, at + PIECE_ZOOM, zoom);
 }
 
