@@ -1,6 +1,6 @@
 // Placing a debris piece: no piece free, the first free anywhere; the
-// random state and the rotation word of the record; shift words of the
-// destruction (1) and others; the piece's depth divisor at the edges (0,
+// random state (bytes of 0 and 255 among them) and the rotation word of
+// the record; shift words of the destruction (1) and others; the piece's depth divisor at the edges (0,
 // 1, 16 and 17 about the zoom division's overflow, 256, 2047 and 2048) or
 // any, and its screen point on the screen's edges (120/121 across, 168/169
 // down) or anywhere.
@@ -11,8 +11,10 @@ TWIN_CASES(09C2A6, 300) {
   uint32_t rec = pools::record_in_a4(c, rng, pools::ENEMY_POOL);
   pieces(c, rng, rec);
   for (int i = 2; i <= 4; i++) c.d[i] = shift(rng);
-  uint32_t r = rng.next();
-  uint16_t turn = uint16_t(rng.next());
+  // Random bytes of 0 and 255 give the offsets' ends, -32640 and +32640.
+  static constexpr uint32_t ENDS[] = {0, 0xFFFFFFFF, 0x00FF00FF, 0xFF00FF00};
+  uint32_t r = rng.one_in(4) ? rng.pick(ENDS) : rng.next();
+  uint16_t turn = uint16_t(rng.one_in(4) ? 32 * rng.below(4) : rng.next());
   c.ram32(ZL_RNG, r);
   c.ram16(rec + OBJ_WORD_2, turn);
   uint32_t camera = rng.next();
