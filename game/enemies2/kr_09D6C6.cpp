@@ -4,6 +4,7 @@
 // that all firing tests allow is left to the interpreter, as is the sound
 // of an exploding pod.
 #include "game/enemies2/kr_zoomed_ground.h"
+#include "game/objects/kr_lock_on.h"
 #include "game/objects/kr_pools.h"
 #include "game/system/kr_sound.h"
 
@@ -135,10 +136,26 @@ int run_pod(q7mem_t *m, tvn_ctx_t *c, uint32_t rec, uint32_t pod) {
   return -1;
 }
 
+// Whether a pod will explode this frame, so that the routine is to give up
+// for the explosion's sound: decided before any pod's lock-on can make its
+// own sound request, which a later give-up would have the interpreter
+// repeat. The earlier pods change neither the strikes nor the masks of the
+// later ones.
+bool explosion_due(q7mem_t *m, uint32_t rec) {
+  for (uint32_t pod = rec + PODS; pod < rec + PODS + 4 * POD_SIZE; pod += POD_SIZE) {
+    if (int16_t(rd16(m, pod)) < 0) continue;
+    if (rd8(m, rec + PODS_DESTROYED) & 0x80) return true;
+    const uint16_t damage = lock::strike_damage<false>(m, pod + POD_LOCK);
+    if (damage != 0 && int16_t(rd16(m, pod + POD_HP) - damage) < 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int Kr_09D6C6(q7mem_t *board, tvn_ctx_t *ctx) {
   const uint32_t rec = ctx->a[4];
+  if (sound::gate_allows(board) && explosion_due(board, rec)) return -1;
   if ((rd16(board, rec + FRAME_WORD) & 0x1F) == 0) wr32(board, rec + POD_SEED, rd32(board, RNG_STATE));
   ctx->d[7] = 3;
   for (uint32_t pod = rec + PODS;; pod += POD_SIZE) {

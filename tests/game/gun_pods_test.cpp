@@ -140,6 +140,33 @@ TEST(GunPods, WhileTheCarrierIsDestroyedEveryLivingPodExplodesEachFrame) {
   EXPECT_EQ(heard.run(Kr_09D6C6, 0x09D6C6), -1) << "the explosion's sound is the interpreter's";
 }
 
+TEST(GunPods, AnExplosionWhoseSoundIsDueGivesUpBeforeAnyPodIsRun) {
+  Carrier t;
+  RoutineBoard &b = t.board();
+  const uint32_t first = t.alive(0);
+  const uint32_t last = t.alive(3);
+  b.poke16(last + P_HP, 15);
+  b.poke8(last + P_LOCK + 2, 1);  // player 2's laser 0
+  b.poke16(0x40D400 + 72, 0x8000);
+  b.poke8(gun_flyer::TARGETABLE, 2);
+  b.poke8(ATTRACT_SOUND, 1);
+  b.poke8(ATTRACT_GATE, 1);
+  tvn_ctx_t c = b.context(0x09D6C6);
+  c.a[4] = REC;
+  const CallResult r = b.call(Kr_09D6C6, c);
+  EXPECT_EQ(r.rc, -1);
+  EXPECT_EQ(t.requests(), 0u) << "the first pod was not drawn (nor locked on)";
+  EXPECT_EQ(b.peek16(first), 1);
+  EXPECT_TRUE(r.mmio.empty());
+
+  b.poke8(ATTRACT_GATE, 0);  // no sound to make: the pods run
+  c = b.context(0x09D6C6);
+  c.a[4] = REC;
+  ASSERT_EQ(b.call(Kr_09D6C6, c).rc, 0);
+  EXPECT_EQ(b.peek16(last), 0xFFFF);
+  EXPECT_EQ(t.requests(), 1u);
+}
+
 // ---- Drawing, aim and turn ------------------------------------------------------------
 
 TEST(GunPods, DrawsAtItsOffsetWithItsHeadingsFrame) {
