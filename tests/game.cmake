@@ -32,6 +32,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/coins_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/composer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/curved_beam_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/debris_cloud_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/depth_emitters_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/display_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/diving_enemy_test.cpp
@@ -54,6 +55,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_ground_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_rising_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_flyer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/gun_pods_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/gun_vehicle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_carrier_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/hatch_enemy_test.cpp
@@ -95,6 +97,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/random_trig_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/ranking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/raster_lines_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/rising_enemy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/rotor_boss_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_sprites_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/scene_timeline_test.cpp
@@ -125,6 +128,7 @@ tvn_add_gtest(tvn_game_test
     ${CMAKE_CURRENT_LIST_DIR}/game/type73_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/vectors_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/video_init_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/zoomed_ground_test.cpp
   LIBS tvn_native)
 
 # The routines that have a 68k twin in the test ROM (tests/game/twins), their
