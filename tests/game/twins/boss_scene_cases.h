@@ -1,6 +1,6 @@
 // Case helpers for the boss's body as every state's tail meets it: the
-// body's record, the depth emitter's arithmetic, the players' sights and
-// the boxes about it.
+// body's record, the depth emitter's arithmetic, the lock-on below the
+// plane, the side parts and the boxes about the body.
 #pragma once
 
 #include <algorithm>
@@ -85,25 +85,6 @@ inline void depth_step(Depth &s, uint32_t dx, uint32_t y) {
   s.taken = true;
 }
 
-// Both players' sights about the screen point (sx, sy) for a box of half
-// size `half`: overlapping it, reaching it by an edge or missing it by one.
-inline void sight_about(TwinCase &c, TwinRng &rng, uint16_t sx, uint16_t sy, uint16_t half) {
-  for (uint32_t player : {PLAYER_1, PLAYER_2}) {
-    for (int axis = 0; axis < 2; axis++) {
-      int32_t at = int16_t(axis ? sy : sx);
-      int32_t lo, hi;
-      switch (rng.below(5)) {
-        case 0: lo = at + half + rng.range(0, 1), hi = lo + rng.range(0, 60); break;
-        case 1: hi = at - half - rng.range(0, 1), lo = hi - rng.range(0, 60); break;
-        case 2: lo = at - rng.range(0, 40), hi = at + rng.range(0, 40); break;
-        default: lo = at - half - rng.range(0, 40), hi = at + half + rng.range(0, 40); break;
-      }
-      c.ram16(player + (axis ? SIGHT_TOP : SIGHT_LEFT), uint16_t(lo));
-      c.ram16(player + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
-    }
-  }
-}
-
 // The box x + left .. x + right, y + top .. y + bottom about the body, its
 // sums wrapping as the 68k's do.
 inline bullet_cases::Box box_about(int32_t x, int32_t y, int32_t left, int32_t right, int32_t top, int32_t bottom) {
@@ -143,7 +124,7 @@ inline void below_plane(TwinCase &c, TwinRng &rng, const Body &b, uint32_t camer
   sizes[LOCK_COLUMN] = uint16_t(rng.below(512));
   c.rom16(ZOOM_ROWS + ZOOM_ROW_BYTES * row + 2 * LOCK_COLUMN, sizes[LOCK_COLUMN]);
   c.d[4] &= 0xFFFF00FF;
-  sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
+  locks_cases::sight_about(c, rng, second.x, second.y, uint16_t(sizes[LOCK_COLUMN] / 2));
   // With both players measured d4.w comes from the target choice as the
   // first distance: then no player may lock.
   if ((arms_cases::written(c, PLAYERS_TARGETABLE, 1) & 3) == 3)

@@ -24,6 +24,23 @@ inline void nibbles(TwinCase &c, TwinRng &rng) {
     c.rom16(LOCK_NIBBLES + 2 * i, uint16_t(any ? rng.below(5) : uint32_t(std::popcount(i))));
 }
 
+// Both players' sights about the screen point (sx, sy) for a box of half
+// size `half`: missing it by one, touching it by an edge, overlapping it.
+inline void sight_about(TwinCase &c, TwinRng &rng, int16_t sx, int16_t sy, uint16_t half) {
+  for (uint32_t p : {PLAYER_1, PLAYER_2})
+    for (int axis = 0; axis < 2; axis++) {
+      int32_t at = axis ? sy : sx, lo, hi;
+      switch (rng.below(5)) {
+        case 0: lo = at + half + rng.range(0, 1), hi = lo + rng.range(0, 60); break;
+        case 1: hi = at - half - rng.range(0, 1), lo = hi - rng.range(0, 60); break;
+        case 2: lo = at - rng.range(0, 40), hi = at + rng.range(0, 40); break;
+        default: lo = at - half - rng.range(0, 40), hi = at + half + rng.range(0, 40); break;
+      }
+      c.ram16(p + (axis ? SIGHT_TOP : SIGHT_LEFT), uint16_t(lo));
+      c.ram16(p + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
+    }
+}
+
 inline uint16_t budget(TwinRng &rng) {
   static constexpr uint16_t EDGES[] = {0, 223, 224, 447, 448, 0xFFFF, 0x8000, 0x7FFF, 1};
   return rng.one_in(2) ? rng.pick(EDGES) : uint16_t(rng.one_in(2) ? rng.below(2000) : rng.next());

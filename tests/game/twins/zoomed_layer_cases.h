@@ -86,23 +86,6 @@ inline Point drawn_at(TwinCase &c, TwinRng &rng, int16_t lx, int16_t ly, int16_t
   return offsets_for(c, rng, lx, ly, sy);
 }
 
-// The sight of both players about the screen point (sx, sy) for a box of
-// half size `half`: missing it by one, touching it, overlapping it.
-inline void sight_about(TwinCase &c, TwinRng &rng, int16_t sx, int16_t sy, uint16_t half) {
-  for (uint32_t player : {PLAYER_1, PLAYER_2})
-    for (int axis = 0; axis < 2; axis++) {
-      int32_t at = axis ? sy : sx, lo, hi;
-      switch (rng.below(5)) {
-        case 0: lo = at + half + rng.range(0, 1), hi = lo + rng.range(0, 60); break;
-        case 1: hi = at - half - rng.range(0, 1), lo = hi - rng.range(0, 60); break;
-        case 2: lo = at - rng.range(0, 40), hi = at + rng.range(0, 40); break;
-        default: lo = at - half - rng.range(0, 40), hi = at + half + rng.range(0, 40); break;
-      }
-      c.ram16(player + (axis ? SIGHT_TOP : SIGHT_LEFT), uint16_t(lo));
-      c.ram16(player + (axis ? SIGHT_BOTTOM : SIGHT_RIGHT), uint16_t(hi));
-    }
-}
-
 // No laser locked on the lock area at `area` strikes: no masks, no strike
 // words, or nobody targetable.
 inline void no_strike(TwinCase &c, TwinRng &rng, uint32_t area) {
@@ -128,7 +111,7 @@ inline void lasers(TwinCase &c, TwinRng &rng, uint32_t rec, Point at, uint8_t ro
   std::array<uint16_t, 32> sizes = locks_cases::zoom_row(c, rng, row);
   sizes[column] = uint16_t(rng.below(128));
   c.rom16(ZOOM_ROWS + ZOOM_ROW_BYTES * row + 2 * column, sizes[column]);
-  if (!rng.one_in(4)) sight_about(c, rng, at.x, at.y, uint16_t(sizes[column] / 2));
+  if (!rng.one_in(4)) locks_cases::sight_about(c, rng, at.x, at.y, uint16_t(sizes[column] / 2));
   if (!strike) no_strike(c, rng, rec + LOCK_AREA);
 }
 
@@ -438,7 +421,7 @@ inline void pods(TwinCase &c, TwinRng &rng) {
     if (end != PodEnd::reloading) c.ram16(pod + GP_RELOAD, uint16_t(take - 1 - (rng.one_in(2) ? 0 : rng.below(0x100))));
     c.ram16(pod + GP_OFFSET_X, uint16_t(sx - lx - dx));
     c.ram16(pod + GP_OFFSET_Y, uint16_t(sy - ly - dy));
-    if (k == 0) sight_about(c, rng, sx, sy, uint16_t(sizes[2] / 2));
+    if (k == 0) locks_cases::sight_about(c, rng, sx, sy, uint16_t(sizes[2] / 2));
   }
   for (uint32_t p : {ZL_PLAYER_1, ZL_PLAYER_2}) {
     c.ram16(p + PLAYER_SCREEN_X, uint16_t(rng.range(-200, 200)));
