@@ -205,7 +205,7 @@ inline bool play_covered(q7mem_t *m, uint16_t code) {
 template <uint16_t... Handlers>
 inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
   static_assert(((Handlers == VOICE_START || Handlers == RAW_BYTES || Handlers == CHANNEL_START ||
-                  Handlers == CHANNEL_START_SECOND) &&
+                  Handlers == CHANNEL_START_SECOND || Handlers == NOTHING) &&
                  ...),
                 "handler not carried");
   play_target t = resolve(m, rd16(m, c->a[7] + 4));
@@ -220,8 +220,9 @@ inline int play_from(q7mem_t *m, tvn_ctx_t *c, uint16_t &index) {
       channel_start(m, c, t.entry);
     else if (t.handler == CHANNEL_START_SECOND)
       channel_start_second(m, c, t.entry);
-    else
+    else if (t.handler == RAW_BYTES)
       raw_bytes(m, c, t.entry);
+    // NOTHING plays nothing, but the index is stored back all the same.
     index = uint16_t(c->d[1] << 1);
     wr16(m, RING_INDEX, index);
   }
