@@ -240,7 +240,14 @@ M68K_HOT uint16_t fetch16() {
   if (offset <= M68K_PAGE_MASK) return uint16_t(load_be<2>(fetch_host + offset));
   return fetch_other_page(pc);
 }
+// Both words from the page with one test when they lie in it.
 M68K_HOT uint32_t fetch32() {
+  const uint32_t pc = cpu.pc;
+  const uint64_t offset = pc - fetch_base;
+  if (offset <= M68K_PAGE_MASK - 3) {
+    cpu.pc = pc + 4;
+    return load_be<4>(fetch_host + offset);
+  }
   uint32_t hi = fetch16();
   return hi << 16 | fetch16();
 }
