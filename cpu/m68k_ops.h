@@ -147,7 +147,9 @@ M68K_HOT void continue_chain() {
   cpu.ppc = cpu.pc;
   if constexpr (Hooked) check_fetch_pc();
   uint16_t op = fetch16();
-  cpu.ir = op;
+  // Only the 68000's faults look at the opcode: its frame stacks it and
+  // its fault cycles are counted from the opcode's own.
+  if (!is_020()) cpu.ir = op;
   const OpTable &t = op_tables[is_020()];
   cycles_left -= t.cycles[op];
   return t.fn[Hooked][op](op);
