@@ -3,7 +3,9 @@
 // and the flag arithmetic.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "cpu/m68k_core.h"
 
@@ -163,6 +165,25 @@ void threaded(uint16_t op) {
 // The table entry of handler F.
 template <OpHandler F>
 constexpr OpEntry chained = {{&threaded<F, false>, &threaded<F, true>}};
+
+// The hottest register-to-register forms get a handler for each pair of
+// register fields (bits 9-11 and 0-2): with the opcode a constant, the
+// registers are addressed directly instead of through the decoded fields.
+template <OpHandler F, unsigned Op>
+void on_opcode(uint16_t) {
+  F(uint16_t(Op));
+}
+template <OpHandler F, unsigned Base, unsigned... Fields>
+constexpr std::array<OpEntry, 64> register_pair_entries(std::integer_sequence<unsigned, Fields...>) {
+  return {chained<&on_opcode<F, Base | (Fields >> 3) << 9 | (Fields & 7)>>...};
+}
+// The entry of F for opcode op of the family whose register fields are
+// clear in Base.
+template <OpHandler F, unsigned Base>
+OpEntry by_registers(unsigned op) {
+  static constexpr auto entries = register_pair_entries<F, Base>(std::make_integer_sequence<unsigned, 64>{});
+  return entries[(op >> 9 & 7) << 3 | (op & 7)];
+}
 
 // Calls H::template run<...> specialised for a size and mode chosen at
 // table-build time.

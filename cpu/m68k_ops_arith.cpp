@@ -232,6 +232,13 @@ void install_arith(OpTable &t) {
         if (m == M_A && s == 1) continue;
         int c = (s == 4 ? 6 : 4) + ea_cycles(m, s) + (s == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
         OpEntry fn = line == 0xB ? pick<Cmp>(s, m) : add ? pick<ToDreg<Op::add>>(s, m) : pick<ToDreg<Op::sub>>(s, m);
+        if (s == 4 && m == M_D) {
+          fn = line == 0xB ? by_registers<Cmp::run<4, M_D>, 0xB080>(op)
+               : add       ? by_registers<ToDreg<Op::add>::run<4, M_D>, 0xD080>(op)
+                           : by_registers<ToDreg<Op::sub>::run<4, M_D>, 0x9080>(op);
+        } else if (s == 4 && m == M_A && line == 0xB) {
+          fn = by_registers<Cmp::run<4, M_A>, 0xB088>(op);
+        }
         put(t, op, fn, c);
       } else if (line != 0xB) {  // Dn,<ea>; ADDX/SUBX in the register modes
         if (m == M_D || m == M_A) {
@@ -264,6 +271,8 @@ void install_arith(OpTable &t) {
       if (!m_alterable(m) || (m == M_A && s == 1)) continue;
       bool add = !(op & 0x100);
       OpEntry fn = add ? pick<Quick<Op::add>>(s, m) : pick<Quick<Op::sub>>(s, m);
+      if (s == 4 && m == M_D)
+        fn = add ? by_registers<Quick<Op::add>::run<4, M_D>, 0x5080>(op) : by_registers<Quick<Op::sub>::run<4, M_D>, 0x5180>(op);
       put(t, op, fn, m == M_A ? 8 : rmw_cycles(m, s, 4, 8, 8, 12));
       continue;
     }

@@ -268,6 +268,7 @@ void install_move(OpTable &t) {
     if (sm == M_NONE || (sm == M_A && s == 1)) continue;
     if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
     OpEntry fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
+    if (s == 4 && sm == M_D && dm == M_D) fn = by_registers<op_move<4, M_D, M_D>, 0x2000>(op);
     put(t, op, fn, move_cycles(s, sm, dm));
   }
   for (unsigned op = 0x7000; op < 0x8000; op++)
