@@ -238,6 +238,8 @@ void install_arith(OpTable &t) {
                            : by_registers<ToDreg<Op::sub>::run<4, M_D>, 0x9080>(op);
         } else if (s == 4 && m == M_A && line == 0xB) {
           fn = by_registers<Cmp::run<4, M_A>, 0xB088>(op);
+        } else if (s == 2 && m == M_D && line == 0xB) {
+          fn = by_registers<Cmp::run<2, M_D>, 0xB040>(op);
         }
         put(t, op, fn, c);
       } else if (line != 0xB) {  // Dn,<ea>; ADDX/SUBX in the register modes

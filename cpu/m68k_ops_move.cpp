@@ -258,6 +258,16 @@ constexpr int lea_cycles(int m) {
   }
 }
 
+// MOVE.L and MOVEA.L between registers, by register fields.
+OpEntry move_long_by_registers(unsigned op) {
+  switch (op & 0x01C8) {  // destination mode (bit 6) and source mode (bit 3)
+    case 0x0000: return by_registers<op_move<4, M_D, M_D>, 0x2000>(op);
+    case 0x0008: return by_registers<op_move<4, M_A, M_D>, 0x2008>(op);
+    case 0x0040: return by_registers<op_move<4, M_D, M_A>, 0x2040>(op);
+    default: return by_registers<op_move<4, M_A, M_A>, 0x2048>(op);
+  }
+}
+
 }  // namespace
 
 void install_move(OpTable &t) {
@@ -268,7 +278,7 @@ void install_move(OpTable &t) {
     if (sm == M_NONE || (sm == M_A && s == 1)) continue;
     if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
     OpEntry fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
-    if (s == 4 && sm == M_D && dm == M_D) fn = by_registers<op_move<4, M_D, M_D>, 0x2000>(op);
+    if (s == 4 && sm <= M_A && dm <= M_A) fn = move_long_by_registers(op);
     put(t, op, fn, move_cycles(s, sm, dm));
   }
   for (unsigned op = 0x7000; op < 0x8000; op++)
