@@ -108,7 +108,7 @@ static inline void step(const OpTable &t) {
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  t.fn[Hooked][op](op);
+  t.fn[Hooked][op](op, cpu.ppc);
   if constexpr (Traced) {
     trace_t0 = 0;
     if (trace_pending) take_trace();

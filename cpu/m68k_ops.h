@@ -14,14 +14,18 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
+// What the tables hold: a handler given its opcode and the address of the
+// instruction's first word.
+using ChainHandler = void (*)(uint16_t op, uint32_t start);
+
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
 struct OpEntry {
-  OpHandler fn[2];
+  ChainHandler fn[2];
 };
 
 struct OpTable {
-  OpHandler fn[2][65536];  // by OpEntry form, then opcode
+  ChainHandler fn[2][65536];  // by OpEntry form, then opcode
   uint8_t cycles[65536];   // base cost charged before the handler runs
   bool is_020;
 };
@@ -146,7 +150,7 @@ template <bool Hooked>
 M68K_HOT void continue_chain() {
   if (cycles_left <= 0) return;
   if constexpr (Hooked) call_instr_hook();
-  cpu.ppc = cpu.pc;
+  const uint32_t start = cpu.pc;
   if constexpr (Hooked) check_fetch_pc();
   uint16_t op = fetch16();
   // Only the 68000's faults look at the opcode: its frame stacks it and
@@ -154,28 +158,42 @@ M68K_HOT void continue_chain() {
   if (!is_020()) cpu.ir = op;
   const OpTable &t = op_tables[is_020()];
   cycles_left -= t.cycles[op];
-  return t.fn[Hooked][op](op);
+  return t.fn[Hooked][op](op, start);
 }
 
-template <OpHandler F, bool Hooked>
-void threaded(uint16_t op) {
+// Only the exceptions that stack the instruction's own address (or the
+// address of its second word) read its start from the context, so handlers
+// that raise none of them leave it unstored.
+template <OpHandler F, bool Hooked, bool ReadsStart>
+void threaded(uint16_t op, uint32_t start) {
+  if constexpr (ReadsStart) cpu.ppc = start;
   F(op);
   return continue_chain<Hooked>();
 }
 // The table entry of handler F.
 template <OpHandler F>
-constexpr OpEntry chained = {{&threaded<F, false>, &threaded<F, true>}};
+constexpr OpEntry chained = {{&threaded<F, false, true>, &threaded<F, true, true>}};
+// The same for a handler that never raises those exceptions.
+template <OpHandler F>
+constexpr OpEntry chained_no_start = {{&threaded<F, false, false>, &threaded<F, true, false>}};
+// The table entry of a handler that ends the chain.
+template <OpHandler F>
+void unchained(uint16_t op, uint32_t start) {
+  cpu.ppc = start;
+  F(op);
+}
 
 // The hottest register-to-register forms get a handler for each pair of
 // register fields (bits 9-11 and 0-2): with the opcode a constant, the
 // registers are addressed directly instead of through the decoded fields.
+// None of them raises an exception.
 template <OpHandler F, unsigned Op>
 void on_opcode(uint16_t) {
   F(uint16_t(Op));
 }
 template <OpHandler F, unsigned Base, unsigned... Fields>
 constexpr std::array<OpEntry, 64> register_pair_entries(std::integer_sequence<unsigned, Fields...>) {
-  return {chained<&on_opcode<F, Base | (Fields >> 3) << 9 | (Fields & 7)>>...};
+  return {chained_no_start<&on_opcode<F, Base | (Fields >> 3) << 9 | (Fields & 7)>>...};
 }
 // The entry of F for opcode op of the family whose register fields are
 // clear in Base.
