@@ -170,12 +170,14 @@ void threaded(uint16_t op, uint32_t start) {
   F(op);
   return continue_chain<Hooked>();
 }
+template <OpHandler F, bool ReadsStart>
+constexpr OpEntry entry_of = {{&threaded<F, false, ReadsStart>, &threaded<F, true, ReadsStart>}};
 // The table entry of handler F.
 template <OpHandler F>
-constexpr OpEntry chained = {{&threaded<F, false, true>, &threaded<F, true, true>}};
+constexpr OpEntry chained = entry_of<F, true>;
 // The same for a handler that never raises those exceptions.
 template <OpHandler F>
-constexpr OpEntry chained_no_start = {{&threaded<F, false, false>, &threaded<F, true, false>}};
+constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
 void unchained(uint16_t op, uint32_t start) {
@@ -204,27 +206,33 @@ OpEntry by_registers(unsigned op) {
 }
 
 // Calls H::template run<...> specialised for a size and mode chosen at
-// table-build time.
-template <class H, int S>
+// table-build time. ReadsStart as for threaded; a 68020 full-format index
+// may be an illegal encoding, so the indexed modes always keep the start.
+template <class H, int S, bool ReadsStart = true>
 OpEntry pick_mode(int m) {
   switch (m) {
-    case M_D: return chained<&H::template run<S, M_D>>;
-    case M_A: return chained<&H::template run<S, M_A>>;
-    case M_AI: return chained<&H::template run<S, M_AI>>;
-    case M_PI: return chained<&H::template run<S, M_PI>>;
-    case M_PD: return chained<&H::template run<S, M_PD>>;
-    case M_DI: return chained<&H::template run<S, M_DI>>;
+    case M_D: return entry_of<&H::template run<S, M_D>, ReadsStart>;
+    case M_A: return entry_of<&H::template run<S, M_A>, ReadsStart>;
+    case M_AI: return entry_of<&H::template run<S, M_AI>, ReadsStart>;
+    case M_PI: return entry_of<&H::template run<S, M_PI>, ReadsStart>;
+    case M_PD: return entry_of<&H::template run<S, M_PD>, ReadsStart>;
+    case M_DI: return entry_of<&H::template run<S, M_DI>, ReadsStart>;
     case M_IX: return chained<&H::template run<S, M_IX>>;
-    case M_AW: return chained<&H::template run<S, M_AW>>;
-    case M_AL: return chained<&H::template run<S, M_AL>>;
-    case M_PCDI: return chained<&H::template run<S, M_PCDI>>;
+    case M_AW: return entry_of<&H::template run<S, M_AW>, ReadsStart>;
+    case M_AL: return entry_of<&H::template run<S, M_AL>, ReadsStart>;
+    case M_PCDI: return entry_of<&H::template run<S, M_PCDI>, ReadsStart>;
     case M_PCIX: return chained<&H::template run<S, M_PCIX>>;
-    default: return chained<&H::template run<S, M_IMM>>;
+    default: return entry_of<&H::template run<S, M_IMM>, ReadsStart>;
   }
 }
-template <class H>
+template <class H, bool ReadsStart = true>
 OpEntry pick(int size, int m) {
-  return size == 1 ? pick_mode<H, 1>(m) : size == 2 ? pick_mode<H, 2>(m) : pick_mode<H, 4>(m);
+  return size == 1 ? pick_mode<H, 1, ReadsStart>(m) : size == 2 ? pick_mode<H, 2, ReadsStart>(m) : pick_mode<H, 4, ReadsStart>(m);
+}
+// For the families whose handlers raise no exception that reads the start.
+template <class H>
+OpEntry pick_no_start(int size, int m) {
+  return pick<H, false>(size, m);
 }
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }

@@ -80,18 +80,23 @@ M68K_HOT void op_move(uint16_t op) {
   }
 }
 
+// MOVE raises no exception that reads the instruction's start but through
+// a full-format index.
+template <int S, int SM, int DM>
+constexpr OpEntry move_entry = entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
+
 template <int S, int SM>
 OpEntry pick_move(int dm) {
   switch (dm) {
-    case M_D: return chained<op_move<S, SM, M_D>>;
-    case M_A: return chained<op_move<S, SM, M_A>>;
-    case M_AI: return chained<op_move<S, SM, M_AI>>;
-    case M_PI: return chained<op_move<S, SM, M_PI>>;
-    case M_PD: return chained<op_move<S, SM, M_PD>>;
-    case M_DI: return chained<op_move<S, SM, M_DI>>;
-    case M_IX: return chained<op_move<S, SM, M_IX>>;
-    case M_AW: return chained<op_move<S, SM, M_AW>>;
-    default: return chained<op_move<S, SM, M_AL>>;
+    case M_D: return move_entry<S, SM, M_D>;
+    case M_A: return move_entry<S, SM, M_A>;
+    case M_AI: return move_entry<S, SM, M_AI>;
+    case M_PI: return move_entry<S, SM, M_PI>;
+    case M_PD: return move_entry<S, SM, M_PD>;
+    case M_DI: return move_entry<S, SM, M_DI>;
+    case M_IX: return move_entry<S, SM, M_IX>;
+    case M_AW: return move_entry<S, SM, M_AW>;
+    default: return move_entry<S, SM, M_AL>;
   }
 }
 template <int S>
@@ -290,7 +295,7 @@ void install_move(OpTable &t) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     bool to_reg = op & 0x400;
     if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
-    put(t, op, to_reg ? pick<MovemToReg>(s, m) : pick<MovemToMem>(s, m), movem_cycles(to_reg, m));
+    put(t, op, to_reg ? pick_no_start<MovemToReg>(s, m) : pick_no_start<MovemToMem>(s, m), movem_cycles(to_reg, m));
   }
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
@@ -304,8 +309,8 @@ void install_move(OpTable &t) {
   for (unsigned op = 0x4000; op < 0x5000; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!m_control(m)) continue;
-    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick<Lea>(4, m), lea_cycles(m));
-    if ((op & 0xFFC0) == 0x4840) put(t, op, pick<Pea>(4, m), lea_cycles(m) + 8);
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_no_start<Lea>(4, m), lea_cycles(m));
+    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_no_start<Pea>(4, m), lea_cycles(m) + 8);
   }
 
   for (unsigned r = 0; r < 8; r++) {
