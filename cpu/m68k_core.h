@@ -253,10 +253,13 @@ M68K_HOT uint32_t fetch32() {
 }
 
 // Trace state of the current instruction: trace_t0 is 1 while tracing on
-// change of flow (T0 without T1), trace_pending makes the trace exception
-// follow the instruction.
+// change of flow (T0 without T1), flow_changed is set by every change of
+// flow, and the trace exception follows the instruction when trace_pending
+// is set or both of the others are. Only a traced instruction clears
+// flow_changed, so jumps pay a single store.
 extern unsigned trace_t0;
 extern unsigned trace_pending;
+extern bool flow_changed;
 
 [[noreturn]] void jump_fault(uint32_t target);
 // Every change of flow goes through jump: an odd target faults on the fetch
@@ -264,7 +267,7 @@ extern unsigned trace_pending;
 M68K_HOT void jump(uint32_t target) {
   if (target & 1) jump_fault(target);
   cpu.pc = target;
-  trace_pending |= trace_t0;
+  flow_changed = true;
 }
 
 // Stack of the active mode.
