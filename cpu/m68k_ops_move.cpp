@@ -300,8 +300,8 @@ void install_move(OpTable &t) {
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
     if ((op & 0xF138) != 0x0108) continue;
-    static constexpr OpEntry movep[4] = {chained<op_movep<2, false>>, chained<op_movep<4, false>>,
-                                         chained<op_movep<2, true>>, chained<op_movep<4, true>>};
+    static constexpr OpEntry movep[4] = {chained_no_start<op_movep<2, false>>, chained_no_start<op_movep<4, false>>,
+                                         chained_no_start<op_movep<2, true>>, chained_no_start<op_movep<4, true>>};
     unsigned kind = op >> 6 & 3;
     put(t, op, movep[kind], kind & 1 ? 24 : 16);
   }
@@ -315,15 +315,15 @@ void install_move(OpTable &t) {
 
   for (unsigned r = 0; r < 8; r++) {
     for (unsigned x = 0; x < 8; x++) {
-      put(t, 0xC140 | x << 9 | r, chained<op_exg_dd>, 6);
-      put(t, 0xC148 | x << 9 | r, chained<op_exg_aa>, 6);
-      put(t, 0xC188 | x << 9 | r, chained<op_exg_da>, 6);
+      put(t, 0xC140 | x << 9 | r, chained_no_start<op_exg_dd>, 6);
+      put(t, 0xC148 | x << 9 | r, chained_no_start<op_exg_aa>, 6);
+      put(t, 0xC188 | x << 9 | r, chained_no_start<op_exg_da>, 6);
     }
-    put(t, 0x4840 | r, chained<op_swap>, 4);
-    put(t, 0x4880 | r, chained<op_ext_w>, 4);
-    put(t, 0x48C0 | r, chained<op_ext_l>, 4);
-    put(t, 0x4E50 | r, chained<op_link>, 16);
-    put(t, 0x4E58 | r, chained<op_unlk>, 12);
+    put(t, 0x4840 | r, chained_no_start<op_swap>, 4);
+    put(t, 0x4880 | r, chained_no_start<op_ext_w>, 4);
+    put(t, 0x48C0 | r, chained_no_start<op_ext_l>, 4);
+    put(t, 0x4E50 | r, chained_no_start<op_link>, 16);
+    put(t, 0x4E58 | r, chained_no_start<op_unlk>, 12);
   }
 }
 

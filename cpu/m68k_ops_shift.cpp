@@ -76,8 +76,12 @@ struct ShiftMem {
 template <Kind K, bool Left>
 OpEntry pick_reg(int s, bool count_in_reg) {
   if (count_in_reg)
-    return s == 1 ? chained<op_shift_reg<K, Left, 1, true>> : s == 2 ? chained<op_shift_reg<K, Left, 2, true>> : chained<op_shift_reg<K, Left, 4, true>>;
-  return s == 1 ? chained<op_shift_reg<K, Left, 1, false>> : s == 2 ? chained<op_shift_reg<K, Left, 2, false>> : chained<op_shift_reg<K, Left, 4, false>>;
+    return s == 1   ? chained_no_start<op_shift_reg<K, Left, 1, true>>
+           : s == 2 ? chained_no_start<op_shift_reg<K, Left, 2, true>>
+                    : chained_no_start<op_shift_reg<K, Left, 4, true>>;
+  return s == 1   ? chained_no_start<op_shift_reg<K, Left, 1, false>>
+         : s == 2 ? chained_no_start<op_shift_reg<K, Left, 2, false>>
+                  : chained_no_start<op_shift_reg<K, Left, 4, false>>;
 }
 
 // LSL.L and LSR.L on a data register, by register fields.
@@ -102,7 +106,7 @@ void install_kind(OpTable &t, unsigned kind) {
     }
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!s && (op >> 9 & 7) == kind && m_mem_alterable(m))
-      put(t, op, left ? pick<ShiftMem<K, true>>(2, m) : pick<ShiftMem<K, false>>(2, m), 8 + ea_cycles(m, 2));
+      put(t, op, left ? pick_no_start<ShiftMem<K, true>>(2, m) : pick_no_start<ShiftMem<K, false>>(2, m), 8 + ea_cycles(m, 2));
   }
 }
 
