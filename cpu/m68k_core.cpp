@@ -35,6 +35,7 @@ int cycles_left;
 static int cycles_held;
 unsigned trace_t0;
 unsigned trace_pending;
+bool flow_changed;
 
 // Non-zero while anything beyond plain instructions needs the loop's
 // attention: an interrupt above the mask, STOP, a halt or tracing.
@@ -102,16 +103,18 @@ static inline void step(const OpTable &t) {
   if constexpr (Traced) {
     trace_t0 = cpu.flag_t0 && !cpu.flag_t1;
     trace_pending = cpu.flag_t1;
+    flow_changed = false;
   }
   cpu.ppc = cpu.pc;
   check_fetch_pc();
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  t.fn[Hooked][op](op);
+  t.fn[Hooked][op](op, cpu.ppc);
   if constexpr (Traced) {
+    const bool traced = trace_pending || (trace_t0 && flow_changed);
     trace_t0 = 0;
-    if (trace_pending) take_trace();
+    if (traced) take_trace();
   }
 }
 

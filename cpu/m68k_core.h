@@ -240,16 +240,26 @@ M68K_HOT uint16_t fetch16() {
   if (offset <= M68K_PAGE_MASK) return uint16_t(load_be<2>(fetch_host + offset));
   return fetch_other_page(pc);
 }
+// Both words from the page with one test when they lie in it.
 M68K_HOT uint32_t fetch32() {
+  const uint32_t pc = cpu.pc;
+  const uint64_t offset = pc - fetch_base;
+  if (offset <= M68K_PAGE_MASK - 3) {
+    cpu.pc = pc + 4;
+    return load_be<4>(fetch_host + offset);
+  }
   uint32_t hi = fetch16();
   return hi << 16 | fetch16();
 }
 
 // Trace state of the current instruction: trace_t0 is 1 while tracing on
-// change of flow (T0 without T1), trace_pending makes the trace exception
-// follow the instruction.
+// change of flow (T0 without T1), flow_changed is set by every change of
+// flow, and the trace exception follows the instruction when trace_pending
+// is set or both of the others are. Only a traced instruction clears
+// flow_changed, so jumps pay a single store.
 extern unsigned trace_t0;
 extern unsigned trace_pending;
+extern bool flow_changed;
 
 [[noreturn]] void jump_fault(uint32_t target);
 // Every change of flow goes through jump: an odd target faults on the fetch
@@ -257,7 +267,7 @@ extern unsigned trace_pending;
 M68K_HOT void jump(uint32_t target) {
   if (target & 1) jump_fault(target);
   cpu.pc = target;
-  trace_pending |= trace_t0;
+  flow_changed = true;
 }
 
 // Stack of the active mode.

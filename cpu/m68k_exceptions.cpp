@@ -64,6 +64,7 @@ static void instruction_exception(int vector) {
   cpu.pc = cpu.ppc;
   exception_0(vector);
   trace_pending = 0;
+  flow_changed = false;
 }
 
 void privilege_violation() { instruction_exception(VEC_PRIVILEGE); }

@@ -3,7 +3,9 @@
 // and the flag arithmetic.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "cpu/m68k_core.h"
 
@@ -12,14 +14,18 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
+// What the tables hold: a handler given its opcode and the address of the
+// instruction's first word.
+using ChainHandler = void (*)(uint16_t op, uint32_t start);
+
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
 struct OpEntry {
-  OpHandler fn[2];
+  ChainHandler fn[2];
 };
 
 struct OpTable {
-  OpHandler fn[2][65536];  // by OpEntry form, then opcode
+  ChainHandler fn[2][65536];  // by OpEntry form, then opcode
   uint8_t cycles[65536];   // base cost charged before the handler runs
   bool is_020;
 };
@@ -144,46 +150,89 @@ template <bool Hooked>
 M68K_HOT void continue_chain() {
   if (cycles_left <= 0) return;
   if constexpr (Hooked) call_instr_hook();
-  cpu.ppc = cpu.pc;
+  const uint32_t start = cpu.pc;
   if constexpr (Hooked) check_fetch_pc();
   uint16_t op = fetch16();
-  cpu.ir = op;
+  // Only the 68000's faults look at the opcode: its frame stacks it and
+  // its fault cycles are counted from the opcode's own.
+  if (!is_020()) cpu.ir = op;
   const OpTable &t = op_tables[is_020()];
   cycles_left -= t.cycles[op];
-  return t.fn[Hooked][op](op);
+  return t.fn[Hooked][op](op, start);
 }
 
-template <OpHandler F, bool Hooked>
-void threaded(uint16_t op) {
+// Only the exceptions that stack the instruction's own address (or the
+// address of its second word) read its start from the context, so handlers
+// that raise none of them leave it unstored.
+template <OpHandler F, bool Hooked, bool ReadsStart>
+void threaded(uint16_t op, uint32_t start) {
+  if constexpr (ReadsStart) cpu.ppc = start;
   F(op);
   return continue_chain<Hooked>();
 }
+template <OpHandler F, bool ReadsStart>
+constexpr OpEntry entry_of = {{&threaded<F, false, ReadsStart>, &threaded<F, true, ReadsStart>}};
 // The table entry of handler F.
 template <OpHandler F>
-constexpr OpEntry chained = {{&threaded<F, false>, &threaded<F, true>}};
+constexpr OpEntry chained = entry_of<F, true>;
+// The same for a handler that never raises those exceptions.
+template <OpHandler F>
+constexpr OpEntry chained_no_start = entry_of<F, false>;
+// The table entry of a handler that ends the chain.
+template <OpHandler F>
+void unchained(uint16_t op, uint32_t start) {
+  cpu.ppc = start;
+  F(op);
+}
+
+// The hottest register-to-register forms get a handler for each pair of
+// register fields (bits 9-11 and 0-2): with the opcode a constant, the
+// registers are addressed directly instead of through the decoded fields.
+// None of them raises an exception.
+template <OpHandler F, unsigned Op>
+void on_opcode(uint16_t) {
+  F(uint16_t(Op));
+}
+template <OpHandler F, unsigned Base, unsigned... Fields>
+constexpr std::array<OpEntry, 64> register_pair_entries(std::integer_sequence<unsigned, Fields...>) {
+  return {chained_no_start<&on_opcode<F, Base | (Fields >> 3) << 9 | (Fields & 7)>>...};
+}
+// The entry of F for opcode op of the family whose register fields are
+// clear in Base.
+template <OpHandler F, unsigned Base>
+OpEntry by_registers(unsigned op) {
+  static constexpr auto entries = register_pair_entries<F, Base>(std::make_integer_sequence<unsigned, 64>{});
+  return entries[(op >> 9 & 7) << 3 | (op & 7)];
+}
 
 // Calls H::template run<...> specialised for a size and mode chosen at
-// table-build time.
-template <class H, int S>
+// table-build time. ReadsStart as for threaded; a 68020 full-format index
+// may be an illegal encoding, so the indexed modes always keep the start.
+template <class H, int S, bool ReadsStart = true>
 OpEntry pick_mode(int m) {
   switch (m) {
-    case M_D: return chained<&H::template run<S, M_D>>;
-    case M_A: return chained<&H::template run<S, M_A>>;
-    case M_AI: return chained<&H::template run<S, M_AI>>;
-    case M_PI: return chained<&H::template run<S, M_PI>>;
-    case M_PD: return chained<&H::template run<S, M_PD>>;
-    case M_DI: return chained<&H::template run<S, M_DI>>;
+    case M_D: return entry_of<&H::template run<S, M_D>, ReadsStart>;
+    case M_A: return entry_of<&H::template run<S, M_A>, ReadsStart>;
+    case M_AI: return entry_of<&H::template run<S, M_AI>, ReadsStart>;
+    case M_PI: return entry_of<&H::template run<S, M_PI>, ReadsStart>;
+    case M_PD: return entry_of<&H::template run<S, M_PD>, ReadsStart>;
+    case M_DI: return entry_of<&H::template run<S, M_DI>, ReadsStart>;
     case M_IX: return chained<&H::template run<S, M_IX>>;
-    case M_AW: return chained<&H::template run<S, M_AW>>;
-    case M_AL: return chained<&H::template run<S, M_AL>>;
-    case M_PCDI: return chained<&H::template run<S, M_PCDI>>;
+    case M_AW: return entry_of<&H::template run<S, M_AW>, ReadsStart>;
+    case M_AL: return entry_of<&H::template run<S, M_AL>, ReadsStart>;
+    case M_PCDI: return entry_of<&H::template run<S, M_PCDI>, ReadsStart>;
     case M_PCIX: return chained<&H::template run<S, M_PCIX>>;
-    default: return chained<&H::template run<S, M_IMM>>;
+    default: return entry_of<&H::template run<S, M_IMM>, ReadsStart>;
   }
 }
-template <class H>
+template <class H, bool ReadsStart = true>
 OpEntry pick(int size, int m) {
-  return size == 1 ? pick_mode<H, 1>(m) : size == 2 ? pick_mode<H, 2>(m) : pick_mode<H, 4>(m);
+  return size == 1 ? pick_mode<H, 1, ReadsStart>(m) : size == 2 ? pick_mode<H, 2, ReadsStart>(m) : pick_mode<H, 4, ReadsStart>(m);
+}
+// For the families whose handlers raise no exception that reads the start.
+template <class H>
+OpEntry pick_no_start(int size, int m) {
+  return pick<H, false>(size, m);
 }
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }

@@ -226,12 +226,21 @@ void install_arith(OpTable &t) {
         int as = opmode == 7 ? 4 : 2;
         int c = line == 0xB ? 6 : as == 2 ? 8 : 6;
         c += ea_cycles(m, as) + (as == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
-        OpEntry fn = line == 0xB ? pick<Cmpa>(as, m) : add ? pick<ToAreg<Op::add>>(as, m) : pick<ToAreg<Op::sub>>(as, m);
+        OpEntry fn = line == 0xB ? pick_no_start<Cmpa>(as, m) : add ? pick_no_start<ToAreg<Op::add>>(as, m) : pick_no_start<ToAreg<Op::sub>>(as, m);
         put(t, op, fn, c);
       } else if (opmode < 3) {  // <ea>,Dn
         if (m == M_A && s == 1) continue;
         int c = (s == 4 ? 6 : 4) + ea_cycles(m, s) + (s == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
-        OpEntry fn = line == 0xB ? pick<Cmp>(s, m) : add ? pick<ToDreg<Op::add>>(s, m) : pick<ToDreg<Op::sub>>(s, m);
+        OpEntry fn = line == 0xB ? pick_no_start<Cmp>(s, m) : add ? pick_no_start<ToDreg<Op::add>>(s, m) : pick_no_start<ToDreg<Op::sub>>(s, m);
+        if (s == 4 && m == M_D) {
+          fn = line == 0xB ? by_registers<Cmp::run<4, M_D>, 0xB080>(op)
+               : add       ? by_registers<ToDreg<Op::add>::run<4, M_D>, 0xD080>(op)
+                           : by_registers<ToDreg<Op::sub>::run<4, M_D>, 0x9080>(op);
+        } else if (s == 4 && m == M_A && line == 0xB) {
+          fn = by_registers<Cmp::run<4, M_A>, 0xB088>(op);
+        } else if (s == 2 && m == M_D && line == 0xB) {
+          fn = by_registers<Cmp::run<2, M_D>, 0xB040>(op);
+        }
         put(t, op, fn, c);
       } else if (line != 0xB) {  // Dn,<ea>; ADDX/SUBX in the register modes
         if (m == M_D || m == M_A) {
@@ -239,7 +248,7 @@ void install_arith(OpTable &t) {
           OpEntry fn = add ? pick_x<Op::add>(s, mem) : pick_x<Op::sub>(s, mem);
           put(t, op, fn, mem ? (s == 4 ? 30 : 18) : (s == 4 ? 8 : 4));
         } else if (m_mem_alterable(m)) {
-          put(t, op, add ? pick<ToEa<Op::add>>(s, m) : pick<ToEa<Op::sub>>(s, m), rmw_cycles(m, s, 0, 0, 8, 12));
+          put(t, op, add ? pick_no_start<ToEa<Op::add>>(s, m) : pick_no_start<ToEa<Op::sub>>(s, m), rmw_cycles(m, s, 0, 0, 8, 12));
         }
       } else if (m == M_A) {  // CMPM
         put(t, op, s == 1 ? chained<op_cmpm<1>> : s == 2 ? chained<op_cmpm<2>> : chained<op_cmpm<4>>, s == 4 ? 20 : 12);
@@ -251,11 +260,11 @@ void install_arith(OpTable &t) {
       unsigned kind = op >> 9 & 7;
       if (kind == 2 || kind == 3) {
         if (!m_data_alterable(m)) continue;
-        OpEntry fn = kind == 3 ? pick<Immediate<Op::add>>(s, m) : pick<Immediate<Op::sub>>(s, m);
+        OpEntry fn = kind == 3 ? pick_no_start<Immediate<Op::add>>(s, m) : pick_no_start<Immediate<Op::sub>>(s, m);
         put(t, op, fn, rmw_cycles(m, s, 8, 16, 12, 20));
       } else if (kind == 6) {
         bool ok = m_data_alterable(m) || (is020 && is_pcrel(m));
-        if (ok) put(t, op, pick<Cmpi>(s, m), m == M_D ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_cycles(m, s));
+        if (ok) put(t, op, pick_no_start<Cmpi>(s, m), m == M_D ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_cycles(m, s));
       }
       continue;
     }
@@ -263,7 +272,9 @@ void install_arith(OpTable &t) {
     if (line == 5 && s) {  // ADDQ, SUBQ
       if (!m_alterable(m) || (m == M_A && s == 1)) continue;
       bool add = !(op & 0x100);
-      OpEntry fn = add ? pick<Quick<Op::add>>(s, m) : pick<Quick<Op::sub>>(s, m);
+      OpEntry fn = add ? pick_no_start<Quick<Op::add>>(s, m) : pick_no_start<Quick<Op::sub>>(s, m);
+      if (s == 4 && m == M_D)
+        fn = add ? by_registers<Quick<Op::add>::run<4, M_D>, 0x5080>(op) : by_registers<Quick<Op::sub>::run<4, M_D>, 0x5180>(op);
       put(t, op, fn, m == M_A ? 8 : rmw_cycles(m, s, 4, 8, 8, 12));
       continue;
     }
@@ -272,14 +283,14 @@ void install_arith(OpTable &t) {
       unsigned kind = op >> 8 & 0xF;
       if (kind == 0xA) {  // TST
         bool ok = m_data_alterable(m) || (is020 && (m == M_IMM || is_pcrel(m) || (m == M_A && s != 1)));
-        if (ok) put(t, op, pick<Tst>(s, m), 4 + ea_cycles(m, s));
+        if (ok) put(t, op, pick_no_start<Tst>(s, m), 4 + ea_cycles(m, s));
         continue;
       }
       if (!m_data_alterable(m)) continue;
       int c = rmw_cycles(m, s, 4, 6, 8, 12);
-      if (kind == 0x0) put(t, op, pick<Negx>(s, m), c);
-      else if (kind == 0x2) put(t, op, pick<Clr>(s, m), c);
-      else if (kind == 0x4) put(t, op, pick<Neg>(s, m), c);
+      if (kind == 0x0) put(t, op, pick_no_start<Negx>(s, m), c);
+      else if (kind == 0x2) put(t, op, pick_no_start<Clr>(s, m), c);
+      else if (kind == 0x4) put(t, op, pick_no_start<Neg>(s, m), c);
     }
   }
 }

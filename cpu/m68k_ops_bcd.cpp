@@ -64,15 +64,15 @@ struct Nbcd {
 void install_bcd(OpTable &t) {
   for (unsigned x = 0; x < 8; x++) {
     for (unsigned y = 0; y < 8; y++) {
-      put(t, 0xC100 | x << 9 | y, chained<op_reg<true>>, 6);
-      put(t, 0xC108 | x << 9 | y, chained<op_mem<true>>, 18);
-      put(t, 0x8100 | x << 9 | y, chained<op_reg<false>>, 6);
-      put(t, 0x8108 | x << 9 | y, chained<op_mem<false>>, 18);
+      put(t, 0xC100 | x << 9 | y, chained_no_start<op_reg<true>>, 6);
+      put(t, 0xC108 | x << 9 | y, chained_no_start<op_mem<true>>, 18);
+      put(t, 0x8100 | x << 9 | y, chained_no_start<op_reg<false>>, 6);
+      put(t, 0x8108 | x << 9 | y, chained_no_start<op_mem<false>>, 18);
     }
   }
   for (unsigned op = 0x4800; op < 0x4840; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
-    if (m_data_alterable(m)) put(t, op, pick<Nbcd>(1, m), m == M_D ? 6 : 8 + ea_cycles(m, 1));
+    if (m_data_alterable(m)) put(t, op, pick_no_start<Nbcd>(1, m), m == M_D ? 6 : 8 + ea_cycles(m, 1));
   }
 }
 

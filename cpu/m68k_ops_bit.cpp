@@ -41,10 +41,10 @@ struct BitOp {
 template <bool Static>
 OpEntry pick_bit(unsigned kind, int m) {
   switch (kind) {
-    case 0: return pick<BitOp<Op::tst, Static>>(1, m);
-    case 1: return pick<BitOp<Op::chg, Static>>(1, m);
-    case 2: return pick<BitOp<Op::clr, Static>>(1, m);
-    default: return pick<BitOp<Op::set, Static>>(1, m);
+    case 0: return pick_no_start<BitOp<Op::tst, Static>>(1, m);
+    case 1: return pick_no_start<BitOp<Op::chg, Static>>(1, m);
+    case 2: return pick_no_start<BitOp<Op::clr, Static>>(1, m);
+    default: return pick_no_start<BitOp<Op::set, Static>>(1, m);
   }
 }
 

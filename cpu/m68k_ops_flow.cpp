@@ -44,8 +44,9 @@ inline void check_target(uint32_t target, uint32_t stacked_pc, int cycles_before
 template <unsigned CC>
 void op_bcc(uint16_t op) {
   if (test_cond(CC)) {
+    const uint32_t after_opcode = cpu.pc;
     uint32_t target = branch_target(op);
-    check_target(target, cpu.ppc + 2, kTakenBranchCycles);
+    check_target(target, after_opcode, kTakenBranchCycles);
     jump(target);
     charge(kTakenBranchCycles - kBccCycles);
   } else if (int8_t(op) == 0) {
@@ -127,8 +128,8 @@ void op_rtr(uint16_t) {
 template <unsigned CC>
 void install_cc(OpTable &t) {
   for (unsigned d = 0; d < 256; d++)
-    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
-  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained<op_dbcc<CC>>, 10);
+    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained_no_start<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
+  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_no_start<op_dbcc<CC>>, 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));

@@ -80,18 +80,23 @@ M68K_HOT void op_move(uint16_t op) {
   }
 }
 
+// MOVE raises no exception that reads the instruction's start but through
+// a full-format index.
+template <int S, int SM, int DM>
+constexpr OpEntry move_entry = entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
+
 template <int S, int SM>
 OpEntry pick_move(int dm) {
   switch (dm) {
-    case M_D: return chained<op_move<S, SM, M_D>>;
-    case M_A: return chained<op_move<S, SM, M_A>>;
-    case M_AI: return chained<op_move<S, SM, M_AI>>;
-    case M_PI: return chained<op_move<S, SM, M_PI>>;
-    case M_PD: return chained<op_move<S, SM, M_PD>>;
-    case M_DI: return chained<op_move<S, SM, M_DI>>;
-    case M_IX: return chained<op_move<S, SM, M_IX>>;
-    case M_AW: return chained<op_move<S, SM, M_AW>>;
-    default: return chained<op_move<S, SM, M_AL>>;
+    case M_D: return move_entry<S, SM, M_D>;
+    case M_A: return move_entry<S, SM, M_A>;
+    case M_AI: return move_entry<S, SM, M_AI>;
+    case M_PI: return move_entry<S, SM, M_PI>;
+    case M_PD: return move_entry<S, SM, M_PD>;
+    case M_DI: return move_entry<S, SM, M_DI>;
+    case M_IX: return move_entry<S, SM, M_IX>;
+    case M_AW: return move_entry<S, SM, M_AW>;
+    default: return move_entry<S, SM, M_AL>;
   }
 }
 template <int S>
@@ -258,6 +263,16 @@ constexpr int lea_cycles(int m) {
   }
 }
 
+// MOVE.L and MOVEA.L between registers, by register fields.
+OpEntry move_long_by_registers(unsigned op) {
+  switch (op & 0x01C8) {  // destination mode (bit 6) and source mode (bit 3)
+    case 0x0000: return by_registers<op_move<4, M_D, M_D>, 0x2000>(op);
+    case 0x0008: return by_registers<op_move<4, M_A, M_D>, 0x2008>(op);
+    case 0x0040: return by_registers<op_move<4, M_D, M_A>, 0x2040>(op);
+    default: return by_registers<op_move<4, M_A, M_A>, 0x2048>(op);
+  }
+}
+
 }  // namespace
 
 void install_move(OpTable &t) {
@@ -268,10 +283,11 @@ void install_move(OpTable &t) {
     if (sm == M_NONE || (sm == M_A && s == 1)) continue;
     if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
     OpEntry fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
+    if (s == 4 && sm <= M_A && dm <= M_A) fn = move_long_by_registers(op);
     put(t, op, fn, move_cycles(s, sm, dm));
   }
   for (unsigned op = 0x7000; op < 0x8000; op++)
-    if (!(op & 0x100)) put(t, op, chained<op_moveq>, 4);
+    if (!(op & 0x100)) put(t, op, chained_no_start<op_moveq>, 4);
 
   for (unsigned op = 0x4880; op < 0x4D00; op++) {
     if ((op & 0xFB80) != 0x4880) continue;
@@ -279,13 +295,13 @@ void install_move(OpTable &t) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     bool to_reg = op & 0x400;
     if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
-    put(t, op, to_reg ? pick<MovemToReg>(s, m) : pick<MovemToMem>(s, m), movem_cycles(to_reg, m));
+    put(t, op, to_reg ? pick_no_start<MovemToReg>(s, m) : pick_no_start<MovemToMem>(s, m), movem_cycles(to_reg, m));
   }
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
     if ((op & 0xF138) != 0x0108) continue;
-    static constexpr OpEntry movep[4] = {chained<op_movep<2, false>>, chained<op_movep<4, false>>,
-                                         chained<op_movep<2, true>>, chained<op_movep<4, true>>};
+    static constexpr OpEntry movep[4] = {chained_no_start<op_movep<2, false>>, chained_no_start<op_movep<4, false>>,
+                                         chained_no_start<op_movep<2, true>>, chained_no_start<op_movep<4, true>>};
     unsigned kind = op >> 6 & 3;
     put(t, op, movep[kind], kind & 1 ? 24 : 16);
   }
@@ -293,21 +309,21 @@ void install_move(OpTable &t) {
   for (unsigned op = 0x4000; op < 0x5000; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!m_control(m)) continue;
-    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick<Lea>(4, m), lea_cycles(m));
-    if ((op & 0xFFC0) == 0x4840) put(t, op, pick<Pea>(4, m), lea_cycles(m) + 8);
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_no_start<Lea>(4, m), lea_cycles(m));
+    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_no_start<Pea>(4, m), lea_cycles(m) + 8);
   }
 
   for (unsigned r = 0; r < 8; r++) {
     for (unsigned x = 0; x < 8; x++) {
-      put(t, 0xC140 | x << 9 | r, chained<op_exg_dd>, 6);
-      put(t, 0xC148 | x << 9 | r, chained<op_exg_aa>, 6);
-      put(t, 0xC188 | x << 9 | r, chained<op_exg_da>, 6);
+      put(t, 0xC140 | x << 9 | r, chained_no_start<op_exg_dd>, 6);
+      put(t, 0xC148 | x << 9 | r, chained_no_start<op_exg_aa>, 6);
+      put(t, 0xC188 | x << 9 | r, chained_no_start<op_exg_da>, 6);
     }
-    put(t, 0x4840 | r, chained<op_swap>, 4);
-    put(t, 0x4880 | r, chained<op_ext_w>, 4);
-    put(t, 0x48C0 | r, chained<op_ext_l>, 4);
-    put(t, 0x4E50 | r, chained<op_link>, 16);
-    put(t, 0x4E58 | r, chained<op_unlk>, 12);
+    put(t, 0x4840 | r, chained_no_start<op_swap>, 4);
+    put(t, 0x4880 | r, chained_no_start<op_ext_w>, 4);
+    put(t, 0x48C0 | r, chained_no_start<op_ext_l>, 4);
+    put(t, 0x4E50 | r, chained_no_start<op_link>, 16);
+    put(t, 0x4E58 | r, chained_no_start<op_unlk>, 12);
   }
 }
 

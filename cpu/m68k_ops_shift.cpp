@@ -76,8 +76,22 @@ struct ShiftMem {
 template <Kind K, bool Left>
 OpEntry pick_reg(int s, bool count_in_reg) {
   if (count_in_reg)
-    return s == 1 ? chained<op_shift_reg<K, Left, 1, true>> : s == 2 ? chained<op_shift_reg<K, Left, 2, true>> : chained<op_shift_reg<K, Left, 4, true>>;
-  return s == 1 ? chained<op_shift_reg<K, Left, 1, false>> : s == 2 ? chained<op_shift_reg<K, Left, 2, false>> : chained<op_shift_reg<K, Left, 4, false>>;
+    return s == 1   ? chained_no_start<op_shift_reg<K, Left, 1, true>>
+           : s == 2 ? chained_no_start<op_shift_reg<K, Left, 2, true>>
+                    : chained_no_start<op_shift_reg<K, Left, 4, true>>;
+  return s == 1   ? chained_no_start<op_shift_reg<K, Left, 1, false>>
+         : s == 2 ? chained_no_start<op_shift_reg<K, Left, 2, false>>
+                  : chained_no_start<op_shift_reg<K, Left, 4, false>>;
+}
+
+// LSL.L and LSR.L on a data register, by register fields.
+OpEntry logical_long_by_registers(unsigned op) {
+  switch (op >> 5 & 0x9) {  // direction (bit 8) and count in register (bit 5)
+    case 0x0: return by_registers<op_shift_reg<Kind::ls, false, 4, false>, 0xE088>(op);
+    case 0x1: return by_registers<op_shift_reg<Kind::ls, false, 4, true>, 0xE0A8>(op);
+    case 0x8: return by_registers<op_shift_reg<Kind::ls, true, 4, false>, 0xE188>(op);
+    default: return by_registers<op_shift_reg<Kind::ls, true, 4, true>, 0xE1A8>(op);
+  }
 }
 
 template <Kind K>
@@ -87,11 +101,12 @@ void install_kind(OpTable &t, unsigned kind) {
     int s = size_of_field(op >> 6 & 3);
     if (s && (op >> 3 & 3) == kind) {
       OpEntry fn = left ? pick_reg<K, true>(s, op & 0x20) : pick_reg<K, false>(s, op & 0x20);
+      if (K == Kind::ls && s == 4) fn = logical_long_by_registers(op);
       put(t, op, fn, s == 4 ? 8 : 6);
     }
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!s && (op >> 9 & 7) == kind && m_mem_alterable(m))
-      put(t, op, left ? pick<ShiftMem<K, true>>(2, m) : pick<ShiftMem<K, false>>(2, m), 8 + ea_cycles(m, 2));
+      put(t, op, left ? pick_no_start<ShiftMem<K, true>>(2, m) : pick_no_start<ShiftMem<K, false>>(2, m), 8 + ea_cycles(m, 2));
   }
 }
 

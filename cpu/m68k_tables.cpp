@@ -26,14 +26,14 @@ static void op_line_f(uint16_t) { line_f(); }
 static void build(OpTable &t, bool is020) {
   t.is_020 = is020;
   for (unsigned op = 0; op < 0x10000; op++) {
-    OpHandler fn = (op >> 12) == 0xA ? op_line_a : (op >> 12) == 0xF ? op_line_f : op_illegal;
+    ChainHandler fn = (op >> 12) == 0xA ? unchained<op_line_a> : (op >> 12) == 0xF ? unchained<op_line_f> : unchained<op_illegal>;
     put(t, op, {{fn, fn}}, 4);
   }
   for (auto install : is020 ? for_020::installers : for_000::installers) install(t);
   if (!is020) return;
   // The 68020-only instructions are charged the default base; their
   // handlers add the rest.
-  auto before = std::make_unique<OpHandler[]>(0x10000);
+  auto before = std::make_unique<ChainHandler[]>(0x10000);
   std::memcpy(before.get(), t.fn[0], sizeof t.fn[0]);
   for_020::install_020_ops(t);
   for (unsigned op = 0; op < 0x10000; op++)
