@@ -8,7 +8,7 @@ TWIN_CASES(0762BE, 300) {
   static constexpr int32_t AIMS[] = {0x400, -0x200, -0x201, -0x1FF, 0x1FF, 0x200, 0x201, 0, -1, 0x7FFFFF, -0x800000};
   const int32_t aim_word = rng.one_in(2) ? rng.pick(AIMS) : rng.range(-0x300, 0x300);
   c.ram32(r + 128, uint32_t(aim_word));
-  int32_t aim = int32_t(uint32_t(aim_word) << 8) + 0x8000;
+  int32_t aim = int32_t((uint32_t(aim_word) << 8) + 0x8000u);  // wrapping as the 68k sum does
   aim = aim < -0x18000 ? -0x18000 : aim > 0x28000 ? 0x28000 : aim;
   int32_t pos;
   switch (rng.below(4)) {
