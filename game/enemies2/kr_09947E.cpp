@@ -12,6 +12,48 @@ constexpr uint32_t LINK_RETURNS[4][2] = {{0x09959A, 0x0995A8}, {0x0995C4, 0x0995
 constexpr uint32_t FORMING_LINK_RETURNS[4][2] = {{0x0998B0, 0x0998D2}, {0x0998FC, 0x09991E}, {0x099948, 0x09996A}, {0x099992, 0x0999B4}};
 constexpr uint16_t FORMING_LINK_SHOWN[4] = {53, 50, 47, 44}, FORMING_LINK_BLINK[4] = {35, 32, 29, 26};
 
+// A piece and its two requests.
+struct piece {
+  uint32_t offset, angle, sprite;
+  tvn_native_fn first;
+  uint32_t ret1;
+  tvn_native_fn second;
+  uint32_t ret2;
+};
+
+// The pivot, tip and head of a forming part: shown from a timer value down,
+// blinking from another up.
+struct forming_piece {
+  uint16_t shown;
+  int16_t blink;
+  piece what;
+};
+const forming_piece FORMING_PIECES[] = {
+    {41, 23, {PIVOT, ARM, PIVOT_SPRITE, Kr_02B28C, 0x0999F4, Kr_02DA84, 0x099A14}},
+    {38, 20, {TIP, ARM, TIP_SPRITE, Kr_02B310, 0x099A52, Kr_02DE44, 0x099A74}},
+    {35, 17, {HEAD_OFFSET, HEAD, HEAD_SPRITE, Kr_02B310, 0x099AB4, Kr_02DB44, 0x099AD4}},
+};
+
+// A piece with a hit flash: its position kept on the stack over both
+// requests, colour 2 for the second while the flash lasts.
+int flashing_piece(q7mem_t *m, tvn_ctx_t *c, const piece &pc, uint32_t flash_field) {
+  piece_position(m, c, pc.offset);
+  movem_push<4>(m, c, 7, D(0) | D(1));
+  c->d[2] = 0;
+  piece_frame(m, c, pc.angle);
+  c->a[0] = pc.sprite;
+  const uint16_t colour = rd16(m, c->a[4] + PART_COLOUR);
+  w(c->d[3]) = colour;
+  movem_push<4>(m, c, 7, D(0) | D(1) | D(2));
+  KR_TRY(call(m, c, pc.ret1, pc.first));
+  movem_pop<4>(m, c, 7, D(0) | D(1) | D(2));
+  w(c->d[3]) = colour;
+  flash_colour(m, c, flash_field);
+  KR_TRY(call(m, c, pc.ret2, pc.second));
+  c->a[7] += 8;
+  return 0;
+}
+
 // An intact part.
 int sub_099568(q7mem_t *m, tvn_ctx_t *c) {
   const uint32_t rec = c->a[4], p = c->a[3];
@@ -23,43 +65,13 @@ int sub_099568(q7mem_t *m, tvn_ctx_t *c) {
   const bool inert = rd16(m, rec + BODY_INERT) != 0;
   if (rd8(m, p + HEADLESS) == 0) {
     if (!inert) return -1;  // the head's hit box
-    piece_position(m, c, HEAD_OFFSET);
-    movem_push<4>(m, c, 7, D(0) | D(1));
-    c->d[2] = 0;
-    piece_frame(m, c, HEAD);
-    c->a[0] = HEAD_SPRITE;
-    const uint16_t colour = rd16(m, rec + PART_COLOUR);
-    w(c->d[3]) = colour;
-    movem_push<4>(m, c, 7, D(0) | D(1) | D(2));
-    KR_TRY(call(m, c, 0x0996FA, Kr_02B310));
-    movem_pop<4>(m, c, 7, D(0) | D(1) | D(2));
-    w(c->d[3]) = colour;
-    flash_colour(m, c, HEAD_FLASH);
-    KR_TRY(call(m, c, 0x099716, Kr_02DB44));
-    c->a[7] += 8;
+    KR_TRY(flashing_piece(m, c, {HEAD_OFFSET, HEAD, HEAD_SPRITE, Kr_02B310, 0x0996FA, Kr_02DB44, 0x099716}, HEAD_FLASH));
   }
   if (!inert) return -1;  // the pivot's hit box
 
-  const uint16_t colour = rd16(m, rec + PART_COLOUR);
-  piece_position(m, c, PIVOT);
-  movem_push<4>(m, c, 7, D(0) | D(1));
-  c->d[2] = 0;
-  piece_frame(m, c, ARM);
-  c->a[0] = PIVOT_SPRITE;
-  w(c->d[3]) = colour;
-  movem_push<4>(m, c, 7, D(0) | D(1) | D(2));
-  KR_TRY(call(m, c, 0x099812, Kr_02B28C));
-  movem_pop<4>(m, c, 7, D(0) | D(1) | D(2));
-  w(c->d[3]) = colour;
-  flash_colour(m, c, PIVOT_FLASH);
-  KR_TRY(call(m, c, 0x09982E, Kr_02DA84));
-  c->a[7] += 8;
-
-  piece_position(m, c, TIP);
-  c->d[2] = 0;
-  piece_frame(m, c, ARM);
-  c->a[0] = TIP_SPRITE;
-  KR_TRY(two_requests(m, c, Kr_02B310, 0x099864, Kr_02DB44, 0x099872, colour, -1));
+  KR_TRY(flashing_piece(m, c, {PIVOT, ARM, PIVOT_SPRITE, Kr_02B28C, 0x099812, Kr_02DA84, 0x09982E}, PIVOT_FLASH));
+  place_piece(m, c, TIP, ARM, TIP_SPRITE);
+  KR_TRY(two_requests(m, c, Kr_02B310, 0x099864, Kr_02DB44, 0x099872, rd16(m, rec + PART_COLOUR), -1));
   return rts(c);
 }
 
@@ -76,26 +88,10 @@ int forming_part(q7mem_t *m, tvn_ctx_t *c) {
     KR_TRY(two_requests(m, c, Kr_02B28C, FORMING_LINK_RETURNS[n - 1][0], Kr_029B76, FORMING_LINK_RETURNS[n - 1][1], attr,
                         blink(int16_t(FORMING_LINK_BLINK[n - 1]))));
   }
-  if (t <= 41) {
-    piece_position(m, c, PIVOT);
-    c->d[2] = 0;
-    piece_frame(m, c, ARM);
-    c->a[0] = PIVOT_SPRITE;
-    KR_TRY(two_requests(m, c, Kr_02B28C, 0x0999F4, Kr_02DA84, 0x099A14, colour, blink(23)));
-  }
-  if (t <= 38) {
-    piece_position(m, c, TIP);
-    c->d[2] = 0;
-    piece_frame(m, c, ARM);
-    c->a[0] = TIP_SPRITE;
-    KR_TRY(two_requests(m, c, Kr_02B310, 0x099A52, Kr_02DE44, 0x099A74, colour, blink(20)));
-  }
-  if (t <= 35) {
-    piece_position(m, c, HEAD_OFFSET);
-    c->d[2] = 0;
-    piece_frame(m, c, HEAD);
-    c->a[0] = HEAD_SPRITE;
-    KR_TRY(two_requests(m, c, Kr_02B310, 0x099AB4, Kr_02DB44, 0x099AD4, colour, blink(17)));
+  for (const forming_piece &f : FORMING_PIECES) {
+    if (t > f.shown) break;
+    place_piece(m, c, f.what.offset, f.what.angle, f.what.sprite);
+    KR_TRY(two_requests(m, c, f.what.first, f.what.ret1, f.what.second, f.what.ret2, colour, blink(f.blink)));
   }
   return rts(c);
 }

@@ -61,4 +61,13 @@ inline void piece_position(q7mem_t *m, tvn_ctx_t *c, uint32_t offset) {
   c->d[1] = rd32(m, rec + PART_BASE_Y) + rd32(m, p + offset + 4);
 }
 
+// A piece at its offset pair on the plane, with the frame of its angle and
+// its sprite, ready for its requests.
+inline void place_piece(q7mem_t *m, tvn_ctx_t *c, uint32_t offset, uint32_t angle_field, uint32_t sprite) {
+  piece_position(m, c, offset);
+  c->d[2] = 0;
+  piece_frame(m, c, angle_field);
+  c->a[0] = sprite;
+}
+
 }  // namespace kr::rotor_boss
