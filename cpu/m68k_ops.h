@@ -14,9 +14,9 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
-// What the tables hold: a handler given its opcode and the address of the
-// instruction's first word.
-using ChainHandler = void (*)(uint16_t op, uint32_t start);
+// What the tables hold: a handler given its opcode, the address of the
+// instruction's first word and the chain's hot state (see ChainState).
+using ChainHandler = void (*)(uint16_t op, uint32_t start, uint32_t pc, int cycles);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -145,30 +145,81 @@ constexpr int ea_cycles(int m, int size) {
 // hold_cycles), and hands them out in bounded parts so that unoptimised
 // builds, which make no tail calls, cannot exhaust the stack.
 
+// The chain's hot state: the pc and the cycles left travel from handler to
+// handler in argument registers. cpu.pc and cycles_left hold them only
+// while something else can look at them or change them (a memory
+// callback, the hook, an exception): around such a call the state is
+// spilled to the context and reloaded from it after.
+struct ChainState {
+  uint32_t pc;
+  int cycles;
+  M68K_HOT void spill() const {
+    cpu.pc = pc;
+    cycles_left = cycles;
+  }
+  M68K_HOT void reload() {
+    pc = cpu.pc;
+    cycles = cycles_left;
+  }
+
+  // fetch16, charge and jump on this state.
+  M68K_HOT uint16_t fetch16() {
+    const uint64_t offset = pc - fetch_base;
+    if (offset <= M68K_PAGE_MASK) {
+      pc += 2;
+      return uint16_t(load_be<2>(fetch_host + offset));
+    }
+    spill();
+    const uint16_t w = m68k::fetch16();
+    reload();
+    return w;
+  }
+  M68K_HOT void charge(int cycles_000) { cycles -= is_020() ? (cycles_000 + 1) / 2 : cycles_000; }
+  M68K_HOT void jump(uint32_t target) {
+    if (target & 1) {
+      spill();
+      jump_fault(target);
+    }
+    pc = target;
+    flow_changed = true;
+  }
+};
+
+// A handler that works on the chain's state itself, spilling it around
+// whatever can look at it.
+using StateHandler = void (*)(uint16_t op, ChainState &s);
+
 // Fetches and runs the next instruction with the handlers of form Hooked.
 template <bool Hooked>
-M68K_HOT void continue_chain() {
-  if (cycles_left <= 0) return;
-  if constexpr (Hooked) call_instr_hook();
-  const uint32_t start = cpu.pc;
-  if constexpr (Hooked) check_fetch_pc();
-  uint16_t op = fetch16();
+M68K_HOT void continue_chain(ChainState s) {
+  if (s.cycles <= 0) return s.spill();
+  if constexpr (Hooked) {
+    s.spill();
+    call_instr_hook();
+    check_fetch_pc();
+    s.reload();
+  }
+  const uint32_t start = s.pc;
+  uint16_t op = s.fetch16();
   // Only the 68000's faults look at the opcode: its frame stacks it and
   // its fault cycles are counted from the opcode's own.
   if (!is_020()) cpu.ir = op;
   const OpTable &t = op_tables[is_020()];
-  cycles_left -= t.cycles[op];
-  return t.fn[Hooked][op](op, start);
+  s.cycles -= t.cycles[op];
+  return t.fn[Hooked][op](op, start, s.pc, s.cycles);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
 // address of its second word) read its start from the context, so handlers
 // that raise none of them leave it unstored.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint16_t op, uint32_t start) {
+void threaded(uint16_t op, uint32_t start, uint32_t pc, int cycles) {
+  ChainState s{pc, cycles};
+  s.spill();
   if constexpr (ReadsStart) cpu.ppc = start;
   F(op);
-  return continue_chain<Hooked>();
+  s.reload();
+  return continue_chain<Hooked>(s);
 }
 template <OpHandler F, bool ReadsStart>
 constexpr OpEntry entry_of = {{&threaded<F, false, ReadsStart>, &threaded<F, true, ReadsStart>}};
@@ -180,29 +231,53 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint16_t op, uint32_t start) {
+void unchained(uint16_t op, uint32_t start, uint32_t pc, int cycles) {
+  ChainState{pc, cycles}.spill();
   cpu.ppc = start;
   F(op);
 }
+
+// A handler on the chain's state; none of them reads the start.
+template <StateHandler F, bool Hooked>
+void threaded_on_state(uint16_t op, uint32_t, uint32_t pc, int cycles) {
+  ChainState s{pc, cycles};
+  F(op, s);
+  return continue_chain<Hooked>(s);
+}
+template <StateHandler F>
+constexpr OpEntry chained_on_state = {{&threaded_on_state<F, false>, &threaded_on_state<F, true>}};
+// A handler that touches neither the pc nor the cycle count and calls
+// nothing out of line (the register forms), run on the chain's state.
+template <OpHandler F>
+M68K_HOT void registers_only(uint16_t op, ChainState &) {
+  F(op);
+}
+template <OpHandler F>
+constexpr OpEntry chained_registers_only = chained_on_state<&registers_only<F>>;
 
 // The hottest register-to-register forms get a handler for each pair of
 // register fields (bits 9-11 and 0-2): with the opcode a constant, the
 // registers are addressed directly instead of through the decoded fields.
 // None of them raises an exception.
-template <OpHandler F, unsigned Op>
-void on_opcode(uint16_t) {
-  F(uint16_t(Op));
+template <StateHandler F, unsigned Op>
+M68K_HOT void on_opcode(uint16_t, ChainState &s) {
+  F(uint16_t(Op), s);
 }
-template <OpHandler F, unsigned Base, unsigned... Fields>
+template <StateHandler F, unsigned Base, unsigned... Fields>
 constexpr std::array<OpEntry, 64> register_pair_entries(std::integer_sequence<unsigned, Fields...>) {
-  return {chained_no_start<&on_opcode<F, Base | (Fields >> 3) << 9 | (Fields & 7)>>...};
+  return {chained_on_state<&on_opcode<F, Base | (Fields >> 3) << 9 | (Fields & 7)>>...};
 }
 // The entry of F for opcode op of the family whose register fields are
 // clear in Base.
-template <OpHandler F, unsigned Base>
+template <StateHandler F, unsigned Base>
 OpEntry by_registers(unsigned op) {
   static constexpr auto entries = register_pair_entries<F, Base>(std::make_integer_sequence<unsigned, 64>{});
   return entries[(op >> 9 & 7) << 3 | (op & 7)];
+}
+// The same for a handler of the register forms (see registers_only).
+template <OpHandler F, unsigned Base>
+OpEntry by_registers(unsigned op) {
+  return by_registers<&registers_only<F>, Base>(op);
 }
 
 // Calls H::template run<...> specialised for a size and mode chosen at

@@ -17,6 +17,17 @@ M68K_HOT uint32_t branch_target(uint16_t op) {
   if (d8 == -1 && is_020()) return base + fetch32();
   return base + uint32_t(int32_t(d8));
 }
+// The same on the chain's state.
+M68K_HOT uint32_t branch_target(uint16_t op, ChainState &s) {
+  uint32_t base = s.pc;
+  int8_t d8 = int8_t(op);
+  if (d8 == 0) return base + sext(s.fetch16(), 2);
+  if (d8 == -1 && is_020()) {
+    uint32_t hi = s.fetch16();
+    return base + (hi << 16 | s.fetch16());
+  }
+  return base + uint32_t(int32_t(d8));
+}
 
 // 68000 cycles of Bcc (not taken with a byte displacement) and of a taken
 // branch.
@@ -41,20 +52,28 @@ inline void check_target(uint32_t target, uint32_t stacked_pc, int cycles_before
   if ((target & 1) && !is_020()) address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir, cycles_before);
 }
 
+// check_target on the chain's state.
+M68K_HOT void check_target(ChainState &s, uint32_t target, uint32_t stacked_pc, int cycles_before = kCyclesAsCharged) {
+  if ((target & 1) && !is_020()) {
+    s.spill();
+    address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir, cycles_before);
+  }
+}
+
 template <unsigned CC>
-void op_bcc(uint16_t op) {
+M68K_HOT void op_bcc(uint16_t op, ChainState &s) {
   if (test_cond(CC)) {
-    const uint32_t after_opcode = cpu.pc;
-    uint32_t target = branch_target(op);
-    check_target(target, after_opcode, kTakenBranchCycles);
-    jump(target);
-    charge(kTakenBranchCycles - kBccCycles);
+    const uint32_t after_opcode = s.pc;
+    uint32_t target = branch_target(op, s);
+    check_target(s, target, after_opcode, kTakenBranchCycles);
+    s.jump(target);
+    s.charge(kTakenBranchCycles - kBccCycles);
   } else if (int8_t(op) == 0) {
-    cpu.pc += 2;
-    charge(4);
+    s.pc += 2;
+    s.charge(4);
   } else if (int8_t(op) == -1 && is_020()) {
-    cpu.pc += 4;
-    charge(4);
+    s.pc += 4;
+    s.charge(4);
   }
 }
 
@@ -67,19 +86,19 @@ void op_bsr(uint16_t op) {
 
 // Inlined into its threaded forms, as it closes most loops.
 template <unsigned CC>
-M68K_HOT void op_dbcc(uint16_t op) {
-  uint32_t base = cpu.pc;
-  uint32_t disp = sext(fetch16(), 2);
+M68K_HOT void op_dbcc(uint16_t op, ChainState &s) {
+  uint32_t base = s.pc;
+  uint32_t disp = sext(s.fetch16(), 2);
   if (test_cond(CC)) {
-    charge(2);
+    s.charge(2);
     return;
   }
   uint32_t &d = dreg(op);
   uint32_t count = (d - 1) & 0xFFFF;
-  if (count != 0xFFFF) check_target(base + disp, cpu.pc);
+  if (count != 0xFFFF) check_target(s, base + disp, s.pc);
   d = (d & 0xFFFF0000) | count;
-  if (count != 0xFFFF) jump(base + disp);
-  else charge(4);
+  if (count != 0xFFFF) s.jump(base + disp);
+  else s.charge(4);
 }
 
 // The 68000 reads the byte before it writes it, as CLR does.
@@ -128,8 +147,8 @@ void op_rtr(uint16_t) {
 template <unsigned CC>
 void install_cc(OpTable &t) {
   for (unsigned d = 0; d < 256; d++)
-    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained_no_start<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
-  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_no_start<op_dbcc<CC>>, 10);
+    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained_on_state<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
+  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_on_state<op_dbcc<CC>>, 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));

@@ -58,11 +58,11 @@ uint32_t shift(uint32_t v, unsigned n) {
 }
 
 template <Kind K, bool Left, int S, bool CountInReg>
-void op_shift_reg(uint16_t op) {
+M68K_HOT void op_shift_reg(uint16_t op, ChainState &s) {
   unsigned c = op >> 9 & 7;
   unsigned n = CountInReg ? dreg(c) & 63 : (c ? c : 8);
   set_dreg<S>(op, shift<K, Left, S>(dreg(op), n));
-  charge(2 * int(n));
+  s.charge(2 * int(n));
 }
 
 template <Kind K, bool Left>
@@ -76,12 +76,12 @@ struct ShiftMem {
 template <Kind K, bool Left>
 OpEntry pick_reg(int s, bool count_in_reg) {
   if (count_in_reg)
-    return s == 1   ? chained_no_start<op_shift_reg<K, Left, 1, true>>
-           : s == 2 ? chained_no_start<op_shift_reg<K, Left, 2, true>>
-                    : chained_no_start<op_shift_reg<K, Left, 4, true>>;
-  return s == 1   ? chained_no_start<op_shift_reg<K, Left, 1, false>>
-         : s == 2 ? chained_no_start<op_shift_reg<K, Left, 2, false>>
-                  : chained_no_start<op_shift_reg<K, Left, 4, false>>;
+    return s == 1   ? chained_on_state<op_shift_reg<K, Left, 1, true>>
+           : s == 2 ? chained_on_state<op_shift_reg<K, Left, 2, true>>
+                    : chained_on_state<op_shift_reg<K, Left, 4, true>>;
+  return s == 1   ? chained_on_state<op_shift_reg<K, Left, 1, false>>
+         : s == 2 ? chained_on_state<op_shift_reg<K, Left, 2, false>>
+                  : chained_on_state<op_shift_reg<K, Left, 4, false>>;
 }
 
 // LSL.L and LSR.L on a data register, by register fields.
