@@ -309,6 +309,19 @@ template <class H>
 OpEntry pick_no_start(int size, int m) {
   return pick<H, false>(size, m);
 }
+// For the families whose register forms touch nothing but registers and
+// flags (no extension word, no cycles of their own, no exception): those
+// forms run on the chain's state.
+template <class H, int S>
+OpEntry pick_mode_on_registers(int m) {
+  if (m == M_D) return chained_registers_only<&H::template run<S, M_D>>;
+  if (m == M_A) return chained_registers_only<&H::template run<S, M_A>>;
+  return pick_mode<H, S, false>(m);
+}
+template <class H>
+OpEntry pick_on_registers(int size, int m) {
+  return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
+}
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }
 

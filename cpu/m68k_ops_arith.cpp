@@ -197,7 +197,9 @@ struct Tst {
 template <Op O>
 OpEntry pick_x(int s, bool mem) {
   if (mem) return s == 1 ? chained<op_x_mem<O, 1>> : s == 2 ? chained<op_x_mem<O, 2>> : chained<op_x_mem<O, 4>>;
-  return s == 1 ? chained<op_x_reg<O, 1>> : s == 2 ? chained<op_x_reg<O, 2>> : chained<op_x_reg<O, 4>>;
+  return s == 1   ? chained_registers_only<op_x_reg<O, 1>>
+         : s == 2 ? chained_registers_only<op_x_reg<O, 2>>
+                  : chained_registers_only<op_x_reg<O, 4>>;
 }
 
 // Size in bytes of the usual size field (bits 6-7) of op; 0 when invalid.
@@ -226,12 +228,12 @@ void install_arith(OpTable &t) {
         int as = opmode == 7 ? 4 : 2;
         int c = line == 0xB ? 6 : as == 2 ? 8 : 6;
         c += ea_cycles(m, as) + (as == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
-        OpEntry fn = line == 0xB ? pick_no_start<Cmpa>(as, m) : add ? pick_no_start<ToAreg<Op::add>>(as, m) : pick_no_start<ToAreg<Op::sub>>(as, m);
+        OpEntry fn = line == 0xB ? pick_on_registers<Cmpa>(as, m) : add ? pick_on_registers<ToAreg<Op::add>>(as, m) : pick_on_registers<ToAreg<Op::sub>>(as, m);
         put(t, op, fn, c);
       } else if (opmode < 3) {  // <ea>,Dn
         if (m == M_A && s == 1) continue;
         int c = (s == 4 ? 6 : 4) + ea_cycles(m, s) + (s == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
-        OpEntry fn = line == 0xB ? pick_no_start<Cmp>(s, m) : add ? pick_no_start<ToDreg<Op::add>>(s, m) : pick_no_start<ToDreg<Op::sub>>(s, m);
+        OpEntry fn = line == 0xB ? pick_on_registers<Cmp>(s, m) : add ? pick_on_registers<ToDreg<Op::add>>(s, m) : pick_on_registers<ToDreg<Op::sub>>(s, m);
         if (s == 4 && m == M_D) {
           fn = line == 0xB ? by_registers<Cmp::run<4, M_D>, 0xB080>(op)
                : add       ? by_registers<ToDreg<Op::add>::run<4, M_D>, 0xD080>(op)
@@ -272,7 +274,7 @@ void install_arith(OpTable &t) {
     if (line == 5 && s) {  // ADDQ, SUBQ
       if (!m_alterable(m) || (m == M_A && s == 1)) continue;
       bool add = !(op & 0x100);
-      OpEntry fn = add ? pick_no_start<Quick<Op::add>>(s, m) : pick_no_start<Quick<Op::sub>>(s, m);
+      OpEntry fn = add ? pick_on_registers<Quick<Op::add>>(s, m) : pick_on_registers<Quick<Op::sub>>(s, m);
       if (s == 4 && m == M_D)
         fn = add ? by_registers<Quick<Op::add>::run<4, M_D>, 0x5080>(op) : by_registers<Quick<Op::sub>::run<4, M_D>, 0x5180>(op);
       put(t, op, fn, m == M_A ? 8 : rmw_cycles(m, s, 4, 8, 8, 12));
@@ -283,14 +285,14 @@ void install_arith(OpTable &t) {
       unsigned kind = op >> 8 & 0xF;
       if (kind == 0xA) {  // TST
         bool ok = m_data_alterable(m) || (is020 && (m == M_IMM || is_pcrel(m) || (m == M_A && s != 1)));
-        if (ok) put(t, op, pick_no_start<Tst>(s, m), 4 + ea_cycles(m, s));
+        if (ok) put(t, op, pick_on_registers<Tst>(s, m), 4 + ea_cycles(m, s));
         continue;
       }
       if (!m_data_alterable(m)) continue;
       int c = rmw_cycles(m, s, 4, 6, 8, 12);
-      if (kind == 0x0) put(t, op, pick_no_start<Negx>(s, m), c);
-      else if (kind == 0x2) put(t, op, pick_no_start<Clr>(s, m), c);
-      else if (kind == 0x4) put(t, op, pick_no_start<Neg>(s, m), c);
+      if (kind == 0x0) put(t, op, pick_on_registers<Negx>(s, m), c);
+      else if (kind == 0x2) put(t, op, pick_on_registers<Clr>(s, m), c);
+      else if (kind == 0x4) put(t, op, pick_on_registers<Neg>(s, m), c);
     }
   }
 }

@@ -81,13 +81,13 @@ void install_op(OpTable &t, unsigned line, unsigned imm_base) {
     if (m == M_NONE || !s) continue;
     int c = ea_cycles(m, s);
     if ((op >> 12) == line && O != Op::eor && !(op & 0x100) && m != M_A) {
-      OpEntry fn = pick_no_start<ToDreg<O>>(s, m);
+      OpEntry fn = pick_on_registers<ToDreg<O>>(s, m);
       if (s == 4 && m == M_D) fn = by_registers<ToDreg<O>::template run<4, M_D>, (O == Op::and_ ? 0xC080 : 0x8080)>(op);
       put(t, op, fn, (s == 4 ? 6 : 4) + c + (s == 4 && (m == M_D || m == M_IMM) ? 2 : 0));
     }
     bool to_ea = O == Op::eor ? m_data_alterable(m) : m_mem_alterable(m);
     if ((op >> 12) == line && (op & 0x100) && to_ea) {
-      OpEntry fn = pick_no_start<ToEa<O>>(s, m);
+      OpEntry fn = pick_on_registers<ToEa<O>>(s, m);
       if (O == Op::eor && s == 4 && m == M_D) fn = by_registers<ToEa<O>::template run<4, M_D>, 0xB180>(op);
       put(t, op, fn, m == M_D ? (s == 4 ? 8 : 4) : (s == 4 ? 12 : 8) + c);
     }

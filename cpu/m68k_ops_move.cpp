@@ -81,9 +81,10 @@ M68K_HOT void op_move(uint16_t op) {
 }
 
 // MOVE raises no exception that reads the instruction's start but through
-// a full-format index.
+// a full-format index; between registers it touches nothing else either.
 template <int S, int SM, int DM>
-constexpr OpEntry move_entry = entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
+constexpr OpEntry move_entry = SM <= M_A && DM <= M_A ? chained_registers_only<op_move<S, SM, DM>>
+                                                      : entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
 
 template <int S, int SM>
 OpEntry pick_move(int dm) {
