@@ -189,6 +189,25 @@ struct ChainState {
 // whatever can look at it.
 using StateHandler = void (*)(uint16_t op, ChainState &s);
 
+// Runs opcode op, fetched at start, with the handlers of form Hooked.
+template <bool Hooked>
+M68K_HOT void dispatch(uint16_t op, uint32_t start, ChainState s) {
+  // Only the 68000's faults look at the opcode: its frame stacks it and
+  // its fault cycles are counted from the opcode's own.
+  if (!is_020()) cpu.ir = op;
+  const OpTable &t = op_tables[is_020()];
+  s.cycles -= t.cycles[op];
+  return t.fn[Hooked][op](op, start, s.pc, s.cycles);
+}
+// The next opcode from outside the fetch page. Out of line and reached by
+// a tail call, so that no handler needs a stack frame for it.
+template <bool Hooked>
+[[gnu::noinline]] void continue_other_page(ChainState s) {
+  const uint32_t start = s.pc;
+  const uint16_t op = s.fetch16();
+  return dispatch<Hooked>(op, start, s);
+}
+
 // Fetches and runs the next instruction with the handlers of form Hooked.
 template <bool Hooked>
 M68K_HOT void continue_chain(ChainState s) {
@@ -200,13 +219,10 @@ M68K_HOT void continue_chain(ChainState s) {
     s.reload();
   }
   const uint32_t start = s.pc;
-  uint16_t op = s.fetch16();
-  // Only the 68000's faults look at the opcode: its frame stacks it and
-  // its fault cycles are counted from the opcode's own.
-  if (!is_020()) cpu.ir = op;
-  const OpTable &t = op_tables[is_020()];
-  s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](op, start, s.pc, s.cycles);
+  const uint64_t offset = start - fetch_base;
+  if (offset > M68K_PAGE_MASK) return continue_other_page<Hooked>(s);
+  s.pc += 2;
+  return dispatch<Hooked>(uint16_t(load_be<2>(fetch_host + offset)), start, s);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
