@@ -16,7 +16,7 @@ namespace m68k {
 
 // What the tables hold: a handler given its opcode, the address of the
 // instruction's first word and the chain's hot state (see ChainState).
-using ChainHandler = void (*)(uint16_t op, uint32_t start, uint32_t pc, int cycles);
+using ChainHandler = void (*)(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -149,10 +149,12 @@ constexpr int ea_cycles(int m, int size) {
 // handler in argument registers. cpu.pc and cycles_left hold them only
 // while something else can look at them or change them (a memory
 // callback, the hook, an exception): around such a call the state is
-// spilled to the context and reloaded from it after.
+// spilled to the context and reloaded from it after. host is a copy of
+// fetch_host, which only such calls change.
 struct ChainState {
   uint32_t pc;
   int cycles;
+  const uint8_t *host;
   M68K_HOT void spill() const {
     cpu.pc = pc;
     cycles_left = cycles;
@@ -160,6 +162,7 @@ struct ChainState {
   M68K_HOT void reload() {
     pc = cpu.pc;
     cycles = cycles_left;
+    host = fetch_host;
   }
 
   // fetch16, charge and jump on this state.
@@ -167,7 +170,7 @@ struct ChainState {
     const uint64_t offset = pc - fetch_base;
     if (offset <= M68K_PAGE_MASK) {
       pc += 2;
-      return uint16_t(load_be<2>(fetch_host + offset));
+      return uint16_t(load_be<2>(host + offset));
     }
     spill();
     const uint16_t w = m68k::fetch16();
@@ -197,7 +200,7 @@ M68K_HOT void dispatch(uint16_t op, uint32_t start, ChainState s) {
   if (!is_020()) cpu.ir = op;
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](op, start, s.pc, s.cycles);
+  return t.fn[Hooked][op](op, start, s.pc, s.cycles, s.host);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it.
@@ -222,15 +225,15 @@ M68K_HOT void continue_chain(ChainState s) {
   const uint64_t offset = start - fetch_base;
   if (offset > M68K_PAGE_MASK) return continue_other_page<Hooked>(s);
   s.pc += 2;
-  return dispatch<Hooked>(uint16_t(load_be<2>(fetch_host + offset)), start, s);
+  return dispatch<Hooked>(uint16_t(load_be<2>(s.host + offset)), start, s);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
 // address of its second word) read its start from the context, so handlers
 // that raise none of them leave it unstored.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint16_t op, uint32_t start, uint32_t pc, int cycles) {
-  ChainState s{pc, cycles};
+void threaded(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host) {
+  ChainState s{pc, cycles, host};
   s.spill();
   if constexpr (ReadsStart) cpu.ppc = start;
   F(op);
@@ -247,16 +250,16 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint16_t op, uint32_t start, uint32_t pc, int cycles) {
-  ChainState{pc, cycles}.spill();
+void unchained(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host) {
+  ChainState{pc, cycles, host}.spill();
   cpu.ppc = start;
   F(op);
 }
 
 // A handler on the chain's state; none of them reads the start.
 template <StateHandler F, bool Hooked>
-void threaded_on_state(uint16_t op, uint32_t, uint32_t pc, int cycles) {
-  ChainState s{pc, cycles};
+void threaded_on_state(uint16_t op, uint32_t, uint32_t pc, int cycles, const uint8_t *host) {
+  ChainState s{pc, cycles, host};
   F(op, s);
   return continue_chain<Hooked>(s);
 }
