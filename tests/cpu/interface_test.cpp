@@ -193,6 +193,52 @@ TEST_P(Interface, ShorteningTheSliceDoesNotCountAsCyclesRun) {
   EXPECT_LT(ran, 100 + c);
 }
 
+// A fetch callback that ends the slice, in the middle of a chain: the
+// instruction being fetched still completes, and nothing after it runs.
+TEST_P(Interface, EndingTheSliceFromAFetchStopsAfterThatInstruction) {
+  static uint32_t cut_at;
+  static bool cut;
+  const struct {
+    const char *what;
+    std::initializer_list<uint16_t> second;  // after MOVEQ #5,D1 at kCode
+    uint32_t cut_offset;                     // of the fetch that ends the slice
+    uint32_t stop_offset;                    // pc after the second instruction
+  } cases[] = {
+      {"MOVEQ, at its opcode", {0x7001}, 2, 4},
+      {"ADD.L D1,D0, at its opcode", {0xD081}, 2, 4},
+      {"MOVE.W D1,D0, at its opcode", {0x3001}, 2, 4},
+      {"LSL.L #1,D0, at its opcode", {0xE388}, 2, 4},
+      {"DBF D1 taken, at its opcode", {0x51C9, 0xFFFE}, 2, 2},
+      {"DBF D1 taken, at its displacement", {0x51C9, 0xFFFE}, 4, 2},
+      {"BRA.W, at its displacement", {0x6000, 0x0004}, 4, 8},
+      {"MOVE.W D0,$2000, at its address", {0x31C0, 0x2000}, 4, 6},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    flat_memory::set_observer(nullptr);
+    M::load({0x7205});  // MOVEQ #5,D1
+    M::load(c.second, M::kCode + 2);
+    M::load({kSelf, kSelf, kSelf, kSelf}, M::kCode + 2 + 2 * uint32_t(c.second.size()));
+    // Each instruction alone, as a slice of one cycle runs exactly one.
+    m68k_set_reg(M68K_REG_PC, M::kCode);
+    const int first = m68k_execute(1);
+    const int both = first + m68k_execute(1);
+
+    m68k_set_reg(M68K_REG_PC, M::kCode);
+    cut_at = M::kCode + c.cut_offset;
+    cut = false;
+    flat_memory::set_observer([](uint32_t a, int, bool write) {
+      if (write || a != cut_at || cut) return;
+      cut = true;
+      m68k_modify_timeslice(m68k_cycles_run() - 100000);
+    });
+    const int ran = m68k_execute(100000);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(M::pc(), M::kCode + c.stop_offset);
+    EXPECT_EQ(ran, both);
+  }
+}
+
 TEST_P(Interface, CyclesRunGrowInsideMemoryCallbacks) {
   // MOVE.W D0,$2000 three times, then idle.
   M::load({0x31C0, 0x2000, 0x31C0, 0x2000, 0x31C0, 0x2000, kSelf});
