@@ -178,6 +178,7 @@ struct ChainState {
     return w;
   }
   M68K_HOT void charge(int cycles_000) { cycles -= is_020() ? (cycles_000 + 1) / 2 : cycles_000; }
+  // On the 68000 an odd target has faulted before, in check_target.
   M68K_HOT void jump(uint32_t target) {
     if (target & 1) {
       spill();
@@ -195,9 +196,6 @@ using StateHandler = void (*)(uint16_t op, ChainState &s);
 // Runs opcode op, fetched at start, with the handlers of form Hooked.
 template <bool Hooked>
 M68K_HOT void dispatch(uint16_t op, uint32_t start, ChainState s) {
-  // Only the 68000's faults look at the opcode: its frame stacks it and
-  // its fault cycles are counted from the opcode's own.
-  if (!is_020()) cpu.ir = op;
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
   return t.fn[Hooked][op](op, start, s.pc, s.cycles, s.host);
@@ -230,11 +228,15 @@ M68K_HOT void continue_chain(ChainState s) {
 
 // Only the exceptions that stack the instruction's own address (or the
 // address of its second word) read its start from the context, so handlers
-// that raise none of them leave it unstored.
+// that raise none of them leave it unstored. Only the 68000's faults look
+// at the opcode (its frame stacks it and its fault cycles are counted from
+// the opcode's own), so the handlers on the chain's state store it only
+// where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
 void threaded(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host) {
   ChainState s{pc, cycles, host};
   s.spill();
+  if (!is_020()) cpu.ir = op;
   if constexpr (ReadsStart) cpu.ppc = start;
   F(op);
   s.reload();
@@ -252,6 +254,7 @@ constexpr OpEntry chained_no_start = entry_of<F, false>;
 template <OpHandler F>
 void unchained(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host) {
   ChainState{pc, cycles, host}.spill();
+  if (!is_020()) cpu.ir = op;
   cpu.ppc = start;
   F(op);
 }

@@ -52,11 +52,14 @@ inline void check_target(uint32_t target, uint32_t stacked_pc, int cycles_before
   if ((target & 1) && !is_020()) address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir, cycles_before);
 }
 
-// check_target on the chain's state.
-M68K_HOT void check_target(ChainState &s, uint32_t target, uint32_t stacked_pc, int cycles_before = kCyclesAsCharged) {
+// check_target on the chain's state, for opcode op: the chain leaves the
+// opcode to the handlers that fault.
+M68K_HOT void check_target(ChainState &s, uint16_t op, uint32_t target, uint32_t stacked_pc,
+                           int cycles_before = kCyclesAsCharged) {
   if ((target & 1) && !is_020()) {
     s.spill();
-    address_fault(target, false, ACC_PROGRAM, stacked_pc, cpu.ir, cycles_before);
+    cpu.ir = op;
+    address_fault(target, false, ACC_PROGRAM, stacked_pc, op, cycles_before);
   }
 }
 
@@ -65,7 +68,7 @@ M68K_HOT void op_bcc(uint16_t op, ChainState &s) {
   if (test_cond(CC)) {
     const uint32_t after_opcode = s.pc;
     uint32_t target = branch_target(op, s);
-    check_target(s, target, after_opcode, kTakenBranchCycles);
+    check_target(s, op, target, after_opcode, kTakenBranchCycles);
     s.jump(target);
     s.charge(kTakenBranchCycles - kBccCycles);
   } else if (int8_t(op) == 0) {
@@ -95,7 +98,7 @@ M68K_HOT void op_dbcc(uint16_t op, ChainState &s) {
   }
   uint32_t &d = dreg(op);
   uint32_t count = (d - 1) & 0xFFFF;
-  if (count != 0xFFFF) check_target(s, base + disp, s.pc);
+  if (count != 0xFFFF) check_target(s, op, base + disp, s.pc);
   d = (d & 0xFFFF0000) | count;
   if (count != 0xFFFF) s.jump(base + disp);
   else s.charge(4);
