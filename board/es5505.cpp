@@ -222,13 +222,16 @@ void es5505_write(es5505_t *c, int r, uint16_t d, uint16_t m) {
 }
 
 void es5505_sample(es5505_t *c, int32_t out[8]) {
-  std::memset(out, 0, 8 * sizeof out[0]);
-  for (int i = 0; i <= c->active; i++) {
+  // Summed in a local, which no store to the voices can alias.
+  int32_t sum[8] = {};
+  const int active = c->active;
+  for (int i = 0; i <= active; i++) {
     es5505_voice_t *v = &c->voice[i];
-    if (!stopped(v)) play(c, i, out);
-    if ((c->irqv & 0x80) && (v->cr & ES5505_CR_IRQ)) {
+    if (!stopped(v)) play(c, i, sum);
+    if ((v->cr & ES5505_CR_IRQ) && (c->irqv & 0x80)) {
       v->cr &= ~ES5505_CR_IRQ;
       c->irqv = static_cast<uint8_t>(i);
     }
   }
+  std::memcpy(out, sum, sizeof sum);
 }
