@@ -38,19 +38,25 @@ void store_frame(en_board_t *b, int16_t left, int16_t right) {
 }
 
 void apply_sample(en_board_t *b, const dsp_event_t *e) {
+  // Pair 0 is the dry signal, pairs 1-3 feed the DSP.
   es5510_t *d = &b->es5510;
-  std::copy(e->in, e->in + 6, d->ser);
+  for (int k = 0; k < 6; k++) d->ser[k] = sat16(clamp20(e->out[2 + k]) * kChipScale * e->gain[k & 1]);
   es5510_run_frame(d);
   double m[2];
-  for (int c = 0; c < 2; c++) m[c] = (d->ser[6 + c] + e->dry[c]) * 0.5 * e->gain[c];
+  for (int c = 0; c < 2; c++) {
+    const double dry = clamp20(e->out[c]) * kChipScale * e->gain[c];
+    m[c] = (d->ser[6 + c] + dry) * 0.5 * e->gain[c];
+  }
   // Linear interpolation from the previous mixed frame onto the 48 kHz grid.
-  double span = static_cast<double>(e->cur_time - e->prev_time);
-  while (b->out_time <= e->cur_time) {
-    double h = static_cast<double>(b->out_time - e->prev_time) / span;
+  const uint64_t prev_time = b->prev_sample_time;
+  double span = static_cast<double>(e->time - prev_time);
+  while (b->out_time <= e->time) {
+    double h = static_cast<double>(b->out_time - prev_time) / span;
     store_frame(b, sat16(b->prev_out[0] + h * (m[0] - b->prev_out[0])),
                 sat16(b->prev_out[1] + h * (m[1] - b->prev_out[1])));
     b->out_time += EN_FRAME_TIME;
   }
+  b->prev_sample_time = e->time;
   b->prev_out[0] = m[0];
   b->prev_out[1] = m[1];
 }
@@ -136,23 +142,15 @@ void sync_audio(en_board_t *b, uint64_t t) {
   if (target < b->next_sample_time) return;
   const uint64_t period = sample_period(b->es5505.active);
   do {
-    int32_t out[8];
-    uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;
-    es5505_sample(&b->es5505, out);
-    if (tvn_prof_on) tvn_prof_ns[4] += tvn_prof_now() - t0;
-
-    // Pair 0 is the dry signal, pairs 1-3 feed the DSP.
     dsp_event_t *e = dsp_slot(b);
+    uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;
+    es5505_sample(&b->es5505, e->out);
+    if (tvn_prof_on) tvn_prof_ns[4] += tvn_prof_now() - t0;
     e->kind = DSP_EV_SAMPLE;
-    for (int c = 0; c < 2; c++) e->dry[c] = clamp20(out[c]) * kChipScale * b->gain[c];
-    for (int k = 0; k < 6; k++) e->in[k] = sat16(clamp20(out[2 + k]) * kChipScale * b->gain[k & 1]);
-    e->prev_time = b->prev_sample_time;
-    e->cur_time = b->next_sample_time;
+    e->time = b->next_sample_time;
     e->gain[0] = b->gain[0];
     e->gain[1] = b->gain[1];
     dsp_commit(b, e);
-
-    b->prev_sample_time = b->next_sample_time;
     b->next_sample_time += period;
   } while (b->next_sample_time <= target);
 }

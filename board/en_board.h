@@ -29,8 +29,8 @@ struct en_board_t {
   double gain[2];
   uint64_t run_target;      // sound time reached by the last en_run
   uint64_t cycles;          // the sound CPU's clock
-  uint64_t prev_sample_time;  // audio time (sound time x 48,000)
-  uint64_t next_sample_time;
+  uint64_t next_sample_time;  // audio time (sound time x 48,000)
+  uint64_t prev_sample_time;  // of the last sample the DSP side applied
   uint64_t out_time;
   double prev_out[2];
   uint32_t ring[EN_RING_SIZE];  // left in the low half, right in the high half
@@ -46,6 +46,6 @@ struct en_board_t {
   std::atomic<uint8_t> idle;
   std::atomic<uint8_t> quit;
   uint64_t worker_ns;
-  dsp_event_t queue[EN_QUEUE_SIZE];
+  dsp_event_t queue[EN_QUEUE_SIZE];  // aligned by its type: one event a line
   m68k_memory_map map;      // the sound CPU's direct pages: its RAM and ROM
 };
