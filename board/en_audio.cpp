@@ -76,10 +76,13 @@ void wake_worker(en_board_t *b) {
 }
 
 // A free slot to fill; waits (waking the worker) while the queue is full.
+// The worker's index is looked at again only when the last look shows no room.
 dsp_event_t *dsp_slot(en_board_t *b) {
   if (!b->has_worker) return &inline_ev;
   uint32_t p = b->produced.load(std::memory_order_relaxed);
-  while (p - b->consumed.load(std::memory_order_acquire) > EN_QUEUE_SIZE - 1) {
+  while (p - b->consumed_seen > EN_QUEUE_SIZE - 1) {
+    b->consumed_seen = b->consumed.load(std::memory_order_acquire);
+    if (p - b->consumed_seen <= EN_QUEUE_SIZE - 1) break;
     wake_worker(b);
     sched_yield();
   }
@@ -93,10 +96,13 @@ void dsp_commit(en_board_t *b, dsp_event_t *e) {
     if (tvn_prof_on) tvn_prof_ns[5] += tvn_prof_now() - t0;
     return;
   }
-  // Sequentially consistent with the worker's idle flag, so a worker that is
-  // going to sleep either sees this event or is seen as idle here.
-  uint32_t p = b->produced.fetch_add(1) + 1;
-  if (b->idle.load() && p - b->consumed.load(std::memory_order_acquire) >= kWakeBatch) wake_worker(b);
+  // Published without a fence: a worker going to sleep as this lands may
+  // miss it, and is then woken by a later event, a full queue or a drain,
+  // which all wake it whatever it was seen doing.
+  uint32_t p = b->produced.load(std::memory_order_relaxed) + 1;
+  b->produced.store(p, std::memory_order_release);
+  if (b->idle.load(std::memory_order_relaxed) && p - b->consumed.load(std::memory_order_acquire) >= kWakeBatch)
+    wake_worker(b);
 }
 
 void *dsp_worker(void *arg) {

@@ -41,8 +41,11 @@ struct en_board_t {
   pthread_mutex_t lock;
   pthread_cond_t wake;
   pthread_cond_t drained;
-  std::atomic<uint32_t> produced;  // free-running, written by the emulation thread
-  std::atomic<uint32_t> consumed;  // free-running, written by the worker
+  // The two threads' indices on lines of their own, so that publishing an
+  // event does not take the line the other thread writes.
+  alignas(64) std::atomic<uint32_t> produced;  // free-running, written by the emulation thread
+  uint32_t consumed_seen;  // the emulation thread's last look at consumed
+  alignas(64) std::atomic<uint32_t> consumed;  // free-running, written by the worker
   std::atomic<uint8_t> idle;
   std::atomic<uint8_t> quit;
   uint64_t worker_ns;
