@@ -69,8 +69,11 @@ void dsp_apply(en_board_t *b, const dsp_event_t *e) {
   }
 }
 
+// Marks the worker busy as well: until it runs, the events that land find it
+// so and do not wake it again.
 void wake_worker(en_board_t *b) {
   pthread_mutex_lock(&b->lock);
+  b->idle.store(0, std::memory_order_relaxed);
   pthread_cond_signal(&b->wake);
   pthread_mutex_unlock(&b->lock);
 }
