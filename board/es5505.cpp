@@ -224,13 +224,16 @@ void es5505_write(es5505_t *c, int r, uint16_t d, uint16_t m) {
 void es5505_sample(es5505_t *c, int32_t out[8]) {
   // Summed in a local, which no store to the voices can alias.
   int32_t sum[8] = {};
-  const int active = c->active;
-  for (int i = 0; i <= active; i++) {
-    es5505_voice_t *v = &c->voice[i];
-    if (!stopped(v)) play(c, i, sum);
+  es5505_voice_t *const first = c->voice, *const end = first + c->active + 1;
+  for (es5505_voice_t *v = first; v != end; v++) {
+    // Most voices are stopped with no request latched: two tests pass them by.
+    if (!stopped(v))
+      play(c, static_cast<int>(v - first), sum);
+    else if (!(v->cr & ES5505_CR_IRQ))
+      continue;
     if ((v->cr & ES5505_CR_IRQ) && (c->irqv & 0x80)) {
       v->cr &= ~ES5505_CR_IRQ;
-      c->irqv = static_cast<uint8_t>(i);
+      c->irqv = static_cast<uint8_t>(v - first);
     }
   }
   std::memcpy(out, sum, sizeof sum);
