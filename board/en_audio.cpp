@@ -12,6 +12,7 @@ namespace {
 constexpr uint32_t kSoundClock = 15238090;
 constexpr uint32_t kQueueMask = EN_QUEUE_SIZE - 1;
 constexpr uint32_t kWakeBatch = 64;
+constexpr uint64_t kAwaitNs = 50'000;
 constexpr double kChipScale = 0.01125;  // ES5505 output to the 16-bit domain
 
 // The one event slot used when no worker runs; filled and applied at once.
@@ -108,11 +109,32 @@ void dsp_commit(en_board_t *b, dsp_event_t *e) {
     wake_worker(b);
 }
 
+void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Waits a while for the event after i before the worker sleeps: at full speed
+// events come every few microseconds, and each sleep costs the emulation
+// thread a wake-up. False once the time is up or the worker is to quit.
+bool await_event(en_board_t *b, uint32_t i) {
+  const uint64_t until = tvn_prof_now() + kAwaitNs;
+  do {
+    for (int k = 0; k < 64; k++) {
+      if (b->produced.load(std::memory_order_acquire) != i) return true;
+      cpu_relax();
+    }
+  } while (!b->quit.load(std::memory_order_relaxed) && tvn_prof_now() < until);
+  return false;
+}
+
 void *dsp_worker(void *arg) {
   en_board_t *b = static_cast<en_board_t *>(arg);
   for (;;) {
     uint32_t i = b->consumed.load(std::memory_order_relaxed);
     uint32_t e = b->produced.load(std::memory_order_acquire);
+    if (i == e && await_event(b, i)) continue;
     if (i == e) {
       pthread_mutex_lock(&b->lock);
       for (;;) {
@@ -130,7 +152,14 @@ void *dsp_worker(void *arg) {
     uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;
     for (uint32_t k = i; k != e; k++) dsp_apply(b, &b->queue[k & kQueueMask]);
     if (tvn_prof_on) b->worker_ns += tvn_prof_now() - t0;
-    b->consumed.store(e, std::memory_order_release);
+    // Sequentially consistent with the draining flag: a drain either sees
+    // this index or is seen here and told, rather than waiting for the sleep.
+    b->consumed.store(e);
+    if (b->draining.load()) {
+      pthread_mutex_lock(&b->lock);
+      pthread_cond_broadcast(&b->drained);
+      pthread_mutex_unlock(&b->lock);
+    }
   }
 }
 
@@ -175,8 +204,10 @@ void dsp_drain(en_board_t *b) {
   uint32_t s = b->produced.load(std::memory_order_relaxed);
   if (b->consumed.load(std::memory_order_acquire) != s) {
     pthread_mutex_lock(&b->lock);
+    b->draining.store(1);
     pthread_cond_signal(&b->wake);
-    while (b->consumed.load(std::memory_order_acquire) != s) pthread_cond_wait(&b->drained, &b->lock);
+    while (b->consumed.load() != s) pthread_cond_wait(&b->drained, &b->lock);
+    b->draining.store(0);
     pthread_mutex_unlock(&b->lock);
   }
   if (tvn_prof_on) {

@@ -53,6 +53,7 @@ struct en_board_t {
   alignas(64) std::atomic<uint32_t> consumed;  // free-running
   std::atomic<uint8_t> idle;
   std::atomic<uint8_t> quit;
+  std::atomic<uint8_t> draining;  // a drain waits for the worker
   pthread_mutex_t lock;
   pthread_cond_t wake;
   pthread_cond_t drained;
