@@ -83,7 +83,7 @@ void wake_worker(en_board_t *b) {
 // The worker's index is looked at again only when the last look shows no room.
 dsp_event_t *dsp_slot(en_board_t *b) {
   if (!b->has_worker) return &inline_ev;
-  uint32_t p = b->produced.load(std::memory_order_relaxed);
+  const uint32_t p = b->queued;
   while (p - b->consumed_seen > EN_QUEUE_SIZE - 1) {
     b->consumed_seen = b->consumed.load(std::memory_order_acquire);
     if (p - b->consumed_seen <= EN_QUEUE_SIZE - 1) break;
@@ -103,7 +103,7 @@ void dsp_commit(en_board_t *b, dsp_event_t *e) {
   // Published without a fence: a worker going to sleep as this lands may
   // miss it, and is then woken by a later event, a full queue or a drain,
   // which all wake it whatever it was seen doing.
-  uint32_t p = b->produced.load(std::memory_order_relaxed) + 1;
+  const uint32_t p = ++b->queued;
   b->produced.store(p, std::memory_order_release);
   if (b->idle.load(std::memory_order_relaxed) && p - b->consumed.load(std::memory_order_acquire) >= kWakeBatch)
     wake_worker(b);
@@ -120,10 +120,12 @@ void cpu_relax() {
 // thread a wake-up. False once the time is up or the worker is to quit.
 bool await_event(en_board_t *b, uint32_t i) {
   const uint64_t until = tvn_prof_now() + kAwaitNs;
+  // Looked at between short pauses only, so that the line mostly stays with
+  // the emulation thread, which writes it every event.
   do {
-    for (int k = 0; k < 64; k++) {
+    for (int k = 0; k < 16; k++) {
       if (b->produced.load(std::memory_order_acquire) != i) return true;
-      cpu_relax();
+      for (int n = 0; n < 16; n++) cpu_relax();
     }
   } while (!b->quit.load(std::memory_order_relaxed) && tvn_prof_now() < until);
   return false;
@@ -201,7 +203,7 @@ void dsp_queue_halt(en_board_t *b, uint8_t halt) { queue_event(b, DSP_EV_HALT, 0
 
 void dsp_drain(en_board_t *b) {
   if (!b->has_worker) return;
-  uint32_t s = b->produced.load(std::memory_order_relaxed);
+  const uint32_t s = b->queued;
   if (b->consumed.load(std::memory_order_acquire) != s) {
     pthread_mutex_lock(&b->lock);
     b->draining.store(1);

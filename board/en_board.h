@@ -36,8 +36,11 @@ struct en_board_t {
   uint8_t has_worker;
   pthread_t worker;
   m68k_memory_map map;      // the sound CPU's direct pages: its RAM and ROM
-  std::atomic<uint32_t> produced;  // free-running
+  uint32_t queued;         // events queued, free-running
   uint32_t consumed_seen;  // the last look at consumed
+
+  // queued as the worker sees it, alone on its line: a waiting worker polls it.
+  alignas(64) std::atomic<uint32_t> produced;
 
   // The DSP side's: the worker's while one runs, read here only once drained.
   alignas(64) es5510_t es5510;
