@@ -42,7 +42,8 @@ struct en_board_t {
   // queued as the worker sees it, alone on its line: a waiting worker polls it.
   alignas(64) std::atomic<uint32_t> produced;
 
-  // The DSP side's: the worker's while one runs, read here only once drained.
+  // The DSP side's: the worker's while one runs; the emulation thread reads
+  // them only once drained.
   alignas(64) es5510_t es5510;
   uint64_t prev_sample_time;  // of the last sample applied
   uint64_t out_time;
