@@ -53,9 +53,13 @@ struct en_board_t {
   uint64_t worker_ns;
   uint32_t ring[EN_RING_SIZE];  // left in the low half, right in the high half
 
-  // The handshake: the worker's index and state, and the lock both take.
+  // The worker's index, alone on its line: it is stored every batch, which a
+  // worker that keeps up makes one or two events long.
   alignas(64) std::atomic<uint32_t> consumed;  // free-running
-  std::atomic<uint8_t> idle;
+
+  // The handshake: the worker's state, looked at every event, and the lock
+  // both take.
+  alignas(64) std::atomic<uint8_t> idle;
   std::atomic<uint8_t> quit;
   std::atomic<uint8_t> draining;  // a drain waits for the worker
   pthread_mutex_t lock;
