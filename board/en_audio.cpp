@@ -12,6 +12,7 @@ namespace {
 constexpr uint32_t kSoundClock = 15238090;
 constexpr uint32_t kQueueMask = EN_QUEUE_SIZE - 1;
 constexpr uint32_t kWakeBatch = 64;
+constexpr uint64_t kAwaitNs = 50'000;
 constexpr double kChipScale = 0.01125;  // ES5505 output to the 16-bit domain
 
 // The one event slot used when no worker runs; filled and applied at once.
@@ -38,19 +39,25 @@ void store_frame(en_board_t *b, int16_t left, int16_t right) {
 }
 
 void apply_sample(en_board_t *b, const dsp_event_t *e) {
+  // Pair 0 is the dry signal, pairs 1-3 feed the DSP.
   es5510_t *d = &b->es5510;
-  std::copy(e->in, e->in + 6, d->ser);
+  for (int k = 0; k < 6; k++) d->ser[k] = sat16(clamp20(e->out[2 + k]) * kChipScale * e->gain[k & 1]);
   es5510_run_frame(d);
   double m[2];
-  for (int c = 0; c < 2; c++) m[c] = (d->ser[6 + c] + e->dry[c]) * 0.5 * e->gain[c];
+  for (int c = 0; c < 2; c++) {
+    const double dry = clamp20(e->out[c]) * kChipScale * e->gain[c];
+    m[c] = (d->ser[6 + c] + dry) * 0.5 * e->gain[c];
+  }
   // Linear interpolation from the previous mixed frame onto the 48 kHz grid.
-  double span = static_cast<double>(e->cur_time - e->prev_time);
-  while (b->out_time <= e->cur_time) {
-    double h = static_cast<double>(b->out_time - e->prev_time) / span;
+  const uint64_t prev_time = b->prev_sample_time;
+  double span = static_cast<double>(e->time - prev_time);
+  while (b->out_time <= e->time) {
+    double h = static_cast<double>(b->out_time - prev_time) / span;
     store_frame(b, sat16(b->prev_out[0] + h * (m[0] - b->prev_out[0])),
                 sat16(b->prev_out[1] + h * (m[1] - b->prev_out[1])));
     b->out_time += EN_FRAME_TIME;
   }
+  b->prev_sample_time = e->time;
   b->prev_out[0] = m[0];
   b->prev_out[1] = m[1];
 }
@@ -63,17 +70,23 @@ void dsp_apply(en_board_t *b, const dsp_event_t *e) {
   }
 }
 
+// Marks the worker busy as well: until it runs, the events that land find it
+// so and do not wake it again.
 void wake_worker(en_board_t *b) {
   pthread_mutex_lock(&b->lock);
+  b->idle.store(0, std::memory_order_relaxed);
   pthread_cond_signal(&b->wake);
   pthread_mutex_unlock(&b->lock);
 }
 
 // A free slot to fill; waits (waking the worker) while the queue is full.
+// The worker's index is looked at again only when the last look shows no room.
 dsp_event_t *dsp_slot(en_board_t *b) {
   if (!b->has_worker) return &inline_ev;
-  uint32_t p = b->produced.load(std::memory_order_relaxed);
-  while (p - b->consumed.load(std::memory_order_acquire) > EN_QUEUE_SIZE - 1) {
+  const uint32_t p = b->queued;
+  while (p - b->consumed_seen > EN_QUEUE_SIZE - 1) {
+    b->consumed_seen = b->consumed.load(std::memory_order_acquire);
+    if (p - b->consumed_seen <= EN_QUEUE_SIZE - 1) break;
     wake_worker(b);
     sched_yield();
   }
@@ -87,10 +100,35 @@ void dsp_commit(en_board_t *b, dsp_event_t *e) {
     if (tvn_prof_on) tvn_prof_ns[5] += tvn_prof_now() - t0;
     return;
   }
-  // Sequentially consistent with the worker's idle flag, so a worker that is
-  // going to sleep either sees this event or is seen as idle here.
-  uint32_t p = b->produced.fetch_add(1) + 1;
-  if (b->idle.load() && p - b->consumed.load(std::memory_order_acquire) >= kWakeBatch) wake_worker(b);
+  // Published without a fence: a worker going to sleep as this lands may
+  // miss it, and is then woken by a later event, a full queue or a drain,
+  // which all wake it whatever it was seen doing.
+  const uint32_t p = ++b->queued;
+  b->produced.store(p, std::memory_order_release);
+  if (b->idle.load(std::memory_order_relaxed) && p - b->consumed.load(std::memory_order_acquire) >= kWakeBatch)
+    wake_worker(b);
+}
+
+void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Waits a while for the event after i before the worker sleeps: at full speed
+// events come every few microseconds, and each sleep costs the emulation
+// thread a wake-up. False once the time is up or the worker is to quit.
+bool await_event(en_board_t *b, uint32_t i) {
+  const uint64_t until = tvn_prof_now() + kAwaitNs;
+  // Looked at between short pauses only, so that the line mostly stays with
+  // the emulation thread, which writes it every event.
+  do {
+    for (int k = 0; k < 16; k++) {
+      if (b->produced.load(std::memory_order_acquire) != i) return true;
+      for (int n = 0; n < 16; n++) cpu_relax();
+    }
+  } while (!b->quit.load(std::memory_order_relaxed) && tvn_prof_now() < until);
+  return false;
 }
 
 void *dsp_worker(void *arg) {
@@ -98,6 +136,7 @@ void *dsp_worker(void *arg) {
   for (;;) {
     uint32_t i = b->consumed.load(std::memory_order_relaxed);
     uint32_t e = b->produced.load(std::memory_order_acquire);
+    if (i == e && await_event(b, i)) continue;
     if (i == e) {
       pthread_mutex_lock(&b->lock);
       for (;;) {
@@ -115,7 +154,14 @@ void *dsp_worker(void *arg) {
     uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;
     for (uint32_t k = i; k != e; k++) dsp_apply(b, &b->queue[k & kQueueMask]);
     if (tvn_prof_on) b->worker_ns += tvn_prof_now() - t0;
-    b->consumed.store(e, std::memory_order_release);
+    // Sequentially consistent with the draining flag: a drain either sees
+    // this index or is seen here and told, rather than waiting for the sleep.
+    b->consumed.store(e);
+    if (b->draining.load()) {
+      pthread_mutex_lock(&b->lock);
+      pthread_cond_broadcast(&b->drained);
+      pthread_mutex_unlock(&b->lock);
+    }
   }
 }
 
@@ -136,23 +182,15 @@ void sync_audio(en_board_t *b, uint64_t t) {
   if (target < b->next_sample_time) return;
   const uint64_t period = sample_period(b->es5505.active);
   do {
-    int32_t out[8];
-    uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;
-    es5505_sample(&b->es5505, out);
-    if (tvn_prof_on) tvn_prof_ns[4] += tvn_prof_now() - t0;
-
-    // Pair 0 is the dry signal, pairs 1-3 feed the DSP.
     dsp_event_t *e = dsp_slot(b);
+    uint64_t t0 = tvn_prof_on ? tvn_prof_now() : 0;
+    es5505_sample(&b->es5505, e->out);
+    if (tvn_prof_on) tvn_prof_ns[4] += tvn_prof_now() - t0;
     e->kind = DSP_EV_SAMPLE;
-    for (int c = 0; c < 2; c++) e->dry[c] = clamp20(out[c]) * kChipScale * b->gain[c];
-    for (int k = 0; k < 6; k++) e->in[k] = sat16(clamp20(out[2 + k]) * kChipScale * b->gain[k & 1]);
-    e->prev_time = b->prev_sample_time;
-    e->cur_time = b->next_sample_time;
+    e->time = b->next_sample_time;
     e->gain[0] = b->gain[0];
     e->gain[1] = b->gain[1];
     dsp_commit(b, e);
-
-    b->prev_sample_time = b->next_sample_time;
     b->next_sample_time += period;
   } while (b->next_sample_time <= target);
 }
@@ -165,11 +203,13 @@ void dsp_queue_halt(en_board_t *b, uint8_t halt) { queue_event(b, DSP_EV_HALT, 0
 
 void dsp_drain(en_board_t *b) {
   if (!b->has_worker) return;
-  uint32_t s = b->produced.load(std::memory_order_relaxed);
+  const uint32_t s = b->queued;
   if (b->consumed.load(std::memory_order_acquire) != s) {
     pthread_mutex_lock(&b->lock);
+    b->draining.store(1);
     pthread_cond_signal(&b->wake);
-    while (b->consumed.load(std::memory_order_acquire) != s) pthread_cond_wait(&b->drained, &b->lock);
+    while (b->consumed.load() != s) pthread_cond_wait(&b->drained, &b->lock);
+    b->draining.store(0);
     pthread_mutex_unlock(&b->lock);
   }
   if (tvn_prof_on) {

@@ -11,16 +11,17 @@
 struct en_board_t;
 
 // One queue entry: a sample frame, an ES5510 host write or the DSP halt line.
-struct dsp_event_t {
+// A sample carries the ES5505's output as it left the chip; the worker scales
+// it, so that the emulation thread does no more than fill the slot.
+struct alignas(64) dsp_event_t {
   uint8_t kind;     // DSP_EV_*
   uint8_t reg;      // host write: register
   uint8_t value;    // host write: the byte; halt: 1 halt, 0 run
-  int16_t in[6];    // sample: the DSP's three input pairs
-  double dry[2];    // sample: the dry pair
+  int32_t out[8];   // sample: the ES5505's four pairs, pair 0 dry, pairs 1-3 into the DSP
+  uint64_t time;    // sample: its audio time
   double gain[2];   // sample: the output gains in force
-  uint64_t prev_time;
-  uint64_t cur_time;
 };
+static_assert(sizeof(dsp_event_t) == 64, "one event a cache line");
 
 enum : uint8_t { DSP_EV_SAMPLE = 0, DSP_EV_HOST_WRITE = 1, DSP_EV_HALT = 2 };
 

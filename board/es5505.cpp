@@ -130,7 +130,9 @@ void mix(int32_t *acc, int64_t x) {
   *acc = static_cast<int32_t>(static_cast<uint32_t>(*acc) + static_cast<uint32_t>(x));
 }
 
-void play(es5505_t *c, int i, int32_t out[8]) {
+// out is restrict: the sums are apart from the voices, so the voice fields
+// stay in registers across the stores to them.
+void play(es5505_t *c, int i, int32_t *__restrict out) {
   es5505_voice_t *v = &c->voice[i];
   uint32_t n = v->accum >> 9;
   int32_t f = v->accum & 0x1FF;
@@ -223,12 +225,16 @@ void es5505_write(es5505_t *c, int r, uint16_t d, uint16_t m) {
 
 void es5505_sample(es5505_t *c, int32_t out[8]) {
   std::memset(out, 0, 8 * sizeof out[0]);
-  for (int i = 0; i <= c->active; i++) {
-    es5505_voice_t *v = &c->voice[i];
-    if (!stopped(v)) play(c, i, out);
-    if ((c->irqv & 0x80) && (v->cr & ES5505_CR_IRQ)) {
+  es5505_voice_t *const first = c->voice, *const end = first + c->active + 1;
+  for (es5505_voice_t *v = first; v != end; v++) {
+    // Most voices are stopped with no request latched: two tests pass them by.
+    if (!stopped(v))
+      play(c, static_cast<int>(v - first), out);
+    else if (!(v->cr & ES5505_CR_IRQ))
+      continue;
+    if ((v->cr & ES5505_CR_IRQ) && (c->irqv & 0x80)) {
       v->cr &= ~ES5505_CR_IRQ;
-      c->irqv = static_cast<uint8_t>(i);
+      c->irqv = static_cast<uint8_t>(v - first);
     }
   }
 }
