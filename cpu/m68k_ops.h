@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "cpu/m68k_core.h"
@@ -177,6 +178,15 @@ struct ChainState {
     reload();
     return w;
   }
+  M68K_HOT uint32_t fetch32() {
+    const uint64_t offset = pc - fetch_base;
+    if (offset <= M68K_PAGE_MASK - 3) {
+      pc += 4;
+      return load_be<4>(host + offset);
+    }
+    const uint32_t hi = fetch16();
+    return hi << 16 | fetch16();
+  }
   M68K_HOT void charge(int cycles_000) { cycles -= is_020() ? (cycles_000 + 1) / 2 : cycles_000; }
   // On the 68000 an odd target has faulted before, in check_target.
   M68K_HOT void jump(uint32_t target) {
@@ -331,13 +341,29 @@ template <class H>
 OpEntry pick_no_start(int size, int m) {
   return pick<H, false>(size, m);
 }
+template <class H>
+struct ReadsOperand;
 // For the families whose register forms touch nothing but registers and
 // flags (no extension word, no cycles of their own, no exception): those
-// forms run on the chain's state.
+// forms run on the chain's state, and so do the forms without an index of
+// the families that read their operand through ReadsOperand.
 template <class H, int S>
 OpEntry pick_mode_on_registers(int m) {
   if (m == M_D) return chained_registers_only<&H::template run<S, M_D>>;
   if (m == M_A) return chained_registers_only<&H::template run<S, M_A>>;
+  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) {
+    switch (m) {
+      case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
+      case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
+      case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
+      case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
+      case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
+      case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
+      case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
+      case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
+      default: break;
+    }
+  }
   return pick_mode<H, S, false>(m);
 }
 template <class H>
@@ -457,6 +483,66 @@ M68K_HOT uint32_t get(unsigned reg) {
   else if constexpr (M == M_PI && S == 4) return read_postinc<Before>(reg);
   else return read_at<M, S, Before>(ea_addr<M, S>(reg));
 }
+
+// get on the chain's state, for every mode but the indexed ones (whose
+// full format can be an illegal encoding): extension words come through the
+// state and a mapped page is read directly. What else a read can meet (an
+// odd address on the 68000, a callback) takes the common way, with the
+// state spilled around it and the opcode stored for the fault's frame.
+template <int M, int S>
+M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
+  const uint32_t b = a & bus_mask;
+  const uint8_t *page = cpu.map->read[b >> M68K_PAGE_SHIFT];
+  if (page && !odd_fault(a) && (S == 1 || (b & M68K_PAGE_MASK) <= M68K_PAGE_MASK + 1 - S))
+    return load_be<S>(page + (b & M68K_PAGE_MASK));
+  s.spill();
+  if (!is_020()) cpu.ir = op;
+  const uint32_t v = read_at<M, S>(a);
+  s.reload();
+  return v;
+}
+template <int M, int S>
+M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
+  static_assert(M != M_IX && M != M_PCIX, "the indexed modes keep the common path");
+  if constexpr (M == M_D || M == M_A) {
+    return get<M, S>(op);
+  } else if constexpr (M == M_IMM) {
+    if constexpr (S == 4) return s.fetch32();
+    else return s.fetch16() & size_mask(S);
+  } else if constexpr (M == M_PI && S == 4) {
+    const uint32_t a = areg(op);  // a fault leaves An as it was
+    const uint32_t v = read_on<M, S>(op, a, s);
+    areg(op) = a + 4;
+    return v;
+  } else if constexpr (M == M_DI) {
+    const uint32_t base = areg(op);
+    return read_on<M, S>(op, base + uint32_t(int32_t(int16_t(s.fetch16()))), s);
+  } else if constexpr (M == M_AW) {
+    return read_on<M, S>(op, uint32_t(int32_t(int16_t(s.fetch16()))), s);
+  } else if constexpr (M == M_AL) {
+    return read_on<M, S>(op, s.fetch32(), s);
+  } else if constexpr (M == M_PCDI) {
+    const uint32_t base = s.pc;
+    return read_on<M, S>(op, base + uint32_t(int32_t(int16_t(s.fetch16()))), s);
+  } else {
+    return read_on<M, S>(op, ea_addr<M, S>(op), s);  // (An), (An)+, -(An)
+  }
+}
+
+// A family that reads one operand and then touches only registers and
+// flags, as H::with<S>(op, value). Its forms without an index run on the
+// chain's state (see pick_on_registers).
+template <class H>
+struct ReadsOperand {
+  template <int S, int M>
+  static void run(uint16_t op) {
+    H::template with<S>(op, get<M, S>(op));
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    H::template with<S>(op, get<M, S>(op, s));
+  }
+};
 
 // Read-modify-write of a data register or memory operand: v = f(old).
 template <int M, int S, int Before = 0, class F>

@@ -15,10 +15,9 @@ M68K_HOT uint32_t arith(uint32_t s, uint32_t d) {
 
 // ADD/SUB <ea>,Dn
 template <Op O>
-struct ToDreg {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    uint32_t s = get<M, S>(op);
+struct ToDreg : ReadsOperand<ToDreg<O>> {
+  template <int S>
+  static void with(uint16_t op, uint32_t s) {
     unsigned r = op >> 9 & 7;
     set_dreg<S>(r, arith<O, S>(s, dreg(r)));
   }
@@ -36,26 +35,26 @@ struct ToEa {
 
 // ADDA/SUBA: the whole address register, no flags.
 template <Op O>
-struct ToAreg {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    uint32_t s = sext(get<M, S>(op), S);
+struct ToAreg : ReadsOperand<ToAreg<O>> {
+  template <int S>
+  static void with(uint16_t op, uint32_t v) {
+    uint32_t s = sext(v, S);
     uint32_t &a = areg(op >> 9);
     a = O == Op::add ? a + s : a - s;
   }
 };
 
-struct Cmp {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    cmp_flags<S>(get<M, S>(op), dreg(op >> 9));
+struct Cmp : ReadsOperand<Cmp> {
+  template <int S>
+  static void with(uint16_t op, uint32_t v) {
+    cmp_flags<S>(v, dreg(op >> 9));
   }
 };
 
-struct Cmpa {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    cmp_flags<4>(sext(get<M, S>(op), S), areg(op >> 9));
+struct Cmpa : ReadsOperand<Cmpa> {
+  template <int S>
+  static void with(uint16_t op, uint32_t v) {
+    cmp_flags<4>(sext(v, S), areg(op >> 9));
   }
 };
 
@@ -187,10 +186,10 @@ struct Clr {
   }
 };
 
-struct Tst {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    set_logic<S>(get<M, S>(op));
+struct Tst : ReadsOperand<Tst> {
+  template <int S>
+  static void with(uint16_t, uint32_t v) {
+    set_logic<S>(v);
   }
 };
 

@@ -13,11 +13,11 @@ constexpr uint32_t apply(uint32_t s, uint32_t d) {
 }
 
 template <Op O>
-struct ToDreg {
-  template <int S, int M>
-  static void run(uint16_t op) {
+struct ToDreg : ReadsOperand<ToDreg<O>> {
+  template <int S>
+  static void with(uint16_t op, uint32_t s) {
     unsigned r = op >> 9 & 7;
-    uint32_t v = apply<O>(get<M, S>(op), dreg(r));
+    uint32_t v = apply<O>(s, dreg(r));
     set_dreg<S>(r, v);
     set_logic<S>(v);
   }

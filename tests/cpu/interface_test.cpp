@@ -193,15 +193,16 @@ TEST_P(Interface, ShorteningTheSliceDoesNotCountAsCyclesRun) {
   EXPECT_LT(ran, 100 + c);
 }
 
-// A fetch callback that ends the slice, in the middle of a chain: the
-// instruction being fetched still completes, and nothing after it runs.
-TEST_P(Interface, EndingTheSliceFromAFetchStopsAfterThatInstruction) {
+// A read callback (a fetch or an operand) that ends the slice, in the
+// middle of a chain: the instruction reading still completes, and nothing
+// after it runs.
+TEST_P(Interface, EndingTheSliceFromAReadStopsAfterThatInstruction) {
   static uint32_t cut_at;
   static bool cut;
   const struct {
     const char *what;
     std::initializer_list<uint16_t> second;  // after MOVEQ #5,D1 at kCode
-    uint32_t cut_offset;                     // of the fetch that ends the slice
+    uint32_t cut_offset;                     // of the read that ends the slice
     uint32_t stop_offset;                    // pc after the second instruction
   } cases[] = {
       {"MOVEQ, at its opcode", {0x7001}, 2, 4},
@@ -212,6 +213,8 @@ TEST_P(Interface, EndingTheSliceFromAFetchStopsAfterThatInstruction) {
       {"DBF D1 taken, at its displacement", {0x51C9, 0xFFFE}, 4, 2},
       {"BRA.W, at its displacement", {0x6000, 0x0004}, 4, 8},
       {"MOVE.W D0,$2000, at its address", {0x31C0, 0x2000}, 4, 6},
+      {"CMP.W (6,PC),D0, at its displacement", {0xB07A, 0x0006}, 4, 6},
+      {"CMP.W (6,PC),D0, at its operand", {0xB07A, 0x0006}, 10, 6},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
