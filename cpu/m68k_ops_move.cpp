@@ -66,25 +66,40 @@ inline void move_to_memory(unsigned reg, uint32_t v) {
 
 // Inlined into both forms of every MOVE, the instruction met most often:
 // the compiler would leave a call in most of them.
+template <int S, int DM>
+M68K_HOT void move_to_register(unsigned reg, uint32_t v) {
+  if constexpr (DM == M_D) {
+    set_dreg<S>(reg, v);
+    set_logic<S>(v);
+  } else {
+    areg(reg) = sext(v, S);
+  }
+}
+
 template <int S, int SM, int DM>
 M68K_HOT void op_move(uint16_t op) {
   uint32_t v = get<SM, S>(op);
   unsigned reg = op >> 9 & 7;
-  if constexpr (DM == M_D) {
-    set_dreg<S>(reg, v);
-    set_logic<S>(v);
-  } else if constexpr (DM == M_A) {
-    areg(reg) = sext(v, S);
-  } else {
-    move_to_memory<S, SM, DM>(reg, v);
-  }
+  if constexpr (DM == M_D || DM == M_A) move_to_register<S, DM>(reg, v);
+  else move_to_memory<S, SM, DM>(reg, v);
+}
+// A MOVE to a register from a source without an index, on the chain's state.
+template <int S, int SM, int DM>
+M68K_HOT void op_move_on(uint16_t op, ChainState &s) {
+  move_to_register<S, DM>(op >> 9 & 7, get<SM, S>(op, s));
 }
 
 // MOVE raises no exception that reads the instruction's start but through
-// a full-format index; between registers it touches nothing else either.
+// a full-format index; between registers it touches nothing else either,
+// and to a register it reads its source on the chain's state.
 template <int S, int SM, int DM>
-constexpr OpEntry move_entry = SM <= M_A && DM <= M_A ? chained_registers_only<op_move<S, SM, DM>>
-                                                      : entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
+constexpr OpEntry move_entry_of() {
+  if constexpr (SM <= M_A && DM <= M_A) return chained_registers_only<op_move<S, SM, DM>>;
+  else if constexpr (DM <= M_A && SM != M_IX && SM != M_PCIX) return chained_on_state<op_move_on<S, SM, DM>>;
+  else return entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
+}
+template <int S, int SM, int DM>
+constexpr OpEntry move_entry = move_entry_of<S, SM, DM>();
 
 template <int S, int SM>
 OpEntry pick_move(int dm) {
