@@ -15,9 +15,10 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
-// What the tables hold: a handler given its opcode, the address of the
-// instruction's first word and the chain's hot state (see ChainState).
-using ChainHandler = void (*)(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host);
+// What the tables hold: a handler given the chain's hot state (see
+// ChainState), its opcode and the address of the instruction's first word.
+// The state comes first: in that order the dispatch moves fewest registers.
+using ChainHandler = void (*)(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -208,7 +209,7 @@ template <bool Hooked>
 M68K_HOT void dispatch(uint16_t op, uint32_t start, ChainState s) {
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](op, start, s.pc, s.cycles, s.host);
+  return t.fn[Hooked][op](s.pc, s.cycles, s.host, op, start);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it.
@@ -243,7 +244,7 @@ M68K_HOT void continue_chain(ChainState s) {
 // the opcode's own), so the handlers on the chain's state store it only
 // where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host) {
+void threaded(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
   ChainState s{pc, cycles, host};
   s.spill();
   if (!is_020()) cpu.ir = op;
@@ -262,7 +263,7 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8_t *host) {
+void unchained(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
   ChainState{pc, cycles, host}.spill();
   if (!is_020()) cpu.ir = op;
   cpu.ppc = start;
@@ -271,7 +272,7 @@ void unchained(uint16_t op, uint32_t start, uint32_t pc, int cycles, const uint8
 
 // A handler on the chain's state; none of them reads the start.
 template <StateHandler F, bool Hooked>
-void threaded_on_state(uint16_t op, uint32_t, uint32_t pc, int cycles, const uint8_t *host) {
+void threaded_on_state(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t) {
   ChainState s{pc, cycles, host};
   F(op, s);
   return continue_chain<Hooked>(s);
