@@ -484,26 +484,76 @@ M68K_HOT uint32_t get(unsigned reg) {
   else return read_at<M, S, Before>(ea_addr<M, S>(reg));
 }
 
-// get on the chain's state, for every mode but the indexed ones (whose
+// Accesses on the chain's state, for every mode but the indexed ones (whose
 // full format can be an illegal encoding): extension words come through the
-// state and a mapped page is read directly. What else a read can meet (an
-// odd address on the 68000, a callback) takes the common way, with the
-// state spilled around it and the opcode stored for the fault's frame.
-template <int M, int S>
-M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
-  const uint32_t b = a & bus_mask;
-  const uint8_t *page = cpu.map->read[b >> M68K_PAGE_SHIFT];
-  if (page && !odd_fault(a) && (S == 1 || (b & M68K_PAGE_MASK) <= M68K_PAGE_MASK + 1 - S))
-    return load_be<S>(page + (b & M68K_PAGE_MASK));
+// state and a mapped page is read or written directly. What else an access
+// can meet (an odd address on the 68000, a callback) takes the common way,
+// with the state spilled around it and the opcode stored for the fault's
+// frame.
+template <class F>
+M68K_HOT auto on_common_path(uint16_t op, ChainState &s, F common) {
   s.spill();
   if (!is_020()) cpu.ir = op;
-  const uint32_t v = read_at<M, S>(a);
-  s.reload();
-  return v;
+  if constexpr (std::is_void_v<decltype(common())>) {
+    common();
+    s.reload();
+  } else {
+    const auto v = common();
+    s.reload();
+    return v;
+  }
 }
+
+// The page bytes of an access of S bytes at a that needs nothing but the
+// page, or null.
+template <int S, class Page>
+M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a) {
+  const uint32_t b = a & bus_mask;
+  Page *page = pages[b >> M68K_PAGE_SHIFT];
+  if (!page || odd_fault(a) || (S != 1 && (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - S)) return nullptr;
+  return page + (b & M68K_PAGE_MASK);
+}
+// Reads S bytes at a, by common() when the page cannot serve them.
+template <int S, class F>
+M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s, F common) {
+  if (const uint8_t *p = direct_bytes<S>(cpu.map->read, a)) return load_be<S>(p);
+  return on_common_path(op, s, common);
+}
+// Writes S bytes at a, as write16 and write32 do when the page cannot take
+// them.
+template <int S>
+M68K_HOT void write_on(uint16_t op, uint32_t a, uint32_t v, ChainState &s) {
+  if (uint8_t *p = direct_bytes<S>(cpu.map->write, a)) return store_be<S>(p, v);
+  on_common_path(op, s, [a, v] { write_sized(a, v, S); });
+}
+// The operand at a, reached through mode M, as read_at reads it.
+template <int M, int S>
+M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
+  return read_on<S>(op, a, s, [a] { return read_at<M, S>(a); });
+}
+
+// ea_addr on the chain's state.
+template <int M, int S>
+M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
+  static_assert(M != M_IX && M != M_PCIX, "the indexed modes keep the common path");
+  if constexpr (M == M_DI) {
+    const uint32_t base = areg(reg);
+    return base + uint32_t(int32_t(int16_t(s.fetch16())));
+  } else if constexpr (M == M_AW) {
+    return uint32_t(int32_t(int16_t(s.fetch16())));
+  } else if constexpr (M == M_AL) {
+    return s.fetch32();
+  } else if constexpr (M == M_PCDI) {
+    const uint32_t base = s.pc;
+    return base + uint32_t(int32_t(int16_t(s.fetch16())));
+  } else {
+    return ea_addr<M, S>(reg);  // (An), (An)+, -(An)
+  }
+}
+
+// get on the chain's state.
 template <int M, int S>
 M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
-  static_assert(M != M_IX && M != M_PCIX, "the indexed modes keep the common path");
   if constexpr (M == M_D || M == M_A) {
     return get<M, S>(op);
   } else if constexpr (M == M_IMM) {
@@ -514,18 +564,8 @@ M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
     const uint32_t v = read_on<M, S>(op, a, s);
     areg(op) = a + 4;
     return v;
-  } else if constexpr (M == M_DI) {
-    const uint32_t base = areg(op);
-    return read_on<M, S>(op, base + uint32_t(int32_t(int16_t(s.fetch16()))), s);
-  } else if constexpr (M == M_AW) {
-    return read_on<M, S>(op, uint32_t(int32_t(int16_t(s.fetch16()))), s);
-  } else if constexpr (M == M_AL) {
-    return read_on<M, S>(op, s.fetch32(), s);
-  } else if constexpr (M == M_PCDI) {
-    const uint32_t base = s.pc;
-    return read_on<M, S>(op, base + uint32_t(int32_t(int16_t(s.fetch16()))), s);
   } else {
-    return read_on<M, S>(op, ea_addr<M, S>(op), s);  // (An), (An)+, -(An)
+    return read_on<M, S>(op, ea_addr<M, S>(op, s), s);
   }
 }
 

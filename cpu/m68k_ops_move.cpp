@@ -42,26 +42,46 @@ constexpr int move_fault_cycles(int s, int sm, int dm) {
          (dm == M_AL && is_mem(sm) ? 4 : 0);
 }
 
-// Stores a MOVE result at a memory destination, with the 68000's state at
-// an odd address: its prefetch has run ahead of the register-indirect
-// writes and behind the second address word after a memory source; before
-// a -(An) word write the next opcode is already in the decoder, while a
-// -(An) long starts with its low word and leaves An as it was.
+// The 68000's state when a MOVE's write to a faults at an odd address: its
+// prefetch has run ahead of the register-indirect writes and behind the
+// second address word after a memory source; before a -(An) word write the
+// next opcode is already in the decoder, while a -(An) long starts with its
+// low word.
 template <int S, int SM, int DM>
-inline void move_to_memory(unsigned reg, uint32_t v) {
-  uint32_t a = DM == M_PI || (DM == M_PD && S == 4) ? areg(reg) : ea_addr<DM, S>(reg);
-  if constexpr (DM == M_PD && S == 4) a -= 4;
-  if (S != 1 && odd_fault(a)) {
-    set_fault_flags<S, SM, DM>(v);
-    int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
-    uint16_t ir = DM == M_PD && S == 2 ? uint16_t(bus_read<2>(cpu.pc)) : cpu.ir;
-    address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir,
-                  move_fault_cycles(S, SM, DM));
-  }
-  set_logic<S>(v);
-  bus_write<S>(a, v);
+[[noreturn]] void move_write_fault(uint32_t a, uint32_t v) {
+  set_fault_flags<S, SM, DM>(v);
+  int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
+  uint16_t ir = DM == M_PD && S == 2 ? uint16_t(bus_read<2>(cpu.pc)) : cpu.ir;
+  address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir, move_fault_cycles(S, SM, DM));
+}
+
+// The address a MOVE writes to at a memory destination: a -(An) long leaves
+// An as it was until its write is done.
+template <int S, int DM>
+M68K_HOT uint32_t move_destination(unsigned reg) {
+  if constexpr (DM == M_PI) return areg(reg);
+  else if constexpr (DM == M_PD && S == 4) return areg(reg) - 4;
+  else return ea_addr<DM, S>(reg);
+}
+template <int S, int DM>
+M68K_HOT uint32_t move_destination(unsigned reg, ChainState &s) {
+  if constexpr (DM == M_PI || DM == M_PD) return move_destination<S, DM>(reg);
+  else return ea_addr<DM, S>(reg, s);
+}
+template <int S, int DM>
+M68K_HOT void move_written(unsigned reg, uint32_t a) {
   if constexpr (DM == M_PI) areg(reg) += step_of<S>(reg);
   if constexpr (DM == M_PD && S == 4) areg(reg) = a;
+}
+
+// Stores a MOVE result at a memory destination.
+template <int S, int SM, int DM>
+inline void move_to_memory(unsigned reg, uint32_t v) {
+  const uint32_t a = move_destination<S, DM>(reg);
+  if (S != 1 && odd_fault(a)) move_write_fault<S, SM, DM>(a, v);
+  set_logic<S>(v);
+  bus_write<S>(a, v);
+  move_written<S, DM>(reg, a);
 }
 
 // Inlined into both forms of every MOVE, the instruction met most often:
@@ -83,19 +103,29 @@ M68K_HOT void op_move(uint16_t op) {
   if constexpr (DM == M_D || DM == M_A) move_to_register<S, DM>(reg, v);
   else move_to_memory<S, SM, DM>(reg, v);
 }
-// A MOVE to a register from a source without an index, on the chain's state.
+// A MOVE without an index, on the chain's state.
 template <int S, int SM, int DM>
 M68K_HOT void op_move_on(uint16_t op, ChainState &s) {
-  move_to_register<S, DM>(op >> 9 & 7, get<SM, S>(op, s));
+  const uint32_t v = get<SM, S>(op, s);
+  const unsigned reg = op >> 9 & 7;
+  if constexpr (DM == M_D || DM == M_A) {
+    move_to_register<S, DM>(reg, v);
+  } else {
+    const uint32_t a = move_destination<S, DM>(reg, s);
+    if (S != 1 && odd_fault(a)) on_common_path(op, s, [a, v] { move_write_fault<S, SM, DM>(a, v); });
+    set_logic<S>(v);
+    write_on<S>(op, a, v, s);
+    move_written<S, DM>(reg, a);
+  }
 }
 
 // MOVE raises no exception that reads the instruction's start but through
 // a full-format index; between registers it touches nothing else either,
-// and to a register it reads its source on the chain's state.
+// and without an index it runs on the chain's state.
 template <int S, int SM, int DM>
 constexpr OpEntry move_entry_of() {
   if constexpr (SM <= M_A && DM <= M_A) return chained_registers_only<op_move<S, SM, DM>>;
-  else if constexpr (DM <= M_A && SM != M_IX && SM != M_PCIX) return chained_on_state<op_move_on<S, SM, DM>>;
+  else if constexpr (SM != M_IX && SM != M_PCIX && DM != M_IX) return chained_on_state<op_move_on<S, SM, DM>>;
   else return entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
 }
 template <int S, int SM, int DM>
