@@ -370,6 +370,19 @@ template <class H>
 OpEntry pick_on_registers(int size, int m) {
   return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
 }
+// For the families of the control modes whose forms without an index run
+// on the chain's state, as H::run_on<4, M>.
+template <class H>
+OpEntry pick_control_on_state(int m) {
+  switch (m) {
+    case M_AI: return chained_on_state<&H::template run_on<4, M_AI>>;
+    case M_DI: return chained_on_state<&H::template run_on<4, M_DI>>;
+    case M_AW: return chained_on_state<&H::template run_on<4, M_AW>>;
+    case M_AL: return chained_on_state<&H::template run_on<4, M_AL>>;
+    case M_PCDI: return chained_on_state<&H::template run_on<4, M_PCDI>>;
+    default: return pick_mode<H, 4>(m);
+  }
+}
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }
 
@@ -530,6 +543,24 @@ M68K_HOT void write_on(uint16_t op, uint32_t a, uint32_t v, ChainState &s) {
 template <int M, int S>
 M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
   return read_on<S>(op, a, s, [a] { return read_at<M, S>(a); });
+}
+
+// The stack on the chain's state, as push32 and pop32 use it.
+M68K_HOT void push_on(uint16_t op, uint32_t v, ChainState &s) {
+  const uint32_t a = cpu.r[15] - 4;
+  cpu.r[15] = a;
+  write_on<4>(op, a, v, s);
+}
+M68K_HOT uint32_t pop_on(uint16_t op, ChainState &s) {
+  const uint32_t a = cpu.r[15];
+  const uint32_t v = read_on<4>(op, a, s, [a] { return read32(a); });
+  cpu.r[15] = a + 4;
+  return v;
+}
+// ChainState::jump for opcode op, which the 68000's fault frame stacks.
+M68K_HOT void jump_on(uint16_t op, uint32_t target, ChainState &s) {
+  if ((target & 1) && !is_020()) cpu.ir = op;
+  s.jump(target);
 }
 
 // ea_addr on the chain's state.

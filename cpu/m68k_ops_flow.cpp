@@ -121,12 +121,21 @@ struct Scc {
   }
 };
 
+// On the chain's state the address after the opcode is the pc it starts
+// with.
 struct Jmp {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t target = ea_addr<M, 4>(op);
     check_target(target, cpu.ppc + 2);
     jump(target);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t after_opcode = s.pc;
+    const uint32_t target = ea_addr<M, 4>(op, s);
+    check_target(s, op, target, after_opcode);
+    s.jump(target);
   }
 };
 
@@ -138,9 +147,16 @@ struct Jsr {
     push32(cpu.pc);
     jump(target);
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t target = ea_addr<M, 4>(op, s);
+    check_target(s, op, target, s.pc, jmp_cycles(M));
+    push_on(op, s.pc, s);
+    jump_on(op, target, s);
+  }
 };
 
-void op_rts(uint16_t) { jump(pop32()); }
+M68K_HOT void op_rts(uint16_t op, ChainState &s) { jump_on(op, pop_on(op, s), s); }
 
 void op_rtr(uint16_t) {
   set_ccr(uint8_t(pop16()));
@@ -170,10 +186,10 @@ void install_flow(OpTable &t) {
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (!m_control(m)) continue;
-    put(t, 0x4EC0 | ea, pick<Jmp>(4, m), jmp_cycles(m));
-    put(t, 0x4E80 | ea, pick<Jsr>(4, m), jmp_cycles(m) + 8);
+    put(t, 0x4EC0 | ea, pick_control_on_state<Jmp>(m), jmp_cycles(m));
+    put(t, 0x4E80 | ea, pick_control_on_state<Jsr>(m), jmp_cycles(m) + 8);
   }
-  put(t, 0x4E75, chained<op_rts>, 16);
+  put(t, 0x4E75, chained_on_state<op_rts>, 16);
   put(t, 0x4E77, chained<op_rtr>, 20);
 }
 

@@ -255,12 +255,20 @@ struct Lea {
   static void run(uint16_t op) {
     areg(op >> 9) = ea_addr<M, 4>(op);
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    areg(op >> 9) = ea_addr<M, 4>(op, s);
+  }
 };
 
 struct Pea {
   template <int S, int M>
   static void run(uint16_t op) {
     push32(ea_addr<M, 4>(op));
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    push_on(op, ea_addr<M, 4>(op, s), s);
   }
 };
 
@@ -355,8 +363,8 @@ void install_move(OpTable &t) {
   for (unsigned op = 0x4000; op < 0x5000; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!m_control(m)) continue;
-    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_no_start<Lea>(4, m), lea_cycles(m));
-    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_no_start<Pea>(4, m), lea_cycles(m) + 8);
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_control_on_state<Lea>(m), lea_cycles(m));
+    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_control_on_state<Pea>(m), lea_cycles(m) + 8);
   }
 
   for (unsigned r = 0; r < 8; r++) {
