@@ -517,14 +517,18 @@ M68K_HOT auto on_common_path(uint16_t op, ChainState &s, F common) {
   }
 }
 
-// The page bytes of an access of S bytes at a that needs nothing but the
-// page, or null.
-template <int S, class Page>
-M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a) {
+// The page bytes of the n bytes from a, accessed in words or longs unless
+// n is 1, when nothing but the page is needed for them; else null.
+template <class Page>
+M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a, uint32_t n) {
   const uint32_t b = a & bus_mask;
   Page *page = pages[b >> M68K_PAGE_SHIFT];
-  if (!page || odd_fault(a) || (S != 1 && (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - S)) return nullptr;
+  if (!page || (n != 1 && (odd_fault(a) || (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - n))) return nullptr;
   return page + (b & M68K_PAGE_MASK);
+}
+template <int S, class Page>
+M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a) {
+  return direct_bytes(pages, a, S);
 }
 // Reads S bytes at a, by common() when the page cannot serve them.
 template <int S, class F>

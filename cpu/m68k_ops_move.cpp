@@ -182,16 +182,19 @@ constexpr int movem_fault_cycles() {
 // MOVEM registers to memory. Mask bit 0 is D0 (A7 for -(An), stored from
 // the top down).
 struct MovemToMem {
+  // An itself is stored by -(An) as it was before the instruction (less
+  // one operand size on the 68020).
+  template <int S>
+  M68K_HOT static uint32_t own_predecremented(uint32_t a) {
+    return is_020() ? a - S : a;
+  }
+  // Stores the registers of mask from a on (below a for -(An)); returns
+  // how many.
   template <int S, int M>
-  static void run(uint16_t op) {
-    uint16_t mask = fetch16();
-    unsigned reg = op & 7;
+  static int store(uint16_t mask, unsigned reg, uint32_t a) {
     int n = 0;
     if constexpr (M == M_PD) {
-      uint32_t a = areg(reg);
-      // An itself is stored as it was before the instruction (less one
-      // operand size on the 68020).
-      const uint32_t own = is_020() ? a - S : a;
+      const uint32_t own = own_predecremented<S>(a);
       for (int i = 15; i >= 0; i--) {
         if (!(mask >> (15 - i) & 1)) continue;
         a -= S;
@@ -203,7 +206,6 @@ struct MovemToMem {
       }
       areg(reg) = a;
     } else {
-      uint32_t a = ea_addr<M, S>(reg);
       for (int i = 0; i < 16; i++) {
         if (!(mask >> i & 1)) continue;
         if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
@@ -212,29 +214,107 @@ struct MovemToMem {
         n++;
       }
     }
-    charge(n * (S == 4 ? 8 : 4));
+    return n;
+  }
+  template <int S, int M>
+  static void run(uint16_t op) {
+    const uint16_t mask = fetch16();
+    const unsigned reg = op & 7;
+    charge(store<S, M>(mask, reg, M == M_PD ? areg(reg) : ea_addr<M, S>(reg)) * (S == 4 ? 8 : 4));
+  }
+  // On the chain's state all the registers go straight to a mapped page
+  // when it holds the whole block.
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t mask = s.fetch16();
+    const unsigned reg = op & 7;
+    const uint32_t a = M == M_PD ? areg(reg) : ea_addr<M, S>(reg, s);
+    const int n = __builtin_popcount(mask);
+    const uint32_t first = M == M_PD ? a - uint32_t(n * S) : a;
+    if (uint8_t *p = direct_bytes(cpu.map->write, first, uint32_t(n * S))) {
+      if constexpr (M == M_PD) {
+        const uint32_t own = own_predecremented<S>(a);
+        for (int i = 0; i < 16; i++) {  // from the bottom of the block up
+          if (!(mask >> (15 - i) & 1)) continue;
+          store_be<S>(p, i == int(8 + reg) ? own : cpu.r[i]);
+          p += S;
+        }
+        areg(reg) = first;
+      } else {
+        for (int i = 0; i < 16; i++) {
+          if (!(mask >> i & 1)) continue;
+          store_be<S>(p, cpu.r[i]);
+          p += S;
+        }
+      }
+    } else {
+      on_common_path(op, s, [mask, reg, a] { store<S, M>(mask, reg, a); });
+    }
+    s.charge(n * (S == 4 ? 8 : 4));
   }
 };
 
 // MOVEM memory to registers; words are sign-extended into whole registers.
 struct MovemToReg {
+  // Loads the registers of mask from a on; returns where it stopped.
   template <int S, int M>
-  static void run(uint16_t op) {
-    uint16_t mask = fetch16();
-    unsigned reg = op & 7;
-    uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg);
-    int n = 0;
+  static uint32_t load(uint16_t mask, uint32_t a) {
     for (int i = 0; i < 16; i++) {
       if (!(mask >> i & 1)) continue;
       if (odd_fault(a)) address_fault(a, false, space_of<M>(), cpu.pc + 2, cpu.ir);
       cpu.r[i] = sext(bus_read<S>(a), S);
       a += S;
-      n++;
     }
-    if constexpr (M == M_PI) areg(reg) = a;
-    charge(n * (S == 4 ? 8 : 4));
+    return a;
+  }
+  template <int S, int M>
+  static void run(uint16_t op) {
+    const uint16_t mask = fetch16();
+    const unsigned reg = op & 7;
+    const uint32_t end = load<S, M>(mask, M == M_PI ? areg(reg) : ea_addr<M, S>(reg));
+    if constexpr (M == M_PI) areg(reg) = end;
+    charge(__builtin_popcount(mask) * (S == 4 ? 8 : 4));
+  }
+  // On the chain's state all the registers come straight from a mapped
+  // page when it holds the whole block.
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t mask = s.fetch16();
+    const unsigned reg = op & 7;
+    const uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg, s);
+    const int n = __builtin_popcount(mask);
+    if (const uint8_t *p = direct_bytes(cpu.map->read, a, uint32_t(n * S))) {
+      for (int i = 0; i < 16; i++) {
+        if (!(mask >> i & 1)) continue;
+        cpu.r[i] = sext(load_be<S>(p), S);
+        p += S;
+      }
+    } else {
+      on_common_path(op, s, [mask, a] { load<S, M>(mask, a); });
+    }
+    if constexpr (M == M_PI) areg(reg) = a + uint32_t(n * S);
+    s.charge(n * (S == 4 ? 8 : 4));
   }
 };
+
+// MOVEM without an index runs on the chain's state.
+template <class H, int S>
+OpEntry pick_movem(int m) {
+  switch (m) {
+    case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
+    case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
+    case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
+    case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
+    case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
+    case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
+    case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
+    default: return pick_mode<H, S>(m);
+  }
+}
+template <class H>
+OpEntry pick_movem(int size, int m) {
+  return size == 2 ? pick_movem<H, 2>(m) : pick_movem<H, 4>(m);
+}
 
 // MOVEP: alternate bytes, high byte first.
 template <int S, bool ToMemory>
@@ -349,7 +429,7 @@ void install_move(OpTable &t) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     bool to_reg = op & 0x400;
     if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
-    put(t, op, to_reg ? pick_no_start<MovemToReg>(s, m) : pick_no_start<MovemToMem>(s, m), movem_cycles(to_reg, m));
+    put(t, op, to_reg ? pick_movem<MovemToReg>(s, m) : pick_movem<MovemToMem>(s, m), movem_cycles(to_reg, m));
   }
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
