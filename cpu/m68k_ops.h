@@ -370,18 +370,27 @@ template <class H>
 OpEntry pick_on_registers(int size, int m) {
   return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
 }
-// For the families of the control modes whose forms without an index run
-// on the chain's state, as H::run_on<4, M>.
-template <class H>
-OpEntry pick_control_on_state(int m) {
+// For the families whose forms without an index run on the chain's state,
+// as H::run_on<S, M>.
+template <class H, int S>
+OpEntry pick_mode_on_state(int m) {
   switch (m) {
-    case M_AI: return chained_on_state<&H::template run_on<4, M_AI>>;
-    case M_DI: return chained_on_state<&H::template run_on<4, M_DI>>;
-    case M_AW: return chained_on_state<&H::template run_on<4, M_AW>>;
-    case M_AL: return chained_on_state<&H::template run_on<4, M_AL>>;
-    case M_PCDI: return chained_on_state<&H::template run_on<4, M_PCDI>>;
-    default: return pick_mode<H, 4>(m);
+    case M_D: return chained_on_state<&H::template run_on<S, M_D>>;
+    case M_A: return chained_on_state<&H::template run_on<S, M_A>>;
+    case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
+    case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
+    case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
+    case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
+    case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
+    case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
+    case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
+    case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
+    default: return pick_mode<H, S>(m);
   }
+}
+template <class H>
+OpEntry pick_on_state(int size, int m) {
+  return size == 1 ? pick_mode_on_state<H, 1>(m) : size == 2 ? pick_mode_on_state<H, 2>(m) : pick_mode_on_state<H, 4>(m);
 }
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }
@@ -544,9 +553,9 @@ M68K_HOT void write_on(uint16_t op, uint32_t a, uint32_t v, ChainState &s) {
   on_common_path(op, s, [a, v] { write_sized(a, v, S); });
 }
 // The operand at a, reached through mode M, as read_at reads it.
-template <int M, int S>
+template <int M, int S, int Before = 0>
 M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
-  return read_on<S>(op, a, s, [a] { return read_at<M, S>(a); });
+  return read_on<S>(op, a, s, [a] { return read_at<M, S, Before>(a); });
 }
 
 // The stack on the chain's state, as push32 and pop32 use it.
@@ -587,7 +596,7 @@ M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
 }
 
 // get on the chain's state.
-template <int M, int S>
+template <int M, int S, int Before = 0>
 M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
   if constexpr (M == M_D || M == M_A) {
     return get<M, S>(op);
@@ -596,11 +605,11 @@ M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
     else return s.fetch16() & size_mask(S);
   } else if constexpr (M == M_PI && S == 4) {
     const uint32_t a = areg(op);  // a fault leaves An as it was
-    const uint32_t v = read_on<M, S>(op, a, s);
+    const uint32_t v = read_on<M, S, Before>(op, a, s);
     areg(op) = a + 4;
     return v;
   } else {
-    return read_on<M, S>(op, ea_addr<M, S>(op, s), s);
+    return read_on<M, S, Before>(op, ea_addr<M, S>(op, s), s);
   }
 }
 
@@ -631,6 +640,20 @@ M68K_HOT void modify(unsigned reg, F f) {
   } else {
     uint32_t a = ea_addr<M, S>(reg);
     bus_write<S>(a, f(read_at<M, S, Before>(a)));
+  }
+}
+
+// modify on the chain's state, for opcode op whose low bits name the
+// register.
+template <int M, int S, int Before = 0, class F>
+M68K_HOT void modify(uint16_t op, ChainState &s, F f) {
+  if constexpr (M == M_D) {
+    modify<M, S, Before>(op, f);
+  } else {
+    const uint32_t a = M == M_PI && S == 4 ? areg(op) : ea_addr<M, S>(op, s);
+    const uint32_t v = f(read_on<M, S, Before>(op, a, s));
+    if constexpr (M == M_PI && S == 4) areg(op) = a + 4;  // a fault leaves An as it was
+    write_on<S>(op, a, v, s);
   }
 }
 

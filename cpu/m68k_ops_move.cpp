@@ -297,25 +297,6 @@ struct MovemToReg {
   }
 };
 
-// MOVEM without an index runs on the chain's state.
-template <class H, int S>
-OpEntry pick_movem(int m) {
-  switch (m) {
-    case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
-    case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
-    case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
-    case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
-    case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
-    case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
-    case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
-    default: return pick_mode<H, S>(m);
-  }
-}
-template <class H>
-OpEntry pick_movem(int size, int m) {
-  return size == 2 ? pick_movem<H, 2>(m) : pick_movem<H, 4>(m);
-}
-
 // MOVEP: alternate bytes, high byte first.
 template <int S, bool ToMemory>
 void op_movep(uint16_t op) {
@@ -429,7 +410,7 @@ void install_move(OpTable &t) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     bool to_reg = op & 0x400;
     if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
-    put(t, op, to_reg ? pick_movem<MovemToReg>(s, m) : pick_movem<MovemToMem>(s, m), movem_cycles(to_reg, m));
+    put(t, op, to_reg ? pick_on_state<MovemToReg>(s, m) : pick_on_state<MovemToMem>(s, m), movem_cycles(to_reg, m));
   }
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
@@ -443,8 +424,8 @@ void install_move(OpTable &t) {
   for (unsigned op = 0x4000; op < 0x5000; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!m_control(m)) continue;
-    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_control_on_state<Lea>(m), lea_cycles(m));
-    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_control_on_state<Pea>(m), lea_cycles(m) + 8);
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_on_state<Lea>(4, m), lea_cycles(m));
+    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_on_state<Pea>(4, m), lea_cycles(m) + 8);
   }
 
   for (unsigned r = 0; r < 8; r++) {
