@@ -430,13 +430,13 @@ void install_move(OpTable &t) {
 
   for (unsigned r = 0; r < 8; r++) {
     for (unsigned x = 0; x < 8; x++) {
-      put(t, 0xC140 | x << 9 | r, chained_no_start<op_exg_dd>, 6);
-      put(t, 0xC148 | x << 9 | r, chained_no_start<op_exg_aa>, 6);
-      put(t, 0xC188 | x << 9 | r, chained_no_start<op_exg_da>, 6);
+      put(t, 0xC140 | x << 9 | r, chained_registers_only<op_exg_dd>, 6);
+      put(t, 0xC148 | x << 9 | r, chained_registers_only<op_exg_aa>, 6);
+      put(t, 0xC188 | x << 9 | r, chained_registers_only<op_exg_da>, 6);
     }
-    put(t, 0x4840 | r, chained_no_start<op_swap>, 4);
-    put(t, 0x4880 | r, chained_no_start<op_ext_w>, 4);
-    put(t, 0x48C0 | r, chained_no_start<op_ext_l>, 4);
+    put(t, 0x4840 | r, chained_registers_only<op_swap>, 4);
+    put(t, 0x4880 | r, chained_registers_only<op_ext_w>, 4);
+    put(t, 0x48C0 | r, chained_registers_only<op_ext_l>, 4);
     put(t, 0x4E50 | r, chained_no_start<op_link>, 16);
     put(t, 0x4E58 | r, chained_no_start<op_unlk>, 12);
   }
