@@ -104,6 +104,15 @@ struct Quick {
       modify<M, S>(op, [q](uint32_t d) { return arith<O, S>(q, d); });
     }
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    if constexpr (M == M_D || M == M_A) {
+      run<S, M>(op);
+    } else {
+      const uint32_t q = (((op >> 9) - 1) & 7) + 1;
+      modify<M, S>(op, s, [q](uint32_t d) { return arith<O, S>(q, d); });
+    }
+  }
 };
 
 // ADDX/SUBX/NEGX: Z is only ever cleared, so multi-precision results test
@@ -174,16 +183,32 @@ void op_cmpm(uint16_t op) {
 }
 
 struct Neg {
+  template <int S>
+  M68K_HOT static uint32_t negated(uint32_t d) {
+    return sub_flags<S>(d, 0);
+  }
   template <int S, int M>
   static void run(uint16_t op) {
-    modify<M, S>(op, [](uint32_t d) { return sub_flags<S>(d, 0); });
+    modify<M, S>(op, negated<S>);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    modify<M, S>(op, s, negated<S>);
   }
 };
 
 struct Negx {
+  template <int S>
+  M68K_HOT static uint32_t negated(uint32_t d) {
+    return extended<Op::sub, S>(d, 0);
+  }
   template <int S, int M>
   static void run(uint16_t op) {
-    modify<M, S>(op, [](uint32_t d) { return extended<Op::sub, S>(d, 0); });
+    modify<M, S>(op, negated<S>);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    modify<M, S>(op, s, negated<S>);
   }
 };
 
@@ -298,7 +323,7 @@ void install_arith(OpTable &t) {
     if (line == 5 && s) {  // ADDQ, SUBQ
       if (!m_alterable(m) || (m == M_A && s == 1)) continue;
       bool add = !(op & 0x100);
-      OpEntry fn = add ? pick_on_registers<Quick<Op::add>>(s, m) : pick_on_registers<Quick<Op::sub>>(s, m);
+      OpEntry fn = add ? pick_on_state<Quick<Op::add>>(s, m) : pick_on_state<Quick<Op::sub>>(s, m);
       if (s == 4 && m == M_D)
         fn = add ? by_registers<Quick<Op::add>::run<4, M_D>, 0x5080>(op) : by_registers<Quick<Op::sub>::run<4, M_D>, 0x5180>(op);
       put(t, op, fn, m == M_A ? 8 : rmw_cycles(m, s, 4, 8, 8, 12));
@@ -314,9 +339,9 @@ void install_arith(OpTable &t) {
       }
       if (!m_data_alterable(m)) continue;
       int c = rmw_cycles(m, s, 4, 6, 8, 12);
-      if (kind == 0x0) put(t, op, pick_on_registers<Negx>(s, m), c);
+      if (kind == 0x0) put(t, op, pick_on_state<Negx>(s, m), c);
       else if (kind == 0x2) put(t, op, pick_on_state<Clr>(s, m), c);
-      else if (kind == 0x4) put(t, op, pick_on_registers<Neg>(s, m), c);
+      else if (kind == 0x4) put(t, op, pick_on_state<Neg>(s, m), c);
     }
   }
 }

@@ -119,6 +119,18 @@ struct Scc {
       modify<M, 1>(op, [v](uint32_t) { return v; });
     }
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t v = test_cond(CC) ? 0xFF : 0;
+    if constexpr (M == M_D) {
+      set_dreg<1>(op, v);
+      if (v) s.charge(2);
+    } else if (is_020()) {
+      write_on<1>(op, ea_addr<M, 1>(op, s), v, s);
+    } else {
+      modify<M, 1>(op, s, [v](uint32_t) { return v; });
+    }
+  }
 };
 
 // On the chain's state the address after the opcode is the pc it starts
@@ -170,7 +182,7 @@ void install_cc(OpTable &t) {
   for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_on_state<op_dbcc<CC>>, 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
-    if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
+    if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick_on_state<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
   }
 }
 
