@@ -370,6 +370,7 @@ template <class H>
 OpEntry pick_on_registers(int size, int m) {
   return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
 }
+
 // For the families whose forms without an index run on the chain's state,
 // as H::run_on<S, M>.
 template <class H, int S>
@@ -526,8 +527,9 @@ M68K_HOT auto on_common_path(uint16_t op, ChainState &s, F common) {
   }
 }
 
-// The page bytes of the n bytes from a, accessed in words or longs unless
-// n is 1, when nothing but the page is needed for them; else null.
+// The host bytes of the n bytes from a, when one mapped page holds them
+// all and (for words and longs, n above 1) the 68000 cannot fault on a;
+// else null.
 template <class Page>
 M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a, uint32_t n) {
   const uint32_t b = a & bus_mask;

@@ -188,11 +188,9 @@ struct MovemToMem {
   M68K_HOT static uint32_t own_predecremented(uint32_t a) {
     return is_020() ? a - S : a;
   }
-  // Stores the registers of mask from a on (below a for -(An)); returns
-  // how many.
+  // Stores the registers of mask from a on (below a for -(An)).
   template <int S, int M>
-  static int store(uint16_t mask, unsigned reg, uint32_t a) {
-    int n = 0;
+  static void store(uint16_t mask, unsigned reg, uint32_t a) {
     if constexpr (M == M_PD) {
       const uint32_t own = own_predecremented<S>(a);
       for (int i = 15; i >= 0; i--) {
@@ -202,7 +200,6 @@ struct MovemToMem {
         if (odd_fault(a))
           address_fault(S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, i == int(8 + reg) ? own : cpu.r[i]);
-        n++;
       }
       areg(reg) = a;
     } else {
@@ -211,16 +208,15 @@ struct MovemToMem {
         if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, cpu.r[i]);
         a += S;
-        n++;
       }
     }
-    return n;
   }
   template <int S, int M>
   static void run(uint16_t op) {
     const uint16_t mask = fetch16();
     const unsigned reg = op & 7;
-    charge(store<S, M>(mask, reg, M == M_PD ? areg(reg) : ea_addr<M, S>(reg)) * (S == 4 ? 8 : 4));
+    store<S, M>(mask, reg, M == M_PD ? areg(reg) : ea_addr<M, S>(reg));
+    charge(__builtin_popcount(mask) * (S == 4 ? 8 : 4));
   }
   // On the chain's state all the registers go straight to a mapped page
   // when it holds the whole block.
