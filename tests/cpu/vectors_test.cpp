@@ -177,18 +177,9 @@ std::vector<std::string> vector_files() {
 
 TEST(VectorFiles, ArePresent) { EXPECT_FALSE(vector_files().empty()) << "no vector files in " << kDir; }
 
-// The same memory as the interpreter's direct pages: instructions then reach
-// it without the callbacks but across a page end. Their writes go unseen,
-// so only the recorded words are cleared after a case.
-m68k_memory_map flat_pages;
-const m68k_memory_map *map_flat_memory() {
-  for (uint32_t i = 0; i < flat_memory::kSize >> M68K_PAGE_SHIFT; i++)
-    flat_pages.read[i] = flat_pages.write[i] = flat_memory::ram + (i << M68K_PAGE_SHIFT);
-  return &flat_pages;
-}
-
 // Runs every case of file on memory through the callbacks (map null) or
-// mapped as map.
+// mapped as map. On mapped pages the writes go unseen, so only the
+// recorded words are cleared after a case.
 void run_file(const std::string &file, const m68k_memory_map *map) {
   std::vector<Case> cases = load(std::filesystem::path(kDir) / file);
   flat_memory::clear();
@@ -220,7 +211,7 @@ class Vectors : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Vectors, MatchRecordedState) { run_file(GetParam(), nullptr); }
 
-TEST_P(Vectors, MatchRecordedStateOnMappedPages) { run_file(GetParam(), map_flat_memory()); }
+TEST_P(Vectors, MatchRecordedStateOnMappedPages) { run_file(GetParam(), flat_memory::direct_pages()); }
 
 std::string test_name(const ::testing::TestParamInfo<std::string> &info) {
   std::string n = info.param.substr(0, info.param.find(".json"));
