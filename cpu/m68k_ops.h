@@ -371,6 +371,29 @@ template <class H>
 OpEntry pick_on_registers(int size, int m) {
   return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
 }
+
+// For the families whose forms without an index run on the chain's state,
+// as H::run_on<S, M>.
+template <class H, int S>
+OpEntry pick_mode_on_state(int m) {
+  switch (m) {
+    case M_D: return chained_on_state<&H::template run_on<S, M_D>>;
+    case M_A: return chained_on_state<&H::template run_on<S, M_A>>;
+    case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
+    case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
+    case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
+    case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
+    case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
+    case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
+    case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
+    case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
+    default: return pick_mode<H, S>(m);
+  }
+}
+template <class H>
+OpEntry pick_on_state(int size, int m) {
+  return size == 1 ? pick_mode_on_state<H, 1>(m) : size == 2 ? pick_mode_on_state<H, 2>(m) : pick_mode_on_state<H, 4>(m);
+}
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }
 
@@ -485,26 +508,99 @@ M68K_HOT uint32_t get(unsigned reg) {
   else return read_at<M, S, Before>(ea_addr<M, S>(reg));
 }
 
-// get on the chain's state, for every mode but the indexed ones (whose
+// Accesses on the chain's state, for every mode but the indexed ones (whose
 // full format can be an illegal encoding): extension words come through the
-// state and a mapped page is read directly. What else a read can meet (an
-// odd address on the 68000, a callback) takes the common way, with the
-// state spilled around it and the opcode stored for the fault's frame.
-template <int M, int S>
-M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
-  const uint32_t b = a & bus_mask;
-  const uint8_t *page = cpu.map->read[b >> M68K_PAGE_SHIFT];
-  if (page && !odd_fault(a) && (S == 1 || (b & M68K_PAGE_MASK) <= M68K_PAGE_MASK + 1 - S))
-    return load_be<S>(page + (b & M68K_PAGE_MASK));
+// state and a mapped page is read or written directly. What else an access
+// can meet (an odd address on the 68000, a callback) takes the common way,
+// with the state spilled around it and the opcode stored for the fault's
+// frame.
+template <class F>
+M68K_HOT auto on_common_path(uint16_t op, ChainState &s, F common) {
   s.spill();
   if (!is_020()) cpu.ir = op;
-  const uint32_t v = read_at<M, S>(a);
-  s.reload();
+  if constexpr (std::is_void_v<decltype(common())>) {
+    common();
+    s.reload();
+  } else {
+    const auto v = common();
+    s.reload();
+    return v;
+  }
+}
+
+// The host bytes of the n bytes from a, when one mapped page holds them
+// all and (for words and longs, n above 1) the 68000 cannot fault on a;
+// else null.
+template <class Page>
+M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a, uint32_t n) {
+  const uint32_t b = a & bus_mask;
+  Page *page = pages[b >> M68K_PAGE_SHIFT];
+  if (!page || (n != 1 && (odd_fault(a) || (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - n))) return nullptr;
+  return page + (b & M68K_PAGE_MASK);
+}
+template <int S, class Page>
+M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a) {
+  return direct_bytes(pages, a, S);
+}
+// Reads S bytes at a, by common() when the page cannot serve them.
+template <int S, class F>
+M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s, F common) {
+  if (const uint8_t *p = direct_bytes<S>(cpu.map->read, a)) return load_be<S>(p);
+  return on_common_path(op, s, common);
+}
+// Writes S bytes at a, as write16 and write32 do when the page cannot take
+// them.
+template <int S>
+M68K_HOT void write_on(uint16_t op, uint32_t a, uint32_t v, ChainState &s) {
+  if (uint8_t *p = direct_bytes<S>(cpu.map->write, a)) return store_be<S>(p, v);
+  on_common_path(op, s, [a, v] { write_sized(a, v, S); });
+}
+// The operand at a, reached through mode M, as read_at reads it.
+template <int M, int S, int Before = 0>
+M68K_HOT uint32_t read_on(uint16_t op, uint32_t a, ChainState &s) {
+  return read_on<S>(op, a, s, [a] { return read_at<M, S, Before>(a); });
+}
+
+// The stack on the chain's state, as push32 and pop32 use it.
+M68K_HOT void push_on(uint16_t op, uint32_t v, ChainState &s) {
+  const uint32_t a = cpu.r[15] - 4;
+  cpu.r[15] = a;
+  write_on<4>(op, a, v, s);
+}
+M68K_HOT uint32_t pop_on(uint16_t op, ChainState &s) {
+  const uint32_t a = cpu.r[15];
+  const uint32_t v = read_on<4>(op, a, s, [a] { return read32(a); });
+  cpu.r[15] = a + 4;
   return v;
 }
+// ChainState::jump for opcode op, which the 68000's fault frame stacks.
+M68K_HOT void jump_on(uint16_t op, uint32_t target, ChainState &s) {
+  if ((target & 1) && !is_020()) cpu.ir = op;
+  s.jump(target);
+}
+
+// ea_addr on the chain's state.
 template <int M, int S>
-M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
+M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
   static_assert(M != M_IX && M != M_PCIX, "the indexed modes keep the common path");
+  if constexpr (M == M_DI) {
+    const uint32_t base = areg(reg);
+    return base + uint32_t(int32_t(int16_t(s.fetch16())));
+  } else if constexpr (M == M_AW) {
+    return uint32_t(int32_t(int16_t(s.fetch16())));
+  } else if constexpr (M == M_AL) {
+    return s.fetch32();
+  } else if constexpr (M == M_PCDI) {
+    const uint32_t base = s.pc;
+    return base + uint32_t(int32_t(int16_t(s.fetch16())));
+  } else {
+    return ea_addr<M, S>(reg);  // (An), (An)+, -(An)
+  }
+}
+
+// get on the chain's state.
+template <int M, int S, int Before = 0>
+M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
   if constexpr (M == M_D || M == M_A) {
     return get<M, S>(op);
   } else if constexpr (M == M_IMM) {
@@ -512,21 +608,11 @@ M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
     else return s.fetch16() & size_mask(S);
   } else if constexpr (M == M_PI && S == 4) {
     const uint32_t a = areg(op);  // a fault leaves An as it was
-    const uint32_t v = read_on<M, S>(op, a, s);
+    const uint32_t v = read_on<M, S, Before>(op, a, s);
     areg(op) = a + 4;
     return v;
-  } else if constexpr (M == M_DI) {
-    const uint32_t base = areg(op);
-    return read_on<M, S>(op, base + uint32_t(int32_t(int16_t(s.fetch16()))), s);
-  } else if constexpr (M == M_AW) {
-    return read_on<M, S>(op, uint32_t(int32_t(int16_t(s.fetch16()))), s);
-  } else if constexpr (M == M_AL) {
-    return read_on<M, S>(op, s.fetch32(), s);
-  } else if constexpr (M == M_PCDI) {
-    const uint32_t base = s.pc;
-    return read_on<M, S>(op, base + uint32_t(int32_t(int16_t(s.fetch16()))), s);
   } else {
-    return read_on<M, S>(op, ea_addr<M, S>(op), s);  // (An), (An)+, -(An)
+    return read_on<M, S, Before>(op, ea_addr<M, S>(op, s), s);
   }
 }
 
@@ -557,6 +643,20 @@ M68K_HOT void modify(unsigned reg, F f) {
   } else {
     uint32_t a = ea_addr<M, S>(reg);
     bus_write<S>(a, f(read_at<M, S, Before>(a)));
+  }
+}
+
+// modify on the chain's state, for opcode op whose low bits name the
+// register.
+template <int M, int S, int Before = 0, class F>
+M68K_HOT void modify(uint16_t op, ChainState &s, F f) {
+  if constexpr (M == M_D) {
+    modify<M, S, Before>(op, f);
+  } else {
+    const uint32_t a = M == M_PI && S == 4 ? areg(op) : ea_addr<M, S>(op, s);
+    const uint32_t v = f(read_on<M, S, Before>(op, a, s));
+    if constexpr (M == M_PI && S == 4) areg(op) = a + 4;  // a fault leaves An as it was
+    write_on<S>(op, a, v, s);
   }
 }
 

@@ -220,10 +220,8 @@ void unpk_mem(uint16_t op) {
 // MULU.L, MULS.L, DIVU.L, DIVS.L
 
 struct MulL {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    const uint16_t ext = fetch16();
-    const uint32_t src = get<M, 4>(op & 7);
+  // Dl (and Dh) by src as extension word ext asks.
+  static void multiply(uint16_t ext, uint32_t src) {
     const unsigned dl = ext >> 12 & 7, dh = ext & 7;
     const bool is_signed = ext & 0x0800;
     const uint64_t product = is_signed ? uint64_t(int64_t(int32_t(src)) * int32_t(dreg(dl)))
@@ -242,7 +240,18 @@ struct MulL {
       put_v(is_signed ? int64_t(product) != int64_t(int32_t(lo)) : (product >> 32) != 0);
     }
     cpu.flag_c = 0;
+  }
+  template <int S, int M>
+  static void run(uint16_t op) {
+    const uint16_t ext = fetch16();
+    multiply(ext, get<M, 4>(op & 7));
     use_cycles(40);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t ext = s.fetch16();
+    multiply(ext, get<M, 4>(op, s));
+    s.charge(80);  // the 68000's figure, halved on the 68020
   }
 };
 
@@ -502,15 +511,14 @@ OpEntry pick_memory(int m) {
   }
 }
 
-// Installs H for every mode of the 64 EA encodings that passes ok(m); the
-// handlers of memory operands are only specialised for memory modes.
-template <class H, int S, bool MemoryOnly = true, class Ok>
+// Installs H for every mode of the 64 EA encodings that passes ok(m), with
+// the entries Pick gives (by default specialised for memory modes only).
+template <class H, int S, OpEntry (*Pick)(int) = pick_memory<H, S>, class Ok>
 void install_ea(OpTable &table, unsigned base, Ok ok) {
   for (unsigned ea = 0; ea < 64; ++ea) {
     const int m = ea_mode(ea >> 3, ea & 7);
     if (m == M_NONE || !ok(m)) continue;
-    if constexpr (MemoryOnly) set(table, base | ea, pick_memory<H, S>(m));
-    else set(table, base | ea, pick_mode<H, S>(m));
+    set(table, base | ea, Pick(m));
   }
 }
 
@@ -543,11 +551,11 @@ void install_020_ops(OpTable &table) {
   install_ea<Callm, 4>(table, 0x06C0, m_control);
   for (unsigned n = 0; n < 16; ++n) set(table, 0x06C0 | n, chained<&rtm>);
 
-  install_ea<MulL, 4, false>(table, 0x4C00, m_data);
-  install_ea<DivL, 4, false>(table, 0x4C40, m_data);
+  install_ea<MulL, 4, pick_mode_on_state<MulL, 4>>(table, 0x4C00, m_data);
+  install_ea<DivL, 4, pick_mode<DivL, 4>>(table, 0x4C40, m_data);
 
   for (unsigned n = 0; n < 8; ++n) {
-    set(table, 0x49C0 | n, chained<&extb>);
+    set(table, 0x49C0 | n, chained_registers_only<extb>);
     set(table, 0x4808 | n, chained<&link_long>);
     set(table, 0x4848 | n, chained<&bkpt>);
     for (unsigned y = 0; y < 8; ++y) {

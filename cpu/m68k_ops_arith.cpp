@@ -31,6 +31,11 @@ struct ToEa {
     uint32_t s = dreg(op >> 9);
     modify<M, S>(op, [s](uint32_t d) { return arith<O, S>(s, d); });
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &st) {
+    const uint32_t s = dreg(op >> 9);
+    modify<M, S>(op, st, [s](uint32_t d) { return arith<O, S>(s, d); });
+  }
 };
 
 // ADDA/SUBA: the whole address register, no flags.
@@ -66,6 +71,11 @@ struct Immediate {
     uint32_t s = fetch_imm<S>();
     modify<M, S, read_cycles<S>()>(op, [s](uint32_t d) { return arith<O, S>(s, d); });
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &st) {
+    const uint32_t s = get<M_IMM, S>(op, st);
+    modify<M, S, read_cycles<S>()>(op, st, [s](uint32_t d) { return arith<O, S>(s, d); });
+  }
 };
 
 struct Cmpi {
@@ -73,6 +83,11 @@ struct Cmpi {
   static void run(uint16_t op) {
     uint32_t s = fetch_imm<S>();
     cmp_flags<S>(s, get<M, S, read_cycles<S>()>(op));
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &st) {
+    const uint32_t s = get<M_IMM, S>(op, st);
+    cmp_flags<S>(s, get<M, S, read_cycles<S>()>(op, st));
   }
 };
 
@@ -87,6 +102,15 @@ struct Quick {
       a = O == Op::add ? a + q : a - q;
     } else {
       modify<M, S>(op, [q](uint32_t d) { return arith<O, S>(q, d); });
+    }
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    if constexpr (M == M_D || M == M_A) {
+      run<S, M>(op);
+    } else {
+      const uint32_t q = (((op >> 9) - 1) & 7) + 1;
+      modify<M, S>(op, s, [q](uint32_t d) { return arith<O, S>(q, d); });
     }
   }
 };
@@ -159,16 +183,32 @@ void op_cmpm(uint16_t op) {
 }
 
 struct Neg {
+  template <int S>
+  M68K_HOT static uint32_t negated(uint32_t d) {
+    return sub_flags<S>(d, 0);
+  }
   template <int S, int M>
   static void run(uint16_t op) {
-    modify<M, S>(op, [](uint32_t d) { return sub_flags<S>(d, 0); });
+    modify<M, S>(op, negated<S>);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    modify<M, S>(op, s, negated<S>);
   }
 };
 
 struct Negx {
+  template <int S>
+  M68K_HOT static uint32_t negated(uint32_t d) {
+    return extended<Op::sub, S>(d, 0);
+  }
   template <int S, int M>
   static void run(uint16_t op) {
-    modify<M, S>(op, [](uint32_t d) { return extended<Op::sub, S>(d, 0); });
+    modify<M, S>(op, negated<S>);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    modify<M, S>(op, s, negated<S>);
   }
 };
 
@@ -181,6 +221,16 @@ struct Clr {
     } else {
       if (is_020()) write_sized(ea_addr<M, S>(op), 0, S);
       else modify<M, S>(op, [](uint32_t) { return 0u; });
+    }
+    set_logic<S>(0);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    if constexpr (M == M_D) {
+      set_dreg<S>(op, 0);
+    } else {
+      if (is_020()) write_on<S>(op, ea_addr<M, S>(op, s), 0, s);
+      else modify<M, S>(op, s, [](uint32_t) { return 0u; });
     }
     set_logic<S>(0);
   }
@@ -249,7 +299,7 @@ void install_arith(OpTable &t) {
           OpEntry fn = add ? pick_x<Op::add>(s, mem) : pick_x<Op::sub>(s, mem);
           put(t, op, fn, mem ? (s == 4 ? 30 : 18) : (s == 4 ? 8 : 4));
         } else if (m_mem_alterable(m)) {
-          put(t, op, add ? pick_no_start<ToEa<Op::add>>(s, m) : pick_no_start<ToEa<Op::sub>>(s, m), rmw_cycles(m, s, 0, 0, 8, 12));
+          put(t, op, add ? pick_on_state<ToEa<Op::add>>(s, m) : pick_on_state<ToEa<Op::sub>>(s, m), rmw_cycles(m, s, 0, 0, 8, 12));
         }
       } else if (m == M_A) {  // CMPM
         put(t, op, s == 1 ? chained<op_cmpm<1>> : s == 2 ? chained<op_cmpm<2>> : chained<op_cmpm<4>>, s == 4 ? 20 : 12);
@@ -261,11 +311,11 @@ void install_arith(OpTable &t) {
       unsigned kind = op >> 9 & 7;
       if (kind == 2 || kind == 3) {
         if (!m_data_alterable(m)) continue;
-        OpEntry fn = kind == 3 ? pick_no_start<Immediate<Op::add>>(s, m) : pick_no_start<Immediate<Op::sub>>(s, m);
+        OpEntry fn = kind == 3 ? pick_on_state<Immediate<Op::add>>(s, m) : pick_on_state<Immediate<Op::sub>>(s, m);
         put(t, op, fn, rmw_cycles(m, s, 8, 16, 12, 20));
       } else if (kind == 6) {
         bool ok = m_data_alterable(m) || (is020 && is_pcrel(m));
-        if (ok) put(t, op, pick_no_start<Cmpi>(s, m), m == M_D ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_cycles(m, s));
+        if (ok) put(t, op, pick_on_state<Cmpi>(s, m), m == M_D ? (s == 4 ? 14 : 8) : (s == 4 ? 12 : 8) + ea_cycles(m, s));
       }
       continue;
     }
@@ -273,7 +323,7 @@ void install_arith(OpTable &t) {
     if (line == 5 && s) {  // ADDQ, SUBQ
       if (!m_alterable(m) || (m == M_A && s == 1)) continue;
       bool add = !(op & 0x100);
-      OpEntry fn = add ? pick_on_registers<Quick<Op::add>>(s, m) : pick_on_registers<Quick<Op::sub>>(s, m);
+      OpEntry fn = add ? pick_on_state<Quick<Op::add>>(s, m) : pick_on_state<Quick<Op::sub>>(s, m);
       if (s == 4 && m == M_D)
         fn = add ? by_registers<Quick<Op::add>::run<4, M_D>, 0x5080>(op) : by_registers<Quick<Op::sub>::run<4, M_D>, 0x5180>(op);
       put(t, op, fn, m == M_A ? 8 : rmw_cycles(m, s, 4, 8, 8, 12));
@@ -289,9 +339,9 @@ void install_arith(OpTable &t) {
       }
       if (!m_data_alterable(m)) continue;
       int c = rmw_cycles(m, s, 4, 6, 8, 12);
-      if (kind == 0x0) put(t, op, pick_on_registers<Negx>(s, m), c);
-      else if (kind == 0x2) put(t, op, pick_on_registers<Clr>(s, m), c);
-      else if (kind == 0x4) put(t, op, pick_on_registers<Neg>(s, m), c);
+      if (kind == 0x0) put(t, op, pick_on_state<Negx>(s, m), c);
+      else if (kind == 0x2) put(t, op, pick_on_state<Clr>(s, m), c);
+      else if (kind == 0x4) put(t, op, pick_on_state<Neg>(s, m), c);
     }
   }
 }

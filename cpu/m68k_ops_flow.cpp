@@ -119,14 +119,35 @@ struct Scc {
       modify<M, 1>(op, [v](uint32_t) { return v; });
     }
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t v = test_cond(CC) ? 0xFF : 0;
+    if constexpr (M == M_D) {
+      set_dreg<1>(op, v);
+      if (v) s.charge(2);
+    } else if (is_020()) {
+      write_on<1>(op, ea_addr<M, 1>(op, s), v, s);
+    } else {
+      modify<M, 1>(op, s, [v](uint32_t) { return v; });
+    }
+  }
 };
 
+// On the chain's state the address after the opcode is the pc it starts
+// with.
 struct Jmp {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t target = ea_addr<M, 4>(op);
     check_target(target, cpu.ppc + 2);
     jump(target);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t after_opcode = s.pc;
+    const uint32_t target = ea_addr<M, 4>(op, s);
+    check_target(s, op, target, after_opcode);
+    s.jump(target);
   }
 };
 
@@ -138,9 +159,16 @@ struct Jsr {
     push32(cpu.pc);
     jump(target);
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t target = ea_addr<M, 4>(op, s);
+    check_target(s, op, target, s.pc, jmp_cycles(M));
+    push_on(op, s.pc, s);
+    jump_on(op, target, s);
+  }
 };
 
-void op_rts(uint16_t) { jump(pop32()); }
+M68K_HOT void op_rts(uint16_t op, ChainState &s) { jump_on(op, pop_on(op, s), s); }
 
 void op_rtr(uint16_t) {
   set_ccr(uint8_t(pop16()));
@@ -154,7 +182,7 @@ void install_cc(OpTable &t) {
   for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_on_state<op_dbcc<CC>>, 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
-    if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
+    if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick_on_state<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
   }
 }
 
@@ -170,10 +198,10 @@ void install_flow(OpTable &t) {
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (!m_control(m)) continue;
-    put(t, 0x4EC0 | ea, pick<Jmp>(4, m), jmp_cycles(m));
-    put(t, 0x4E80 | ea, pick<Jsr>(4, m), jmp_cycles(m) + 8);
+    put(t, 0x4EC0 | ea, pick_on_state<Jmp>(4, m), jmp_cycles(m));
+    put(t, 0x4E80 | ea, pick_on_state<Jsr>(4, m), jmp_cycles(m) + 8);
   }
-  put(t, 0x4E75, chained<op_rts>, 16);
+  put(t, 0x4E75, chained_on_state<op_rts>, 16);
   put(t, 0x4E77, chained<op_rtr>, 20);
 }
 

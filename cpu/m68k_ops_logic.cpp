@@ -23,16 +23,25 @@ struct ToDreg : ReadsOperand<ToDreg<O>> {
   }
 };
 
+// s with the operand d, setting the flags.
+template <Op O, int S>
+M68K_HOT uint32_t logic(uint32_t s, uint32_t d) {
+  const uint32_t v = apply<O>(s, d);
+  set_logic<S>(v);
+  return v;
+}
+
 template <Op O>
 struct ToEa {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t s = dreg(op >> 9);
-    modify<M, S>(op, [s](uint32_t d) {
-      uint32_t v = apply<O>(s, d);
-      set_logic<S>(v);
-      return v;
-    });
+    modify<M, S>(op, [s](uint32_t d) { return logic<O, S>(s, d); });
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &st) {
+    const uint32_t s = dreg(op >> 9);
+    modify<M, S>(op, st, [s](uint32_t d) { return logic<O, S>(s, d); });
   }
 };
 
@@ -41,21 +50,28 @@ struct Immediate {
   template <int S, int M>
   static void run(uint16_t op) {
     uint32_t s = fetch_imm<S>();
-    modify<M, S, read_cycles<S>()>(op, [s](uint32_t d) {
-      uint32_t v = apply<O>(s, d);
-      set_logic<S>(v);
-      return v;
-    });
+    modify<M, S, read_cycles<S>()>(op, [s](uint32_t d) { return logic<O, S>(s, d); });
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &st) {
+    const uint32_t s = get<M_IMM, S>(op, st);
+    modify<M, S, read_cycles<S>()>(op, st, [s](uint32_t d) { return logic<O, S>(s, d); });
   }
 };
 
 struct Not {
+  template <int S>
+  M68K_HOT static uint32_t inverted(uint32_t d) {
+    set_logic<S>(~d);
+    return ~d;
+  }
   template <int S, int M>
   static void run(uint16_t op) {
-    modify<M, S>(op, [](uint32_t d) {
-      set_logic<S>(~d);
-      return ~d;
-    });
+    modify<M, S>(op, inverted<S>);
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    modify<M, S>(op, s, inverted<S>);
   }
 };
 
@@ -87,12 +103,12 @@ void install_op(OpTable &t, unsigned line, unsigned imm_base) {
     }
     bool to_ea = O == Op::eor ? m_data_alterable(m) : m_mem_alterable(m);
     if ((op >> 12) == line && (op & 0x100) && to_ea) {
-      OpEntry fn = pick_on_registers<ToEa<O>>(s, m);
+      OpEntry fn = pick_on_state<ToEa<O>>(s, m);
       if (O == Op::eor && s == 4 && m == M_D) fn = by_registers<ToEa<O>::template run<4, M_D>, 0xB180>(op);
       put(t, op, fn, m == M_D ? (s == 4 ? 8 : 4) : (s == 4 ? 12 : 8) + c);
     }
     if ((op & 0xFF00) == imm_base && m_data_alterable(m))
-      put(t, op, pick_no_start<Immediate<O>>(s, m), m == M_D ? (s == 4 ? 16 : 8) : (s == 4 ? 20 : 12) + c);
+      put(t, op, pick_on_state<Immediate<O>>(s, m), m == M_D ? (s == 4 ? 16 : 8) : (s == 4 ? 20 : 12) + c);
   }
   put(t, imm_base | 0x3C, chained<op_to_ccr<O>>, 20);
   put(t, imm_base | 0x7C, chained<op_to_sr<O>>, 20);
@@ -107,7 +123,7 @@ void install_logic(OpTable &t) {
   for (unsigned op = 0x4600; op < 0x46C0; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     int s = size_of_field(op >> 6 & 3);
-    if (m_data_alterable(m)) put(t, op, pick<Not>(s, m), m == M_D ? (s == 4 ? 6 : 4) : (s == 4 ? 12 : 8) + ea_cycles(m, s));
+    if (m_data_alterable(m)) put(t, op, pick_on_state<Not>(s, m), m == M_D ? (s == 4 ? 6 : 4) : (s == 4 ? 12 : 8) + ea_cycles(m, s));
   }
 }
 

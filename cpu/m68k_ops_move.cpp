@@ -42,26 +42,46 @@ constexpr int move_fault_cycles(int s, int sm, int dm) {
          (dm == M_AL && is_mem(sm) ? 4 : 0);
 }
 
-// Stores a MOVE result at a memory destination, with the 68000's state at
-// an odd address: its prefetch has run ahead of the register-indirect
-// writes and behind the second address word after a memory source; before
-// a -(An) word write the next opcode is already in the decoder, while a
-// -(An) long starts with its low word and leaves An as it was.
+// The 68000's state when a MOVE's write to a faults at an odd address: its
+// prefetch has run ahead of the register-indirect writes and behind the
+// second address word after a memory source; before a -(An) word write the
+// next opcode is already in the decoder, while a -(An) long starts with its
+// low word.
 template <int S, int SM, int DM>
-inline void move_to_memory(unsigned reg, uint32_t v) {
-  uint32_t a = DM == M_PI || (DM == M_PD && S == 4) ? areg(reg) : ea_addr<DM, S>(reg);
-  if constexpr (DM == M_PD && S == 4) a -= 4;
-  if (S != 1 && odd_fault(a)) {
-    set_fault_flags<S, SM, DM>(v);
-    int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
-    uint16_t ir = DM == M_PD && S == 2 ? uint16_t(bus_read<2>(cpu.pc)) : cpu.ir;
-    address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir,
-                  move_fault_cycles(S, SM, DM));
-  }
-  set_logic<S>(v);
-  bus_write<S>(a, v);
+[[noreturn]] void move_write_fault(uint32_t a, uint32_t v) {
+  set_fault_flags<S, SM, DM>(v);
+  int ahead = DM == M_AI || DM == M_PI || DM == M_PD ? 2 : DM == M_AL && is_mem(SM) ? -2 : 0;
+  uint16_t ir = DM == M_PD && S == 2 ? uint16_t(bus_read<2>(cpu.pc)) : cpu.ir;
+  address_fault(DM == M_PD && S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + ahead, ir, move_fault_cycles(S, SM, DM));
+}
+
+// The address a MOVE writes to at a memory destination: a -(An) long leaves
+// An as it was until its write is done.
+template <int S, int DM>
+M68K_HOT uint32_t move_destination(unsigned reg) {
+  if constexpr (DM == M_PI) return areg(reg);
+  else if constexpr (DM == M_PD && S == 4) return areg(reg) - 4;
+  else return ea_addr<DM, S>(reg);
+}
+template <int S, int DM>
+M68K_HOT uint32_t move_destination(unsigned reg, ChainState &s) {
+  if constexpr (DM == M_PI || DM == M_PD) return move_destination<S, DM>(reg);
+  else return ea_addr<DM, S>(reg, s);
+}
+template <int S, int DM>
+M68K_HOT void move_written(unsigned reg, uint32_t a) {
   if constexpr (DM == M_PI) areg(reg) += step_of<S>(reg);
   if constexpr (DM == M_PD && S == 4) areg(reg) = a;
+}
+
+// Stores a MOVE result at a memory destination.
+template <int S, int SM, int DM>
+inline void move_to_memory(unsigned reg, uint32_t v) {
+  const uint32_t a = move_destination<S, DM>(reg);
+  if (S != 1 && odd_fault(a)) move_write_fault<S, SM, DM>(a, v);
+  set_logic<S>(v);
+  bus_write<S>(a, v);
+  move_written<S, DM>(reg, a);
 }
 
 // Inlined into both forms of every MOVE, the instruction met most often:
@@ -83,19 +103,29 @@ M68K_HOT void op_move(uint16_t op) {
   if constexpr (DM == M_D || DM == M_A) move_to_register<S, DM>(reg, v);
   else move_to_memory<S, SM, DM>(reg, v);
 }
-// A MOVE to a register from a source without an index, on the chain's state.
+// A MOVE without an index, on the chain's state.
 template <int S, int SM, int DM>
 M68K_HOT void op_move_on(uint16_t op, ChainState &s) {
-  move_to_register<S, DM>(op >> 9 & 7, get<SM, S>(op, s));
+  const uint32_t v = get<SM, S>(op, s);
+  const unsigned reg = op >> 9 & 7;
+  if constexpr (DM == M_D || DM == M_A) {
+    move_to_register<S, DM>(reg, v);
+  } else {
+    const uint32_t a = move_destination<S, DM>(reg, s);
+    if (S != 1 && odd_fault(a)) on_common_path(op, s, [a, v] { move_write_fault<S, SM, DM>(a, v); });
+    set_logic<S>(v);
+    write_on<S>(op, a, v, s);
+    move_written<S, DM>(reg, a);
+  }
 }
 
 // MOVE raises no exception that reads the instruction's start but through
 // a full-format index; between registers it touches nothing else either,
-// and to a register it reads its source on the chain's state.
+// and without an index it runs on the chain's state.
 template <int S, int SM, int DM>
 constexpr OpEntry move_entry_of() {
   if constexpr (SM <= M_A && DM <= M_A) return chained_registers_only<op_move<S, SM, DM>>;
-  else if constexpr (DM <= M_A && SM != M_IX && SM != M_PCIX) return chained_on_state<op_move_on<S, SM, DM>>;
+  else if constexpr (SM != M_IX && SM != M_PCIX && DM != M_IX) return chained_on_state<op_move_on<S, SM, DM>>;
   else return entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
 }
 template <int S, int SM, int DM>
@@ -152,16 +182,17 @@ constexpr int movem_fault_cycles() {
 // MOVEM registers to memory. Mask bit 0 is D0 (A7 for -(An), stored from
 // the top down).
 struct MovemToMem {
+  // An itself is stored by -(An) as it was before the instruction (less
+  // one operand size on the 68020).
+  template <int S>
+  M68K_HOT static uint32_t own_predecremented(uint32_t a) {
+    return is_020() ? a - S : a;
+  }
+  // Stores the registers of mask from a on (below a for -(An)).
   template <int S, int M>
-  static void run(uint16_t op) {
-    uint16_t mask = fetch16();
-    unsigned reg = op & 7;
-    int n = 0;
+  static void store(uint16_t mask, unsigned reg, uint32_t a) {
     if constexpr (M == M_PD) {
-      uint32_t a = areg(reg);
-      // An itself is stored as it was before the instruction (less one
-      // operand size on the 68020).
-      const uint32_t own = is_020() ? a - S : a;
+      const uint32_t own = own_predecremented<S>(a);
       for (int i = 15; i >= 0; i--) {
         if (!(mask >> (15 - i) & 1)) continue;
         a -= S;
@@ -169,40 +200,96 @@ struct MovemToMem {
         if (odd_fault(a))
           address_fault(S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, i == int(8 + reg) ? own : cpu.r[i]);
-        n++;
       }
       areg(reg) = a;
     } else {
-      uint32_t a = ea_addr<M, S>(reg);
       for (int i = 0; i < 16; i++) {
         if (!(mask >> i & 1)) continue;
         if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, cpu.r[i]);
         a += S;
-        n++;
       }
     }
-    charge(n * (S == 4 ? 8 : 4));
+  }
+  template <int S, int M>
+  static void run(uint16_t op) {
+    const uint16_t mask = fetch16();
+    const unsigned reg = op & 7;
+    store<S, M>(mask, reg, M == M_PD ? areg(reg) : ea_addr<M, S>(reg));
+    charge(__builtin_popcount(mask) * (S == 4 ? 8 : 4));
+  }
+  // On the chain's state all the registers go straight to a mapped page
+  // when it holds the whole block.
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t mask = s.fetch16();
+    const unsigned reg = op & 7;
+    const uint32_t a = M == M_PD ? areg(reg) : ea_addr<M, S>(reg, s);
+    const int n = __builtin_popcount(mask);
+    const uint32_t first = M == M_PD ? a - uint32_t(n * S) : a;
+    if (uint8_t *p = direct_bytes(cpu.map->write, first, uint32_t(n * S))) {
+      if constexpr (M == M_PD) {
+        const uint32_t own = own_predecremented<S>(a);
+        for (int i = 0; i < 16; i++) {  // from the bottom of the block up
+          if (!(mask >> (15 - i) & 1)) continue;
+          store_be<S>(p, i == int(8 + reg) ? own : cpu.r[i]);
+          p += S;
+        }
+        areg(reg) = first;
+      } else {
+        for (int i = 0; i < 16; i++) {
+          if (!(mask >> i & 1)) continue;
+          store_be<S>(p, cpu.r[i]);
+          p += S;
+        }
+      }
+    } else {
+      on_common_path(op, s, [mask, reg, a] { store<S, M>(mask, reg, a); });
+    }
+    s.charge(n * (S == 4 ? 8 : 4));
   }
 };
 
 // MOVEM memory to registers; words are sign-extended into whole registers.
 struct MovemToReg {
+  // Loads the registers of mask from a on; returns where it stopped.
   template <int S, int M>
-  static void run(uint16_t op) {
-    uint16_t mask = fetch16();
-    unsigned reg = op & 7;
-    uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg);
-    int n = 0;
+  static uint32_t load(uint16_t mask, uint32_t a) {
     for (int i = 0; i < 16; i++) {
       if (!(mask >> i & 1)) continue;
       if (odd_fault(a)) address_fault(a, false, space_of<M>(), cpu.pc + 2, cpu.ir);
       cpu.r[i] = sext(bus_read<S>(a), S);
       a += S;
-      n++;
     }
-    if constexpr (M == M_PI) areg(reg) = a;
-    charge(n * (S == 4 ? 8 : 4));
+    return a;
+  }
+  template <int S, int M>
+  static void run(uint16_t op) {
+    const uint16_t mask = fetch16();
+    const unsigned reg = op & 7;
+    const uint32_t end = load<S, M>(mask, M == M_PI ? areg(reg) : ea_addr<M, S>(reg));
+    if constexpr (M == M_PI) areg(reg) = end;
+    charge(__builtin_popcount(mask) * (S == 4 ? 8 : 4));
+  }
+  // On the chain's state all the registers come straight from a mapped
+  // page when it holds the whole block.
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t mask = s.fetch16();
+    const unsigned reg = op & 7;
+    const uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg, s);
+    const int n = __builtin_popcount(mask);
+    if (const uint8_t *p = direct_bytes(cpu.map->read, a, uint32_t(n * S))) {
+      for (int i = 0; i < 16; i++) {
+        if (!(mask >> i & 1)) continue;
+        cpu.r[i] = sext(load_be<S>(p), S);
+        p += S;
+      }
+    } else {
+      on_common_path(op, s, [mask, a] { load<S, M>(mask, a); });
+    }
+    if constexpr (M == M_PI) areg(reg) = a + uint32_t(n * S);
+    s.charge(n * (S == 4 ? 8 : 4));
   }
 };
 
@@ -225,12 +312,20 @@ struct Lea {
   static void run(uint16_t op) {
     areg(op >> 9) = ea_addr<M, 4>(op);
   }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    areg(op >> 9) = ea_addr<M, 4>(op, s);
+  }
 };
 
 struct Pea {
   template <int S, int M>
   static void run(uint16_t op) {
     push32(ea_addr<M, 4>(op));
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    push_on(op, ea_addr<M, 4>(op, s), s);
   }
 };
 
@@ -311,7 +406,7 @@ void install_move(OpTable &t) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     bool to_reg = op & 0x400;
     if (to_reg ? !(m_control(m) || m == M_PI) : !((m_control(m) && m_alterable(m)) || m == M_PD)) continue;
-    put(t, op, to_reg ? pick_no_start<MovemToReg>(s, m) : pick_no_start<MovemToMem>(s, m), movem_cycles(to_reg, m));
+    put(t, op, to_reg ? pick_on_state<MovemToReg>(s, m) : pick_on_state<MovemToMem>(s, m), movem_cycles(to_reg, m));
   }
 
   for (unsigned op = 0x0108; op < 0x1000; op++) {
@@ -325,19 +420,19 @@ void install_move(OpTable &t) {
   for (unsigned op = 0x4000; op < 0x5000; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!m_control(m)) continue;
-    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_no_start<Lea>(4, m), lea_cycles(m));
-    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_no_start<Pea>(4, m), lea_cycles(m) + 8);
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_on_state<Lea>(4, m), lea_cycles(m));
+    if ((op & 0xFFC0) == 0x4840) put(t, op, pick_on_state<Pea>(4, m), lea_cycles(m) + 8);
   }
 
   for (unsigned r = 0; r < 8; r++) {
     for (unsigned x = 0; x < 8; x++) {
-      put(t, 0xC140 | x << 9 | r, chained_no_start<op_exg_dd>, 6);
-      put(t, 0xC148 | x << 9 | r, chained_no_start<op_exg_aa>, 6);
-      put(t, 0xC188 | x << 9 | r, chained_no_start<op_exg_da>, 6);
+      put(t, 0xC140 | x << 9 | r, chained_registers_only<op_exg_dd>, 6);
+      put(t, 0xC148 | x << 9 | r, chained_registers_only<op_exg_aa>, 6);
+      put(t, 0xC188 | x << 9 | r, chained_registers_only<op_exg_da>, 6);
     }
-    put(t, 0x4840 | r, chained_no_start<op_swap>, 4);
-    put(t, 0x4880 | r, chained_no_start<op_ext_w>, 4);
-    put(t, 0x48C0 | r, chained_no_start<op_ext_l>, 4);
+    put(t, 0x4840 | r, chained_registers_only<op_swap>, 4);
+    put(t, 0x4880 | r, chained_registers_only<op_ext_w>, 4);
+    put(t, 0x48C0 | r, chained_registers_only<op_ext_l>, 4);
     put(t, 0x4E50 | r, chained_no_start<op_link>, 16);
     put(t, 0x4E58 | r, chained_no_start<op_unlk>, 12);
   }

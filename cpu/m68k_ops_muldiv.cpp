@@ -6,26 +6,36 @@
 namespace m68k::M68K_VARIANT {
 namespace {
 
-struct Mulu {
+// A multiplication as H::multiply(op, source), which returns the 68000
+// cycles its steps add.
+template <class H>
+struct Multiplies {
   template <int S, int M>
   static void run(uint16_t op) {
-    uint32_t s = get<M, 2>(op);
-    uint32_t &d = dreg(op >> 9);
-    d = (d & 0xFFFF) * s;
-    set_logic<4>(d);
-    charge(2 * __builtin_popcount(s));
+    charge(H::multiply(op, get<M, 2>(op)));
+  }
+  template <int S, int M>
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    s.charge(H::multiply(op, get<M, 2>(op, s)));
   }
 };
 
-struct Muls {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    uint32_t s = get<M, 2>(op);
+struct Mulu : Multiplies<Mulu> {
+  M68K_HOT static int multiply(uint16_t op, uint32_t s) {
+    uint32_t &d = dreg(op >> 9);
+    d = (d & 0xFFFF) * s;
+    set_logic<4>(d);
+    return 2 * __builtin_popcount(s);
+  }
+};
+
+struct Muls : Multiplies<Muls> {
+  M68K_HOT static int multiply(uint16_t op, uint32_t s) {
     uint32_t &d = dreg(op >> 9);
     d = uint32_t(int32_t(int16_t(d)) * int32_t(int16_t(s)));
     set_logic<4>(d);
     // One step per change between neighbouring bits (with a 0 below bit 0).
-    charge(2 * __builtin_popcount((s ^ (s << 1)) & 0xFFFF));
+    return 2 * __builtin_popcount((s ^ (s << 1)) & 0xFFFF);
   }
 };
 
@@ -131,8 +141,8 @@ void install_muldiv(OpTable &t) {
     if (!m_data(m)) continue;
     unsigned kind = op >> 6 & 7;
     int c = ea_cycles(m, 2);
-    if (line == 0xC && kind == 3) put(t, op, pick<Mulu>(2, m), 38 + c);
-    if (line == 0xC && kind == 7) put(t, op, pick<Muls>(2, m), 38 + c);
+    if (line == 0xC && kind == 3) put(t, op, pick_on_state<Mulu>(2, m), 38 + c);
+    if (line == 0xC && kind == 7) put(t, op, pick_on_state<Muls>(2, m), 38 + c);
     if (line == 0x8 && kind == 3) put(t, op, pick<Divu>(2, m), 4 + c);
     if (line == 0x8 && kind == 7) put(t, op, pick<Divs>(2, m), 4 + c);
   }

@@ -34,6 +34,12 @@ void poke_words(uint32_t a, const uint16_t *words, unsigned count) {
   for (unsigned i = 0; i < count; i++) poke16(a + 2 * i, words[i]);
 }
 
+const m68k_memory_map *direct_pages() {
+  static m68k_memory_map map;
+  for (uint32_t i = 0; i < kSize >> M68K_PAGE_SHIFT; i++) map.read[i] = map.write[i] = ram + (i << M68K_PAGE_SHIFT);
+  return &map;
+}
+
 void set_observer(Observer fn) { observer = fn; }
 
 static void observe(uint32_t a, int size, bool write) {

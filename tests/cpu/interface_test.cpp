@@ -193,53 +193,78 @@ TEST_P(Interface, ShorteningTheSliceDoesNotCountAsCyclesRun) {
   EXPECT_LT(ran, 100 + c);
 }
 
-// A read callback (a fetch or an operand) that ends the slice, in the
-// middle of a chain: the instruction reading still completes, and nothing
-// after it runs.
-TEST_P(Interface, EndingTheSliceFromAReadStopsAfterThatInstruction) {
-  static uint32_t cut_at;
-  static bool cut;
-  const struct {
-    const char *what;
-    std::initializer_list<uint16_t> second;  // after MOVEQ #5,D1 at kCode
-    uint32_t cut_offset;                     // of the read that ends the slice
-    uint32_t stop_offset;                    // pc after the second instruction
-  } cases[] = {
-      {"MOVEQ, at its opcode", {0x7001}, 2, 4},
-      {"ADD.L D1,D0, at its opcode", {0xD081}, 2, 4},
-      {"MOVE.W D1,D0, at its opcode", {0x3001}, 2, 4},
-      {"LSL.L #1,D0, at its opcode", {0xE388}, 2, 4},
-      {"DBF D1 taken, at its opcode", {0x51C9, 0xFFFE}, 2, 2},
-      {"DBF D1 taken, at its displacement", {0x51C9, 0xFFFE}, 4, 2},
-      {"BRA.W, at its displacement", {0x6000, 0x0004}, 4, 8},
-      {"MOVE.W D0,$2000, at its address", {0x31C0, 0x2000}, 4, 6},
-      {"CMP.W (6,PC),D0, at its displacement", {0xB07A, 0x0006}, 4, 6},
-      {"CMP.W (6,PC),D0, at its operand", {0xB07A, 0x0006}, 10, 6},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.what);
-    flat_memory::set_observer(nullptr);
-    M::load({0x7205});  // MOVEQ #5,D1
-    M::load(c.second, M::kCode + 2);
-    M::load({kSelf, kSelf, kSelf, kSelf}, M::kCode + 2 + 2 * uint32_t(c.second.size()));
-    // Each instruction alone, as a slice of one cycle runs exactly one.
-    m68k_set_reg(M68K_REG_PC, M::kCode);
-    const int first = m68k_execute(1);
-    const int both = first + m68k_execute(1);
+// A second instruction (after MOVEQ #5,D1 at kCode) whose access at
+// kCode + cut_offset, or at the data address cut_at, ends the slice.
+struct CutCase {
+  const char *what;
+  std::initializer_list<uint16_t> second;
+  uint32_t cut_at;       // of the access that ends the slice
+  uint32_t stop_offset;  // pc after the second instruction
+};
 
-    m68k_set_reg(M68K_REG_PC, M::kCode);
-    cut_at = M::kCode + c.cut_offset;
-    cut = false;
-    flat_memory::set_observer([](uint32_t a, int, bool write) {
-      if (write || a != cut_at || cut) return;
-      cut = true;
-      m68k_modify_timeslice(m68k_cycles_run() - 100000);
-    });
-    const int ran = m68k_execute(100000);
-    EXPECT_TRUE(cut);
-    EXPECT_EQ(M::pc(), M::kCode + c.stop_offset);
-    EXPECT_EQ(ran, both);
-  }
+// A memory callback that ends the slice in the middle of a chain: the
+// instruction accessing still completes, and nothing after it runs.
+void expect_cut_after_the_instruction(const CutCase &c, bool on_write) {
+  static uint32_t cut_at;
+  static bool cut, cut_on_write;
+  SCOPED_TRACE(c.what);
+  flat_memory::set_observer(nullptr);
+  M::load({0x7205});  // MOVEQ #5,D1
+  M::load(c.second, M::kCode + 2);
+  M::load({kSelf, kSelf, kSelf, kSelf}, M::kCode + 2 + 2 * uint32_t(c.second.size()));
+  flat_memory::poke32(M::kStack, M::kCode + 6);  // where an RTS returns to
+  // Each instruction alone, as a slice of one cycle runs exactly one.
+  m68k_set_reg(M68K_REG_PC, M::kCode);
+  m68k_set_reg(M68K_REG_A7, M::kStack);
+  const int first = m68k_execute(1);
+  const int both = first + m68k_execute(1);
+
+  m68k_set_reg(M68K_REG_PC, M::kCode);
+  m68k_set_reg(M68K_REG_A7, M::kStack);
+  cut_at = c.cut_at;
+  cut = false;
+  cut_on_write = on_write;
+  flat_memory::set_observer([](uint32_t a, int, bool write) {
+    if (write != cut_on_write || a != cut_at || cut) return;
+    cut = true;
+    m68k_modify_timeslice(m68k_cycles_run() - 100000);
+  });
+  const int ran = m68k_execute(100000);
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(M::pc(), M::kCode + c.stop_offset);
+  EXPECT_EQ(ran, both);
+}
+
+TEST_P(Interface, EndingTheSliceFromAReadStopsAfterThatInstruction) {
+  constexpr uint32_t at = M::kCode;
+  const CutCase cases[] = {
+      {"MOVEQ, at its opcode", {0x7001}, at + 2, 4},
+      {"ADD.L D1,D0, at its opcode", {0xD081}, at + 2, 4},
+      {"MOVE.W D1,D0, at its opcode", {0x3001}, at + 2, 4},
+      {"LSL.L #1,D0, at its opcode", {0xE388}, at + 2, 4},
+      {"DBF D1 taken, at its opcode", {0x51C9, 0xFFFE}, at + 2, 2},
+      {"DBF D1 taken, at its displacement", {0x51C9, 0xFFFE}, at + 4, 2},
+      {"BRA.W, at its displacement", {0x6000, 0x0004}, at + 4, 8},
+      {"MOVE.W D0,$2000, at its address", {0x31C0, 0x2000}, at + 4, 6},
+      {"CMP.W (6,PC),D0, at its displacement", {0xB07A, 0x0006}, at + 4, 6},
+      {"CMP.W (6,PC),D0, at its operand", {0xB07A, 0x0006}, at + 10, 6},
+      {"ADDI.W #1,$2000, at its operand", {0x0678, 0x0001, 0x2000}, 0x2000, 8},
+      {"MOVEM.L $2000,D0-D1, at its second register", {0x4CF8, 0x0003, 0x2000}, 0x2004, 8},
+      {"RTS, at its return address", {0x4E75}, M::kStack, 6},
+  };
+  for (const auto &c : cases) expect_cut_after_the_instruction(c, false);
+}
+
+TEST_P(Interface, EndingTheSliceFromAWriteStopsAfterThatInstruction) {
+  const CutCase cases[] = {
+      {"MOVE.W D0,$2000", {0x31C0, 0x2000}, 0x2000, 6},
+      {"ADDI.W #1,$2000", {0x0678, 0x0001, 0x2000}, 0x2000, 8},
+      {"CLR.W $2000", {0x4278, 0x2000}, 0x2000, 6},
+      {"MOVEM.L D0-D1,$2000, at its second register", {0x48F8, 0x0003, 0x2000}, 0x2004, 8},
+      {"PEA $2000", {0x4878, 0x2000}, M::kStack - 4, 6},
+      {"JSR to the next instruction", {0x4EB8, M::kCode + 6}, M::kStack - 4, 6},
+  };
+  for (const auto &c : cases) expect_cut_after_the_instruction(c, true);
 }
 
 TEST_P(Interface, CyclesRunGrowInsideMemoryCallbacks) {

@@ -177,15 +177,17 @@ std::vector<std::string> vector_files() {
 
 TEST(VectorFiles, ArePresent) { EXPECT_FALSE(vector_files().empty()) << "no vector files in " << kDir; }
 
-class Vectors : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(Vectors, MatchRecordedState) {
-  std::vector<Case> cases = load(std::filesystem::path(kDir) / GetParam());
+// Runs every case of file on memory through the callbacks (map null) or
+// mapped as map. On mapped pages the writes go unseen, so only the
+// recorded words are cleared after a case.
+void run_file(const std::string &file, const m68k_memory_map *map) {
+  std::vector<Case> cases = load(std::filesystem::path(kDir) / file);
   flat_memory::clear();
   flat_memory::set_observer(note_write);
   int passed = 0, failed = 0;
   for (const Case &c : cases) {
     load_state(c.initial);
+    if (map) m68k_set_memory_map(map);
     const int cycles = m68k::step_one_untraced();
     std::string diff = compare(c.final);
     if (uint32_t(cycles) != c.cycles) {
@@ -201,9 +203,15 @@ TEST_P(Vectors, MatchRecordedState) {
     }
   }
   flat_memory::set_observer(nullptr);
-  std::printf("%s: %d of %zu passed\n", GetParam().c_str(), passed, cases.size());
+  std::printf("%s%s: %d of %zu passed\n", file.c_str(), map ? " on mapped pages" : "", passed, cases.size());
   EXPECT_EQ(failed, 0);
 }
+
+class Vectors : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Vectors, MatchRecordedState) { run_file(GetParam(), nullptr); }
+
+TEST_P(Vectors, MatchRecordedStateOnMappedPages) { run_file(GetParam(), flat_memory::direct_pages()); }
 
 std::string test_name(const ::testing::TestParamInfo<std::string> &info) {
   std::string n = info.param.substr(0, info.param.find(".json"));

@@ -20,8 +20,8 @@ constexpr int64_t kCycleLimit = 400'000'000;
 
 class CompiledKernel : public ::testing::TestWithParam<std::tuple<unsigned, uint32_t>> {};
 
-TEST_P(CompiledKernel, MatchesHostBuild) {
-  const auto [cpu_type, kernel] = GetParam();
+// Runs kernel on memory through the callbacks (map null) or mapped as map.
+void expect_host_results(unsigned cpu_type, uint32_t kernel, const m68k_memory_map *map) {
   const M68kImage &img =
       run020::image(cpu_type == M68K_CPU_TYPE_68EC020 ? "kernels68020" : "kernels68000");
   flat_memory::clear();
@@ -30,6 +30,7 @@ TEST_P(CompiledKernel, MatchesHostBuild) {
   flat_memory::poke32(img.at("tv_loops"), 1);
   m68k_init();
   m68k_set_cpu_type(cpu_type);
+  m68k_set_memory_map(map);
   m68k_pulse_reset();
 
   const uint32_t halt = img.at("tv_halt"), fault = img.at("tv_fault");
@@ -48,6 +49,16 @@ TEST_P(CompiledKernel, MatchesHostBuild) {
   const uint32_t results = img.at("tv_results");
   for (uint32_t i = 0; i < tv_count; ++i)
     ASSERT_EQ(peek32(results + 4 * i), tv_results[i]) << "result " << i << " of " << tv_count;
+}
+
+TEST_P(CompiledKernel, MatchesHostBuild) {
+  const auto [cpu_type, kernel] = GetParam();
+  expect_host_results(cpu_type, kernel, nullptr);
+}
+
+TEST_P(CompiledKernel, MatchesHostBuildOnMappedPages) {
+  const auto [cpu_type, kernel] = GetParam();
+  expect_host_results(cpu_type, kernel, flat_memory::direct_pages());
 }
 
 std::string case_name(const ::testing::TestParamInfo<CompiledKernel::ParamType> &info) {
