@@ -342,39 +342,9 @@ template <class H>
 OpEntry pick_no_start(int size, int m) {
   return pick<H, false>(size, m);
 }
-template <class H>
-struct ReadsOperand;
-// For the families whose register forms touch nothing but registers and
-// flags (no extension word, no cycles of their own, no exception): those
-// forms run on the chain's state, and so do the forms without an index of
-// the families that read their operand through ReadsOperand.
-template <class H, int S>
-OpEntry pick_mode_on_registers(int m) {
-  if (m == M_D) return chained_registers_only<&H::template run<S, M_D>>;
-  if (m == M_A) return chained_registers_only<&H::template run<S, M_A>>;
-  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) {
-    switch (m) {
-      case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
-      case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
-      case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
-      case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
-      case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
-      case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
-      case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
-      case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
-      default: break;
-    }
-  }
-  return pick_mode<H, S, false>(m);
-}
-template <class H>
-OpEntry pick_on_registers(int size, int m) {
-  return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
-}
-
 // For the families whose forms without an index run on the chain's state,
-// as H::run_on<S, M>.
-template <class H, int S>
+// as H::run_on<S, M>; the indexed forms take pick_mode.
+template <class H, int S, bool ReadsStart = true>
 OpEntry pick_mode_on_state(int m) {
   switch (m) {
     case M_D: return chained_on_state<&H::template run_on<S, M_D>>;
@@ -387,12 +357,30 @@ OpEntry pick_mode_on_state(int m) {
     case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
     case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
     case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
-    default: return pick_mode<H, S>(m);
+    default: return pick_mode<H, S, ReadsStart>(m);
   }
 }
 template <class H>
 OpEntry pick_on_state(int size, int m) {
   return size == 1 ? pick_mode_on_state<H, 1>(m) : size == 2 ? pick_mode_on_state<H, 2>(m) : pick_mode_on_state<H, 4>(m);
+}
+
+template <class H>
+struct ReadsOperand;
+// For the families whose register forms touch nothing but registers and
+// flags (no extension word, no cycles of their own, no exception): those
+// forms run on the chain's state, and so do the forms without an index of
+// the families that read their operand through ReadsOperand.
+template <class H, int S>
+OpEntry pick_mode_on_registers(int m) {
+  if (m == M_D) return chained_registers_only<&H::template run<S, M_D>>;
+  if (m == M_A) return chained_registers_only<&H::template run<S, M_A>>;
+  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) return pick_mode_on_state<H, S, false>(m);
+  else return pick_mode<H, S, false>(m);
+}
+template <class H>
+OpEntry pick_on_registers(int size, int m) {
+  return size == 1 ? pick_mode_on_registers<H, 1>(m) : size == 2 ? pick_mode_on_registers<H, 2>(m) : pick_mode_on_registers<H, 4>(m);
 }
 // Size field 0/1/2 of most instructions to bytes; 0 for the invalid 3.
 constexpr int size_of_field(unsigned f) { return f == 0 ? 1 : f == 1 ? 2 : f == 2 ? 4 : 0; }
