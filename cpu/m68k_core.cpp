@@ -110,7 +110,7 @@ static inline void step(const OpTable &t) {
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  t.fn[Hooked][op](cpu.pc, cycles_left, fetch_host, op, cpu.ppc);
+  t.fn[Hooked][op](cpu.ppc, cycles_left, fetch_host, op);
   if constexpr (Traced) {
     const bool traced = trace_pending || (trace_t0 && flow_changed);
     trace_t0 = 0;

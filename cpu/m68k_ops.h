@@ -15,10 +15,12 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
-// What the tables hold: a handler given the chain's hot state (see
-// ChainState), its opcode and the address of the instruction's first word.
-// The state comes first: in that order the dispatch moves fewest registers.
-using ChainHandler = void (*)(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start);
+// What the tables hold: a handler given the address of its instruction's
+// first word (the pc is two past it once the opcode is fetched), the rest
+// of the chain's hot state (see ChainState) and its opcode. In that order
+// the dispatch hands the pc on in the register it came in and moves fewest
+// registers.
+using ChainHandler = void (*)(uint32_t start, int cycles, const uint8_t *host, uint32_t op);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -206,10 +208,10 @@ using StateHandler = void (*)(uint16_t op, ChainState &s);
 
 // Runs opcode op, fetched at start, with the handlers of form Hooked.
 template <bool Hooked>
-M68K_HOT void dispatch(uint16_t op, uint32_t start, ChainState s) {
+M68K_HOT void dispatch(uint32_t op, uint32_t start, ChainState s) {
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](s.pc, s.cycles, s.host, op, start);
+  return t.fn[Hooked][op](start, s.cycles, s.host, op);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it.
@@ -230,11 +232,9 @@ M68K_HOT void continue_chain(ChainState s) {
     check_fetch_pc();
     s.reload();
   }
-  const uint32_t start = s.pc;
-  const uint64_t offset = start - fetch_base;
+  const uint64_t offset = s.pc - fetch_base;
   if (offset > M68K_PAGE_MASK) return continue_other_page<Hooked>(s);
-  s.pc += 2;
-  return dispatch<Hooked>(uint16_t(load_be<2>(s.host + offset)), start, s);
+  return dispatch<Hooked>(load_be<2>(s.host + offset), s.pc, s);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
@@ -244,8 +244,8 @@ M68K_HOT void continue_chain(ChainState s) {
 // the opcode's own), so the handlers on the chain's state store it only
 // where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
-  ChainState s{pc, cycles, host};
+void threaded(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
+  ChainState s{start + 2, cycles, host};
   s.spill();
   if (!is_020()) cpu.ir = op;
   if constexpr (ReadsStart) cpu.ppc = start;
@@ -263,8 +263,8 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
-  ChainState{pc, cycles, host}.spill();
+void unchained(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
+  ChainState{start + 2, cycles, host}.spill();
   if (!is_020()) cpu.ir = op;
   cpu.ppc = start;
   F(op);
@@ -272,8 +272,8 @@ void unchained(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32
 
 // A handler on the chain's state; none of them reads the start.
 template <StateHandler F, bool Hooked>
-void threaded_on_state(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t) {
-  ChainState s{pc, cycles, host};
+void threaded_on_state(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
+  ChainState s{start + 2, cycles, host};
   F(op, s);
   return continue_chain<Hooked>(s);
 }
