@@ -171,8 +171,8 @@ struct ChainState {
 
   // fetch16, charge and jump on this state.
   M68K_HOT uint16_t fetch16() {
-    const uint64_t offset = pc - fetch_base;
-    if (offset <= M68K_PAGE_MASK) {
+    const uint32_t offset = pc - fetch_base;
+    if (offset < fetch_size) {
       pc += 2;
       return uint16_t(load_be<2>(host + offset));
     }
@@ -182,8 +182,8 @@ struct ChainState {
     return w;
   }
   M68K_HOT uint32_t fetch32() {
-    const uint64_t offset = pc - fetch_base;
-    if (offset <= M68K_PAGE_MASK - 3) {
+    const uint32_t offset = pc - fetch_base;
+    if (in_fetch_page(offset, 4)) {
       pc += 4;
       return load_be<4>(host + offset);
     }
@@ -232,8 +232,8 @@ M68K_HOT void continue_chain(ChainState s) {
     check_fetch_pc();
     s.reload();
   }
-  const uint64_t offset = s.pc - fetch_base;
-  if (offset > M68K_PAGE_MASK) return continue_other_page<Hooked>(s);
+  const uint32_t offset = s.pc - fetch_base;
+  if (offset >= fetch_size) return continue_other_page<Hooked>(s);
   return dispatch<Hooked>(load_be<2>(s.host + offset), s.pc, s);
 }
 
