@@ -1,4 +1,5 @@
 // Program flow: Bcc, BRA, BSR, DBcc, Scc, JMP, JSR, RTS and RTR.
+#include <array>
 #include <utility>
 
 #include "cpu/m68k_core.h"
@@ -17,16 +18,24 @@ M68K_HOT uint32_t branch_target(uint16_t op) {
   if (d8 == -1 && is_020()) return base + fetch32();
   return base + uint32_t(int32_t(d8));
 }
-// The same on the chain's state.
+
+// Where Bcc's displacement is: in the opcode's low byte, in the word after
+// the opcode (low byte 0) or, on the 68020, in the long after it (low byte
+// 0xFF). Each form has a handler of its own.
+enum class Disp { Byte, Word, Long };
+constexpr Disp disp_of(unsigned op) {
+  return (op & 0xFF) == 0 ? Disp::Word : (op & 0xFF) == 0xFF && is_020() ? Disp::Long : Disp::Byte;
+}
+// branch_target on the chain's state, for a displacement of form D.
+template <Disp D>
 M68K_HOT uint32_t branch_target(uint16_t op, ChainState &s) {
-  uint32_t base = s.pc;
-  int8_t d8 = int8_t(op);
-  if (d8 == 0) return base + sext(s.fetch16(), 2);
-  if (d8 == -1 && is_020()) {
-    uint32_t hi = s.fetch16();
+  const uint32_t base = s.pc;
+  if constexpr (D == Disp::Word) return base + sext(s.fetch16(), 2);
+  if constexpr (D == Disp::Long) {
+    const uint32_t hi = s.fetch16();
     return base + (hi << 16 | s.fetch16());
   }
-  return base + uint32_t(int32_t(d8));
+  return base + uint32_t(int32_t(int8_t(op)));
 }
 
 // 68000 cycles of Bcc (not taken with a byte displacement) and of a taken
@@ -63,20 +72,25 @@ M68K_HOT void check_target(ChainState &s, uint16_t op, uint32_t target, uint32_t
   }
 }
 
-template <unsigned CC>
+template <unsigned CC, Disp D>
 M68K_HOT void op_bcc(uint16_t op, ChainState &s) {
   if (test_cond(CC)) {
     const uint32_t after_opcode = s.pc;
-    uint32_t target = branch_target(op, s);
+    const uint32_t target = branch_target<D>(op, s);
     check_target(s, op, target, after_opcode, kTakenBranchCycles);
     s.jump(target);
     s.charge(kTakenBranchCycles - kBccCycles);
-  } else if (int8_t(op) == 0) {
-    s.pc += 2;
+  } else if constexpr (D != Disp::Byte) {
+    s.pc += D == Disp::Word ? 2 : 4;
     s.charge(4);
-  } else if (int8_t(op) == -1 && is_020()) {
-    s.pc += 4;
-    s.charge(4);
+  }
+}
+template <unsigned CC>
+OpEntry bcc_entry(unsigned op) {
+  switch (disp_of(op)) {
+    case Disp::Byte: return chained_on_state<op_bcc<CC, Disp::Byte>>;
+    case Disp::Word: return chained_on_state<op_bcc<CC, Disp::Word>>;
+    default: return chained_on_state<op_bcc<CC, Disp::Long>>;
   }
 }
 
@@ -102,6 +116,13 @@ M68K_HOT void op_dbcc(uint16_t op, ChainState &s) {
   d = (d & 0xFFFF0000) | count;
   if (count != 0xFFFF) s.jump(base + disp);
   else s.charge(4);
+}
+
+// A handler for each counter register: addressed directly, it costs no
+// decoding.
+template <unsigned CC, unsigned... R>
+constexpr std::array<OpEntry, 8> dbcc_entries(std::integer_sequence<unsigned, R...>) {
+  return {chained_on_state<&on_opcode<op_dbcc<CC>, 0x50C8 | CC << 8 | R>>...};
 }
 
 // The 68000 reads the byte before it writes it, as CLR does.
@@ -177,9 +198,12 @@ void op_rtr(uint16_t) {
 
 template <unsigned CC>
 void install_cc(OpTable &t) {
-  for (unsigned d = 0; d < 256; d++)
-    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained_on_state<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
-  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_on_state<op_dbcc<CC>>, 10);
+  for (unsigned d = 0; d < 256; d++) {
+    const unsigned op = 0x6000 | CC << 8 | d;
+    put(t, op, CC == 1 ? chained<op_bsr> : bcc_entry<CC>(op), CC == 1 ? 18 : kBccCycles);
+  }
+  const auto dbcc = dbcc_entries<CC>(std::make_integer_sequence<unsigned, 8>{});
+  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, dbcc[r], 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick_on_state<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
