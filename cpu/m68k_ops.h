@@ -313,6 +313,27 @@ OpEntry by_registers(unsigned op) {
   return by_registers<&registers_only<F>, Base>(op);
 }
 
+// A family with one register field, at bit Shift, gets a handler for each
+// register in it; the rest of the opcode stays as fetched.
+template <StateHandler F, unsigned Shift, unsigned R>
+M68K_HOT void on_register(uint16_t op, ChainState &s) {
+  F(uint16_t((op & ~(7u << Shift)) | R << Shift), s);
+}
+template <StateHandler F, unsigned Shift, unsigned... R>
+constexpr std::array<OpEntry, 8> register_entries(std::integer_sequence<unsigned, R...>) {
+  return {chained_on_state<&on_register<F, Shift, R>>...};
+}
+// The entry of F for opcode op, by its register field at bit Shift.
+template <StateHandler F, unsigned Shift>
+OpEntry by_register(unsigned op) {
+  static constexpr auto entries = register_entries<F, Shift>(std::make_integer_sequence<unsigned, 8>{});
+  return entries[op >> Shift & 7];
+}
+template <OpHandler F, unsigned Shift>
+OpEntry by_register(unsigned op) {
+  return by_register<&registers_only<F>, Shift>(op);
+}
+
 // Calls H::template run<...> specialised for a size and mode chosen at
 // table-build time. ReadsStart as for threaded; a 68020 full-format index
 // may be an illegal encoding, so the indexed modes always keep the start.

@@ -1,5 +1,4 @@
 // Program flow: Bcc, BRA, BSR, DBcc, Scc, JMP, JSR, RTS and RTR.
-#include <array>
 #include <utility>
 
 #include "cpu/m68k_core.h"
@@ -118,13 +117,6 @@ M68K_HOT void op_dbcc(uint16_t op, ChainState &s) {
   else s.charge(4);
 }
 
-// A handler for each counter register: addressed directly, it costs no
-// decoding.
-template <unsigned CC, unsigned... R>
-constexpr std::array<OpEntry, 8> dbcc_entries(std::integer_sequence<unsigned, R...>) {
-  return {chained_on_state<&on_opcode<op_dbcc<CC>, 0x50C8 | CC << 8 | R>>...};
-}
-
 // The 68000 reads the byte before it writes it, as CLR does.
 template <unsigned CC>
 struct Scc {
@@ -202,8 +194,7 @@ void install_cc(OpTable &t) {
     const unsigned op = 0x6000 | CC << 8 | d;
     put(t, op, CC == 1 ? chained<op_bsr> : bcc_entry<CC>(op), CC == 1 ? 18 : kBccCycles);
   }
-  const auto dbcc = dbcc_entries<CC>(std::make_integer_sequence<unsigned, 8>{});
-  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, dbcc[r], 10);
+  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, by_register<op_dbcc<CC>, 0>(r), 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick_on_state<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));

@@ -398,7 +398,7 @@ void install_move(OpTable &t) {
     put(t, op, fn, move_cycles(s, sm, dm));
   }
   for (unsigned op = 0x7000; op < 0x8000; op++)
-    if (!(op & 0x100)) put(t, op, chained_registers_only<op_moveq>, 4);
+    if (!(op & 0x100)) put(t, op, by_register<op_moveq, 9>(op), 4);
 
   for (unsigned op = 0x4880; op < 0x4D00; op++) {
     if ((op & 0xFB80) != 0x4880) continue;
