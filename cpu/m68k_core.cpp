@@ -111,7 +111,7 @@ static inline void step(const OpTable &t) {
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  t.fn[Hooked][op](cpu.ppc, cycles_left, fetch_host, op);
+  t.fn[Hooked][op](cpu.ppc, cycles_left, op, fetch_host);
   if constexpr (Traced) {
     const bool traced = trace_pending || (trace_t0 && flow_changed);
     trace_t0 = 0;

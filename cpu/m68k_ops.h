@@ -16,11 +16,11 @@ namespace m68k {
 // Opcode tables
 
 // What the tables hold: a handler given the address of its instruction's
-// first word (the pc is two past it once the opcode is fetched), the rest
-// of the chain's hot state (see ChainState) and its opcode. In that order
-// the dispatch hands the pc on in the register it came in and moves fewest
-// registers.
-using ChainHandler = void (*)(uint32_t start, int cycles, const uint8_t *host, uint32_t op);
+// first word (the pc is two past it once the opcode is fetched), the
+// cycles left, its opcode and the fetch page's host bytes (with the pc,
+// the chain's hot state: see ChainState). Of the orders measured, this one
+// has the dispatch move fewest registers.
+using ChainHandler = void (*)(uint32_t start, int cycles, uint32_t op, const uint8_t *host);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -211,7 +211,7 @@ template <bool Hooked>
 M68K_HOT void dispatch(uint32_t op, uint32_t start, ChainState s) {
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](start, s.cycles, s.host, op);
+  return t.fn[Hooked][op](start, s.cycles, op, s.host);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it.
@@ -244,7 +244,7 @@ M68K_HOT void continue_chain(ChainState s) {
 // the opcode's own), so the handlers on the chain's state store it only
 // where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
+void threaded(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
   ChainState s{start + 2, cycles, host};
   s.spill();
   if (!is_020()) cpu.ir = op;
@@ -263,7 +263,7 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
+void unchained(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
   ChainState{start + 2, cycles, host}.spill();
   if (!is_020()) cpu.ir = op;
   cpu.ppc = start;
@@ -272,7 +272,7 @@ void unchained(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
 
 // A handler on the chain's state; none of them reads the start.
 template <StateHandler F, bool Hooked>
-void threaded_on_state(uint32_t start, int cycles, const uint8_t *host, uint32_t op) {
+void threaded_on_state(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
   ChainState s{start + 2, cycles, host};
   F(op, s);
   return continue_chain<Hooked>(s);
