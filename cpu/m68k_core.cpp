@@ -88,12 +88,16 @@ void refresh_events() {
   if (events) hold_cycles();  // back to the loop after this instruction
 }
 
-// The most cycles a chain is given at a time.
-constexpr int kChainCycles = 1024;
+// The most cycles a chain is given at a time. It bounds how deep the
+// handlers nest in builds that make no tail calls, to about 500
+// instructions on either CPU: the 68000's cheapest take 4 cycles, the
+// 68020's 2.
+static int chain_cycles() { return is_020() ? 1024 : 2048; }
 
 static void release_cycles() {
   const int total = cycles_left + cycles_held;
-  cycles_left = total < kChainCycles ? total : kChainCycles;
+  const int chain = chain_cycles();
+  cycles_left = total < chain ? total : chain;
   cycles_held = total - cycles_left;
 }
 
