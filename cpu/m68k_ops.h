@@ -279,6 +279,18 @@ void threaded_on_state(uint32_t pc, int cycles, const uint8_t *host, uint16_t op
 }
 template <StateHandler F>
 constexpr OpEntry chained_on_state = {{&threaded_on_state<F, false>, &threaded_on_state<F, true>}};
+// The same for the indexed forms: a 68020 full-format index can be an
+// illegal encoding, whose exception reads the start. The 68000 has no full
+// format.
+template <StateHandler F, bool Hooked>
+void threaded_on_state_from(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
+  if (is_020()) cpu.ppc = start;
+  ChainState s{pc, cycles, host};
+  F(op, s);
+  return continue_chain<Hooked>(s);
+}
+template <StateHandler F>
+constexpr OpEntry chained_on_state_indexed = {{&threaded_on_state_from<F, false>, &threaded_on_state_from<F, true>}};
 // A handler that touches neither the pc nor the cycle count and calls
 // nothing out of line (the register forms), run on the chain's state.
 template <OpHandler F>
@@ -342,9 +354,8 @@ template <class H>
 OpEntry pick_no_start(int size, int m) {
   return pick<H, false>(size, m);
 }
-// For the families whose forms without an index run on the chain's state,
-// as H::run_on<S, M>; the indexed forms take pick_mode.
-template <class H, int S, bool ReadsStart = true>
+// For the families whose forms run on the chain's state, as H::run_on<S, M>.
+template <class H, int S>
 OpEntry pick_mode_on_state(int m) {
   switch (m) {
     case M_D: return chained_on_state<&H::template run_on<S, M_D>>;
@@ -356,8 +367,9 @@ OpEntry pick_mode_on_state(int m) {
     case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
     case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
     case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
-    case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
-    default: return pick_mode<H, S, ReadsStart>(m);
+    case M_IX: return chained_on_state_indexed<&H::template run_on<S, M_IX>>;
+    case M_PCIX: return chained_on_state_indexed<&H::template run_on<S, M_PCIX>>;
+    default: return chained_on_state<&H::template run_on<S, M_IMM>>;
   }
 }
 template <class H>
@@ -369,13 +381,13 @@ template <class H>
 struct ReadsOperand;
 // For the families whose register forms touch nothing but registers and
 // flags (no extension word, no cycles of their own, no exception): those
-// forms run on the chain's state, and so do the forms without an index of
-// the families that read their operand through ReadsOperand.
+// forms run on the chain's state, and so do all the forms of the families
+// that read their operand through ReadsOperand.
 template <class H, int S>
 OpEntry pick_mode_on_registers(int m) {
   if (m == M_D) return chained_registers_only<&H::template run<S, M_D>>;
   if (m == M_A) return chained_registers_only<&H::template run<S, M_A>>;
-  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) return pick_mode_on_state<H, S, false>(m);
+  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) return pick_mode_on_state<H, S>(m);
   else return pick_mode<H, S, false>(m);
 }
 template <class H>
@@ -496,9 +508,8 @@ M68K_HOT uint32_t get(unsigned reg) {
   else return read_at<M, S, Before>(ea_addr<M, S>(reg));
 }
 
-// Accesses on the chain's state, for every mode but the indexed ones (whose
-// full format can be an illegal encoding): extension words come through the
-// state and a mapped page is read or written directly. What else an access
+// Accesses on the chain's state: extension words come through the state
+// and a mapped page is read or written directly. What else an access
 // can meet (an odd address on the 68000, a callback) takes the common way,
 // with the state spilled around it and the opcode stored for the fault's
 // frame.
@@ -567,10 +578,22 @@ M68K_HOT void jump_on(uint16_t op, uint32_t target, ChainState &s) {
   s.jump(target);
 }
 
+// ea_index with the extension word fetched on the chain's state; the
+// 68020's full format, which fetches and reads more, takes the common way.
+M68K_HOT uint32_t ea_index(uint32_t base, bool base_is_pc, ChainState &s) {
+  const uint16_t ext = s.fetch16();
+  if (is_020() && (ext & 0x100)) {
+    s.spill();
+    const uint32_t a = ea_full_index(base, ext, base_is_pc);
+    s.reload();
+    return a;
+  }
+  return ea_index(base, ext, base_is_pc);
+}
+
 // ea_addr on the chain's state.
 template <int M, int S>
 M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
-  static_assert(M != M_IX && M != M_PCIX, "the indexed modes keep the common path");
   if constexpr (M == M_DI) {
     const uint32_t base = areg(reg);
     return base + uint32_t(int32_t(int16_t(s.fetch16())));
@@ -581,6 +604,11 @@ M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
   } else if constexpr (M == M_PCDI) {
     const uint32_t base = s.pc;
     return base + uint32_t(int32_t(int16_t(s.fetch16())));
+  } else if constexpr (M == M_IX) {
+    return ea_index(areg(reg), false, s);
+  } else if constexpr (M == M_PCIX) {
+    const uint32_t base = s.pc;
+    return ea_index(base, true, s);
   } else {
     return ea_addr<M, S>(reg);  // (An), (An)+, -(An)
   }
@@ -605,8 +633,8 @@ M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
 }
 
 // A family that reads one operand and then touches only registers and
-// flags, as H::with<S>(op, value). Its forms without an index run on the
-// chain's state (see pick_on_registers).
+// flags, as H::with<S>(op, value). Its forms run on the chain's state (see
+// pick_on_registers).
 template <class H>
 struct ReadsOperand {
   template <int S, int M>
