@@ -279,18 +279,21 @@ void threaded_on_state(uint32_t pc, int cycles, const uint8_t *host, uint16_t op
 }
 template <StateHandler F>
 constexpr OpEntry chained_on_state = {{&threaded_on_state<F, false>, &threaded_on_state<F, true>}};
-// The same for the indexed forms: a 68020 full-format index can be an
-// illegal encoding, whose exception reads the start. The 68000 has no full
-// format.
+// The same for the handlers whose exceptions read the start on the 68020:
+// a full-format index can be an illegal encoding, and the divide-by-zero
+// trap stacks it. The 68000 has no full format and stacks no start there.
 template <StateHandler F, bool Hooked>
-void threaded_on_state_from(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
+void threaded_on_state_with_start(uint32_t pc, int cycles, const uint8_t *host, uint16_t op, uint32_t start) {
   if (is_020()) cpu.ppc = start;
   ChainState s{pc, cycles, host};
   F(op, s);
   return continue_chain<Hooked>(s);
 }
 template <StateHandler F>
-constexpr OpEntry chained_on_state_indexed = {{&threaded_on_state_from<F, false>, &threaded_on_state_from<F, true>}};
+constexpr OpEntry chained_on_state_with_start = {
+    {&threaded_on_state_with_start<F, false>, &threaded_on_state_with_start<F, true>}};
+template <StateHandler F, bool ReadsStart>
+constexpr OpEntry on_state_entry = ReadsStart ? chained_on_state_with_start<F> : chained_on_state<F>;
 // A handler that touches neither the pc nor the cycle count and calls
 // nothing out of line (the register forms), run on the chain's state.
 template <OpHandler F>
@@ -355,26 +358,30 @@ OpEntry pick_no_start(int size, int m) {
   return pick<H, false>(size, m);
 }
 // For the families whose forms run on the chain's state, as H::run_on<S, M>.
-template <class H, int S>
+// ReadsStart: the family's own exceptions read the start on the 68020; the
+// indexed forms keep it always.
+template <class H, int S, bool ReadsStart = false>
 OpEntry pick_mode_on_state(int m) {
   switch (m) {
-    case M_D: return chained_on_state<&H::template run_on<S, M_D>>;
-    case M_A: return chained_on_state<&H::template run_on<S, M_A>>;
-    case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
-    case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
-    case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
-    case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
-    case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
-    case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
-    case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
-    case M_IX: return chained_on_state_indexed<&H::template run_on<S, M_IX>>;
-    case M_PCIX: return chained_on_state_indexed<&H::template run_on<S, M_PCIX>>;
-    default: return chained_on_state<&H::template run_on<S, M_IMM>>;
+    case M_D: return on_state_entry<&H::template run_on<S, M_D>, ReadsStart>;
+    case M_A: return on_state_entry<&H::template run_on<S, M_A>, ReadsStart>;
+    case M_AI: return on_state_entry<&H::template run_on<S, M_AI>, ReadsStart>;
+    case M_PI: return on_state_entry<&H::template run_on<S, M_PI>, ReadsStart>;
+    case M_PD: return on_state_entry<&H::template run_on<S, M_PD>, ReadsStart>;
+    case M_DI: return on_state_entry<&H::template run_on<S, M_DI>, ReadsStart>;
+    case M_AW: return on_state_entry<&H::template run_on<S, M_AW>, ReadsStart>;
+    case M_AL: return on_state_entry<&H::template run_on<S, M_AL>, ReadsStart>;
+    case M_PCDI: return on_state_entry<&H::template run_on<S, M_PCDI>, ReadsStart>;
+    case M_IX: return chained_on_state_with_start<&H::template run_on<S, M_IX>>;
+    case M_PCIX: return chained_on_state_with_start<&H::template run_on<S, M_PCIX>>;
+    default: return on_state_entry<&H::template run_on<S, M_IMM>, ReadsStart>;
   }
 }
-template <class H>
+template <class H, bool ReadsStart = false>
 OpEntry pick_on_state(int size, int m) {
-  return size == 1 ? pick_mode_on_state<H, 1>(m) : size == 2 ? pick_mode_on_state<H, 2>(m) : pick_mode_on_state<H, 4>(m);
+  return size == 1   ? pick_mode_on_state<H, 1, ReadsStart>(m)
+         : size == 2 ? pick_mode_on_state<H, 2, ReadsStart>(m)
+                     : pick_mode_on_state<H, 4, ReadsStart>(m);
 }
 
 template <class H>

@@ -257,18 +257,23 @@ struct MulL {
 
 struct DivL {
   template <int S, int M>
-  static void run(uint16_t op) {
-    const uint16_t ext = fetch16();
-    const uint32_t src = get<M, 4>(op & 7);
-    const unsigned dq = ext >> 12 & 7, dr = ext & 7;
-    const bool wide = ext & 0x0400;
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t ext = s.fetch16();
+    const uint32_t src = get<M, 4>(op, s);
     if (src == 0) {
       // As the word forms: C and V cleared, N and Z kept.
-      cpu.flag_c = 0;
-      put_v(0);
-      trap(VEC_ZERO_DIVIDE);
-      return;
+      return on_common_path(op, s, [] {
+        cpu.flag_c = 0;
+        put_v(0);
+        trap(VEC_ZERO_DIVIDE);
+      });
     }
+    s.charge(divide(ext, src));  // the 68000's figures, halved on the 68020
+  }
+  // Divides as ext says by src, not 0; returns the cycles.
+  M68K_HOT static int divide(uint16_t ext, uint32_t src) {
+    const unsigned dq = ext >> 12 & 7, dr = ext & 7;
+    const bool wide = ext & 0x0400;
     const uint64_t dividend = wide ? uint64_t(dreg(dr)) << 32 | dreg(dq) : dreg(dq);
     uint32_t quotient, remainder;
     bool overflow;
@@ -293,15 +298,14 @@ struct DivL {
       put_v(1);
       put_n(1);
       put_z(0);
-      use_cycles(10);
-      return;
+      return 20;
     }
     if (wide || dr != dq) dreg(dr) = remainder;
     dreg(dq) = quotient;
     put_n(quotient >> 31);
     put_z(quotient == 0);
     put_v(0);
-    use_cycles(ext & 0x0800 ? 80 : 70);
+    return ext & 0x0800 ? 160 : 140;
   }
 };
 
@@ -552,7 +556,7 @@ void install_020_ops(OpTable &table) {
   for (unsigned n = 0; n < 16; ++n) set(table, 0x06C0 | n, chained<&rtm>);
 
   install_ea<MulL, 4, pick_mode_on_state<MulL, 4>>(table, 0x4C00, m_data);
-  install_ea<DivL, 4, pick_mode<DivL, 4>>(table, 0x4C40, m_data);
+  install_ea<DivL, 4, pick_mode_on_state<DivL, 4, true>>(table, 0x4C40, m_data);
 
   for (unsigned n = 0; n < 8; ++n) {
     set(table, 0x49C0 | n, chained_registers_only<extb>);

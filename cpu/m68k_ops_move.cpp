@@ -112,7 +112,7 @@ M68K_HOT void op_move_on(uint16_t op, ChainState &s) {
 template <int S, int SM, int DM>
 constexpr OpEntry move_entry_of() {
   if constexpr (SM <= M_A && DM <= M_A) return chained_registers_only<op_move<S, SM, DM>>;
-  else if constexpr (SM == M_IX || SM == M_PCIX || DM == M_IX) return chained_on_state_indexed<op_move_on<S, SM, DM>>;
+  else if constexpr (SM == M_IX || SM == M_PCIX || DM == M_IX) return chained_on_state_with_start<op_move_on<S, SM, DM>>;
   else return chained_on_state<op_move_on<S, SM, DM>>;
 }
 template <int S, int SM, int DM>
