@@ -69,8 +69,8 @@ uint32_t field_apply(uint16_t ext, const FieldSpec &f, uint32_t value) {
 
 // A field of a data register: offset modulo 32, wrapping past bit 0 to bit 31.
 template <int K>
-void bitfield_reg(uint16_t op) {
-  const uint16_t ext = fetch16();
+M68K_HOT void bitfield_reg(uint16_t op, ChainState &s) {
+  const uint16_t ext = s.fetch16();
   const FieldSpec f = field_spec(ext);
   uint32_t &d = dreg(op);
   const unsigned shift = unsigned(f.offset) & 31;
@@ -81,7 +81,7 @@ void bitfield_reg(uint16_t op) {
     const uint32_t mask = std::rotr(top_mask, int(shift));
     d = (d & ~mask) | (std::rotr(result << (32 - f.width), int(shift)) & mask);
   }
-  use_cycles(kBfRegCycles[K]);
+  s.charge(2 * kBfRegCycles[K]);  // as the 68000 would count, halved
 }
 
 // A field in memory: the offset counts bits from the most significant bit of
@@ -112,7 +112,7 @@ void install_bitfield(OpTable &table) {
     const int m = ea_mode(ea >> 3, ea & 7);
     const bool ok = bf_writes(K) ? m_control(m) && !is_pcrel(m) : m_control(m);
     const unsigned op = 0xE8C0 | unsigned(K) << 8 | ea;
-    if (m == M_D) set(table, op, chained<&bitfield_reg<K>>);
+    if (m == M_D) set(table, op, chained_on_state<&bitfield_reg<K>>);
     else if (ok) set(table, op, chained<&bitfield_mem<K>>);
   }
 }
