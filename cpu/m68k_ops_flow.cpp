@@ -10,14 +10,6 @@ namespace {
 // Branch displacement of a Bcc/BSR: the 8-bit field, or a 16-bit word, or
 // on the 68020 a 32-bit long (field 0xFF). Relative to the word after the
 // opcode.
-M68K_HOT uint32_t branch_target(uint16_t op) {
-  uint32_t base = cpu.pc;
-  int8_t d8 = int8_t(op);
-  if (d8 == 0) return base + sext(fetch16(), 2);
-  if (d8 == -1 && is_020()) return base + fetch32();
-  return base + uint32_t(int32_t(d8));
-}
-// The same on the chain's state.
 M68K_HOT uint32_t branch_target(uint16_t op, ChainState &s) {
   uint32_t base = s.pc;
   int8_t d8 = int8_t(op);
@@ -80,11 +72,11 @@ M68K_HOT void op_bcc(uint16_t op, ChainState &s) {
   }
 }
 
-void op_bsr(uint16_t op) {
-  uint32_t target = branch_target(op);
-  push32(cpu.pc);
-  check_target(target, target);
-  jump(target);
+M68K_HOT void op_bsr(uint16_t op, ChainState &s) {
+  const uint32_t target = branch_target(op, s);
+  push_on(op, s.pc, s);
+  check_target(s, op, target, target);
+  s.jump(target);
 }
 
 // Inlined into its threaded forms, as it closes most loops.
@@ -178,7 +170,7 @@ void op_rtr(uint16_t) {
 template <unsigned CC>
 void install_cc(OpTable &t) {
   for (unsigned d = 0; d < 256; d++)
-    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained<op_bsr> : chained_on_state<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
+    put(t, 0x6000 | CC << 8 | d, CC == 1 ? chained_on_state<op_bsr> : chained_on_state<op_bcc<CC>>, CC == 1 ? 18 : kBccCycles);
   for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, chained_on_state<op_dbcc<CC>>, 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);

@@ -337,18 +337,22 @@ void op_ext_l(uint16_t op) {
   set_logic<4>(v);
 }
 
-void op_link(uint16_t op) {
+M68K_HOT void op_link(uint16_t op, ChainState &s) {
   uint32_t &a = areg(op);
-  push32(a);
+  push_on(op, a, s);
   a = cpu.r[15];
-  cpu.r[15] += sext(fetch16(), 2);
+  cpu.r[15] += sext(s.fetch16(), 2);
 }
 
-void op_unlk(uint16_t op) {
+M68K_HOT void op_unlk(uint16_t op, ChainState &s) {
   uint32_t &a = areg(op);
-  if (odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir, operand_fault_cycles<M_AI>());
-  uint32_t v = bus_read<4>(a);
-  cpu.r[15] = a + 4;
+  const uint32_t frame = a;
+  const uint32_t v = read_on<4>(op, frame, s, [frame] {
+    if (odd_fault(frame))
+      address_fault(frame, false, ACC_DATA, cpu.pc + 2, cpu.ir, operand_fault_cycles<M_AI>());
+    return bus_read<4>(frame);
+  });
+  cpu.r[15] = frame + 4;
   a = v;
 }
 
@@ -420,8 +424,8 @@ void install_move(OpTable &t) {
     put(t, 0x4840 | r, chained_registers_only<op_swap>, 4);
     put(t, 0x4880 | r, chained_registers_only<op_ext_w>, 4);
     put(t, 0x48C0 | r, chained_registers_only<op_ext_l>, 4);
-    put(t, 0x4E50 | r, chained_no_start<op_link>, 16);
-    put(t, 0x4E58 | r, chained_no_start<op_unlk>, 12);
+    put(t, 0x4E50 | r, chained_on_state<op_link>, 16);
+    put(t, 0x4E58 | r, chained_on_state<op_unlk>, 12);
   }
 }
 
