@@ -2,8 +2,11 @@
 // with its base and outer displacements, suppressed base or index, and
 // memory indirection before or after the index, each on memory through the
 // callbacks and mapped as direct pages.
+#include <vector>
+
 #include "tests/cpu/flat_memory.h"
 #include "tests/cpu020/cases020.h"
+#include "tests/cpu020/run020.h"
 
 namespace {
 
@@ -86,6 +89,35 @@ TEST_P(Indirect020, ReadWriteAndJumpThroughPointers) {
   ASSERT_TRUE(run("ix_jump"));
 }
 
+// MOVE.L <indexed>,D0 placed so that its extension words run into the next
+// page, reading a long that straddles a page end.
+TEST_P(Indirect020, AcrossPageEnds) {
+  constexpr uint32_t kPageEnd = 0x6000, kOperand = 0x4FFE;
+  struct Case {
+    const char *name;
+    uint32_t at;
+    std::vector<uint16_t> move;
+  };
+  const Case cases[] = {
+      {"brief_in_the_next_page", kPageEnd - 2, {0x2030, 0x1000}},
+      {"brief_before_the_page_end", kPageEnd - 4, {0x2030, 0x1000}},
+      {"full_displacement_in_the_next_page", kPageEnd - 4, {0x2030, 0x1120, 0x0000}},
+      {"full_in_the_next_page", kPageEnd - 2, {0x2030, 0x1120, 0x0000}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    poke32(kOperand, 0x11223344);
+    set_a(0, kOperand - 3);  // D1 is 3
+    std::vector<uint16_t> program = c.move;
+    for (const uint16_t w : {uint16_t(0x4EF9), uint16_t(at("done") >> 16), uint16_t(at("done"))}) program.push_back(w);
+    flat_memory::poke_words(c.at, program.data(), unsigned(program.size()));
+    set(M68K_REG_PC, c.at);
+    ASSERT_EQ(run020::run_until({at("done"), at("illegal"), at("exception")}, 1000, 16), at("done"));
+    EXPECT_EQ(d(0), 0x11223344u);
+  }
+}
+
 TEST_P(Indirect020, ReservedExtensionWordsAreIllegal) {
   for (const char *label : {"ix_bad_bd_size", "ix_bad_bit3", "ix_bad_iis4", "ix_bad_suppressed_post"}) {
     SCOPED_TRACE(label);
@@ -99,6 +131,6 @@ TEST_P(Indirect020, ReservedExtensionWordsAreIllegal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, Indirect020, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "mapped" : "callbacks"; });
+                         [](const auto &p) { return p.param ? "mapped" : "callbacks"; });
 
 }  // namespace
