@@ -270,15 +270,25 @@ void unchained(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
   F(op);
 }
 
-// A handler on the chain's state; none of them reads the start.
-template <StateHandler F, bool Hooked>
+// A handler on the chain's state. ReadsStart: its exceptions read the
+// start on the 68020 (a full-format index can be an illegal encoding, the
+// divide-by-zero trap stacks it); the 68000 has no full format and stacks
+// no start there.
+template <StateHandler F, bool Hooked, bool ReadsStart>
 void threaded_on_state(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
+  if constexpr (ReadsStart) {
+    if (is_020()) cpu.ppc = start;
+  }
   ChainState s{start + 2, cycles, host};
   F(op, s);
   return continue_chain<Hooked>(s);
 }
+template <StateHandler F, bool ReadsStart>
+constexpr OpEntry on_state_entry = {{&threaded_on_state<F, false, ReadsStart>, &threaded_on_state<F, true, ReadsStart>}};
 template <StateHandler F>
-constexpr OpEntry chained_on_state = {{&threaded_on_state<F, false>, &threaded_on_state<F, true>}};
+constexpr OpEntry chained_on_state = on_state_entry<F, false>;
+template <StateHandler F>
+constexpr OpEntry chained_on_state_with_start = on_state_entry<F, true>;
 // A handler that touches neither the pc nor the cycle count and calls
 // nothing out of line (the register forms), run on the chain's state.
 template <OpHandler F>
@@ -363,40 +373,44 @@ template <class H>
 OpEntry pick_no_start(int size, int m) {
   return pick<H, false>(size, m);
 }
-// For the families whose forms without an index run on the chain's state,
-// as H::run_on<S, M>; the indexed forms take pick_mode.
-template <class H, int S, bool ReadsStart = true>
+// For the families whose forms run on the chain's state, as H::run_on<S, M>.
+// ReadsStart: the family's own exceptions read the start on the 68020; the
+// indexed forms keep it always.
+template <class H, int S, bool ReadsStart = false>
 OpEntry pick_mode_on_state(int m) {
   switch (m) {
-    case M_D: return chained_on_state<&H::template run_on<S, M_D>>;
-    case M_A: return chained_on_state<&H::template run_on<S, M_A>>;
-    case M_AI: return chained_on_state<&H::template run_on<S, M_AI>>;
-    case M_PI: return chained_on_state<&H::template run_on<S, M_PI>>;
-    case M_PD: return chained_on_state<&H::template run_on<S, M_PD>>;
-    case M_DI: return chained_on_state<&H::template run_on<S, M_DI>>;
-    case M_AW: return chained_on_state<&H::template run_on<S, M_AW>>;
-    case M_AL: return chained_on_state<&H::template run_on<S, M_AL>>;
-    case M_PCDI: return chained_on_state<&H::template run_on<S, M_PCDI>>;
-    case M_IMM: return chained_on_state<&H::template run_on<S, M_IMM>>;
-    default: return pick_mode<H, S, ReadsStart>(m);
+    case M_D: return on_state_entry<&H::template run_on<S, M_D>, ReadsStart>;
+    case M_A: return on_state_entry<&H::template run_on<S, M_A>, ReadsStart>;
+    case M_AI: return on_state_entry<&H::template run_on<S, M_AI>, ReadsStart>;
+    case M_PI: return on_state_entry<&H::template run_on<S, M_PI>, ReadsStart>;
+    case M_PD: return on_state_entry<&H::template run_on<S, M_PD>, ReadsStart>;
+    case M_DI: return on_state_entry<&H::template run_on<S, M_DI>, ReadsStart>;
+    case M_AW: return on_state_entry<&H::template run_on<S, M_AW>, ReadsStart>;
+    case M_AL: return on_state_entry<&H::template run_on<S, M_AL>, ReadsStart>;
+    case M_PCDI: return on_state_entry<&H::template run_on<S, M_PCDI>, ReadsStart>;
+    case M_IX: return chained_on_state_with_start<&H::template run_on<S, M_IX>>;
+    case M_PCIX: return chained_on_state_with_start<&H::template run_on<S, M_PCIX>>;
+    default: return on_state_entry<&H::template run_on<S, M_IMM>, ReadsStart>;
   }
 }
-template <class H>
+template <class H, bool ReadsStart = false>
 OpEntry pick_on_state(int size, int m) {
-  return size == 1 ? pick_mode_on_state<H, 1>(m) : size == 2 ? pick_mode_on_state<H, 2>(m) : pick_mode_on_state<H, 4>(m);
+  return size == 1   ? pick_mode_on_state<H, 1, ReadsStart>(m)
+         : size == 2 ? pick_mode_on_state<H, 2, ReadsStart>(m)
+                     : pick_mode_on_state<H, 4, ReadsStart>(m);
 }
 
 template <class H>
 struct ReadsOperand;
 // For the families whose register forms touch nothing but registers and
 // flags (no extension word, no cycles of their own, no exception): those
-// forms run on the chain's state, and so do the forms without an index of
-// the families that read their operand through ReadsOperand.
+// forms run on the chain's state, and so do all the forms of the families
+// that read their operand through ReadsOperand.
 template <class H, int S>
 OpEntry pick_mode_on_registers(int m) {
   if (m == M_D) return chained_registers_only<&H::template run<S, M_D>>;
   if (m == M_A) return chained_registers_only<&H::template run<S, M_A>>;
-  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) return pick_mode_on_state<H, S, false>(m);
+  if constexpr (std::is_base_of_v<ReadsOperand<H>, H>) return pick_mode_on_state<H, S>(m);
   else return pick_mode<H, S, false>(m);
 }
 template <class H>
@@ -517,9 +531,8 @@ M68K_HOT uint32_t get(unsigned reg) {
   else return read_at<M, S, Before>(ea_addr<M, S>(reg));
 }
 
-// Accesses on the chain's state, for every mode but the indexed ones (whose
-// full format can be an illegal encoding): extension words come through the
-// state and a mapped page is read or written directly. What else an access
+// Accesses on the chain's state: extension words come through the state
+// and a mapped page is read or written directly. What else an access
 // can meet (an odd address on the 68000, a callback) takes the common way,
 // with the state spilled around it and the opcode stored for the fault's
 // frame.
@@ -588,10 +601,22 @@ M68K_HOT void jump_on(uint16_t op, uint32_t target, ChainState &s) {
   s.jump(target);
 }
 
+// ea_index with the extension word fetched on the chain's state; the
+// 68020's full format, which fetches and reads more, takes the common way.
+M68K_HOT uint32_t ea_index(uint32_t base, bool base_is_pc, ChainState &s) {
+  const uint16_t ext = s.fetch16();
+  if (is_020() && (ext & 0x100)) {
+    s.spill();
+    const uint32_t a = ea_full_index(base, ext, base_is_pc);
+    s.reload();
+    return a;
+  }
+  return ea_index(base, ext, base_is_pc);
+}
+
 // ea_addr on the chain's state.
 template <int M, int S>
 M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
-  static_assert(M != M_IX && M != M_PCIX, "the indexed modes keep the common path");
   if constexpr (M == M_DI) {
     const uint32_t base = areg(reg);
     return base + uint32_t(int32_t(int16_t(s.fetch16())));
@@ -602,6 +627,11 @@ M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
   } else if constexpr (M == M_PCDI) {
     const uint32_t base = s.pc;
     return base + uint32_t(int32_t(int16_t(s.fetch16())));
+  } else if constexpr (M == M_IX) {
+    return ea_index(areg(reg), false, s);
+  } else if constexpr (M == M_PCIX) {
+    const uint32_t base = s.pc;
+    return ea_index(base, true, s);
   } else {
     return ea_addr<M, S>(reg);  // (An), (An)+, -(An)
   }
@@ -626,8 +656,8 @@ M68K_HOT uint32_t get(uint16_t op, ChainState &s) {
 }
 
 // A family that reads one operand and then touches only registers and
-// flags, as H::with<S>(op, value). Its forms without an index run on the
-// chain's state (see pick_on_registers).
+// flags, as H::with<S>(op, value). Its forms run on the chain's state (see
+// pick_on_registers).
 template <class H>
 struct ReadsOperand {
   template <int S, int M>

@@ -69,8 +69,8 @@ uint32_t field_apply(uint16_t ext, const FieldSpec &f, uint32_t value) {
 
 // A field of a data register: offset modulo 32, wrapping past bit 0 to bit 31.
 template <int K>
-void bitfield_reg(uint16_t op) {
-  const uint16_t ext = fetch16();
+M68K_HOT void bitfield_reg(uint16_t op, ChainState &s) {
+  const uint16_t ext = s.fetch16();
   const FieldSpec f = field_spec(ext);
   uint32_t &d = dreg(op);
   const unsigned shift = unsigned(f.offset) & 31;
@@ -81,7 +81,7 @@ void bitfield_reg(uint16_t op) {
     const uint32_t mask = std::rotr(top_mask, int(shift));
     d = (d & ~mask) | (std::rotr(result << (32 - f.width), int(shift)) & mask);
   }
-  use_cycles(kBfRegCycles[K]);
+  s.charge(2 * kBfRegCycles[K]);  // as the 68000 would count, halved
 }
 
 // A field in memory: the offset counts bits from the most significant bit of
@@ -112,7 +112,7 @@ void install_bitfield(OpTable &table) {
     const int m = ea_mode(ea >> 3, ea & 7);
     const bool ok = bf_writes(K) ? m_control(m) && !is_pcrel(m) : m_control(m);
     const unsigned op = 0xE8C0 | unsigned(K) << 8 | ea;
-    if (m == M_D) set(table, op, chained<&bitfield_reg<K>>);
+    if (m == M_D) set(table, op, chained_on_state<&bitfield_reg<K>>);
     else if (ok) set(table, op, chained<&bitfield_mem<K>>);
   }
 }
@@ -257,18 +257,23 @@ struct MulL {
 
 struct DivL {
   template <int S, int M>
-  static void run(uint16_t op) {
-    const uint16_t ext = fetch16();
-    const uint32_t src = get<M, 4>(op & 7);
-    const unsigned dq = ext >> 12 & 7, dr = ext & 7;
-    const bool wide = ext & 0x0400;
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint16_t ext = s.fetch16();
+    const uint32_t src = get<M, 4>(op, s);
     if (src == 0) {
       // As the word forms: C and V cleared, N and Z kept.
-      cpu.flag_c = 0;
-      put_v(0);
-      trap(VEC_ZERO_DIVIDE);
-      return;
+      return on_common_path(op, s, [] {
+        cpu.flag_c = 0;
+        put_v(0);
+        trap(VEC_ZERO_DIVIDE);
+      });
     }
+    s.charge(divide(ext, src));  // the 68000's figures, halved on the 68020
+  }
+  // Divides as ext says by src, not 0; returns the cycles.
+  M68K_HOT static int divide(uint16_t ext, uint32_t src) {
+    const unsigned dq = ext >> 12 & 7, dr = ext & 7;
+    const bool wide = ext & 0x0400;
     const uint64_t dividend = wide ? uint64_t(dreg(dr)) << 32 | dreg(dq) : dreg(dq);
     uint32_t quotient, remainder;
     bool overflow;
@@ -293,15 +298,14 @@ struct DivL {
       put_v(1);
       put_n(1);
       put_z(0);
-      use_cycles(10);
-      return;
+      return 20;
     }
     if (wide || dr != dq) dreg(dr) = remainder;
     dreg(dq) = quotient;
     put_n(quotient >> 31);
     put_z(quotient == 0);
     put_v(0);
-    use_cycles(ext & 0x0800 ? 80 : 70);
+    return ext & 0x0800 ? 160 : 140;
   }
 };
 
@@ -552,7 +556,7 @@ void install_020_ops(OpTable &table) {
   for (unsigned n = 0; n < 16; ++n) set(table, 0x06C0 | n, chained<&rtm>);
 
   install_ea<MulL, 4, pick_mode_on_state<MulL, 4>>(table, 0x4C00, m_data);
-  install_ea<DivL, 4, pick_mode<DivL, 4>>(table, 0x4C40, m_data);
+  install_ea<DivL, 4, pick_mode_on_state<DivL, 4, true>>(table, 0x4C40, m_data);
 
   for (unsigned n = 0; n < 8; ++n) {
     set(table, 0x49C0 | n, chained_registers_only<extb>);

@@ -46,16 +46,19 @@ void op_reg(uint16_t op) {
   set_dreg<1>(rx, Add ? bcd_add(s, d) : bcd_sub(s, d));
 }
 
+// -(Ay),-(Ax): read both, then write the second.
 template <bool Add>
-void op_mem(uint16_t op) {
-  uint32_t s = get<M_PD, 1>(op);
-  modify<M_PD, 1>(op >> 9, [s](uint32_t d) { return Add ? bcd_add(s, d) : bcd_sub(s, d); });
+M68K_HOT void op_mem(uint16_t op, ChainState &st) {
+  const uint32_t s = get<M_PD, 1>(op, st);
+  const uint32_t a = ea_addr<M_PD, 1>(op >> 9, st);
+  const uint32_t d = read_on<M_PD, 1>(op, a, st);
+  write_on<1>(op, a, Add ? bcd_add(s, d) : bcd_sub(s, d), st);
 }
 
 struct Nbcd {
   template <int S, int M>
-  static void run(uint16_t op) {
-    modify<M, 1>(op, [](uint32_t d) { return bcd_sub(d, 0); });
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    modify<M, 1>(op, s, [](uint32_t d) { return bcd_sub(d, 0); });
   }
 };
 
@@ -65,14 +68,14 @@ void install_bcd(OpTable &t) {
   for (unsigned x = 0; x < 8; x++) {
     for (unsigned y = 0; y < 8; y++) {
       put(t, 0xC100 | x << 9 | y, chained_no_start<op_reg<true>>, 6);
-      put(t, 0xC108 | x << 9 | y, chained_no_start<op_mem<true>>, 18);
+      put(t, 0xC108 | x << 9 | y, chained_on_state<op_mem<true>>, 18);
       put(t, 0x8100 | x << 9 | y, chained_no_start<op_reg<false>>, 6);
-      put(t, 0x8108 | x << 9 | y, chained_no_start<op_mem<false>>, 18);
+      put(t, 0x8108 | x << 9 | y, chained_on_state<op_mem<false>>, 18);
     }
   }
   for (unsigned op = 0x4800; op < 0x4840; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
-    if (m_data_alterable(m)) put(t, op, pick_no_start<Nbcd>(1, m), m == M_D ? 6 : 8 + ea_cycles(m, 1));
+    if (m_data_alterable(m)) put(t, op, pick_on_state<Nbcd>(1, m), m == M_D ? 6 : 8 + ea_cycles(m, 1));
   }
 }
 

@@ -17,20 +17,20 @@ constexpr uint32_t apply(uint32_t v, uint32_t bit) {
 template <Op O, bool Static>
 struct BitOp {
   template <int S, int M>
-  static void run(uint16_t op) {
-    unsigned n = Static ? fetch16() : dreg(op >> 9);
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const unsigned n = Static ? s.fetch16() : dreg(op >> 9);
     if constexpr (M == M_D) {
       uint32_t bit = 1u << (n & 31);
       uint32_t &d = dreg(op);
       put_z(!(d & bit));
       d = apply<O>(d, bit);
       // Bits 16-31 of a register take longer to reach.
-      if (O != Op::tst && (n & 31) >= 16) charge(2);
+      if (O != Op::tst && (n & 31) >= 16) s.charge(2);
     } else if constexpr (O == Op::tst) {
-      put_z(!(get<M, 1>(op) >> (n & 7) & 1));
+      put_z(!(get<M, 1>(op, s) >> (n & 7) & 1));
     } else {
       uint32_t bit = 1u << (n & 7);
-      modify<M, 1>(op, [bit](uint32_t v) {
+      modify<M, 1>(op, s, [bit](uint32_t v) {
         put_z(!(v & bit));
         return apply<O>(v, bit);
       });
@@ -41,10 +41,10 @@ struct BitOp {
 template <bool Static>
 OpEntry pick_bit(unsigned kind, int m) {
   switch (kind) {
-    case 0: return pick_no_start<BitOp<Op::tst, Static>>(1, m);
-    case 1: return pick_no_start<BitOp<Op::chg, Static>>(1, m);
-    case 2: return pick_no_start<BitOp<Op::clr, Static>>(1, m);
-    default: return pick_no_start<BitOp<Op::set, Static>>(1, m);
+    case 0: return pick_on_state<BitOp<Op::tst, Static>>(1, m);
+    case 1: return pick_on_state<BitOp<Op::chg, Static>>(1, m);
+    case 2: return pick_on_state<BitOp<Op::clr, Static>>(1, m);
+    default: return pick_on_state<BitOp<Op::set, Static>>(1, m);
   }
 }
 

@@ -7,25 +7,14 @@
 namespace m68k::M68K_VARIANT {
 namespace {
 
-// Branch displacement of a Bcc/BSR: the 8-bit field, or a 16-bit word, or
-// on the 68020 a 32-bit long (field 0xFF). Relative to the word after the
-// opcode.
-M68K_HOT uint32_t branch_target(uint16_t op) {
-  uint32_t base = cpu.pc;
-  int8_t d8 = int8_t(op);
-  if (d8 == 0) return base + sext(fetch16(), 2);
-  if (d8 == -1 && is_020()) return base + fetch32();
-  return base + uint32_t(int32_t(d8));
-}
-
-// Where Bcc's displacement is: in the opcode's low byte, in the word after
-// the opcode (low byte 0) or, on the 68020, in the long after it (low byte
-// 0xFF). Each form has a handler of its own.
+// Where a Bcc/BSR's displacement is: in the opcode's low byte, in the word
+// after the opcode (low byte 0) or, on the 68020, in the long after it (low
+// byte 0xFF). Each form has a handler of its own.
 enum class Disp { Byte, Word, Long };
 constexpr Disp disp_of(unsigned op) {
   return (op & 0xFF) == 0 ? Disp::Word : (op & 0xFF) == 0xFF && is_020() ? Disp::Long : Disp::Byte;
 }
-// branch_target on the chain's state, for a displacement of form D.
+// The branch's target, relative to the word after the opcode.
 template <Disp D>
 M68K_HOT uint32_t branch_target(uint16_t op, ChainState &s) {
   const uint32_t base = s.pc;
@@ -84,20 +73,28 @@ M68K_HOT void op_bcc(uint16_t op, ChainState &s) {
     s.charge(4);
   }
 }
-template <unsigned CC>
-OpEntry bcc_entry(unsigned op) {
-  switch (disp_of(op)) {
-    case Disp::Byte: return chained_on_state<op_bcc<CC, Disp::Byte>>;
-    case Disp::Word: return chained_on_state<op_bcc<CC, Disp::Word>>;
-    default: return chained_on_state<op_bcc<CC, Disp::Long>>;
-  }
+
+template <Disp D>
+M68K_HOT void op_bsr(uint16_t op, ChainState &s) {
+  const uint32_t target = branch_target<D>(op, s);
+  push_on(op, s.pc, s);
+  check_target(s, op, target, target);
+  s.jump(target);
 }
 
-void op_bsr(uint16_t op) {
-  uint32_t target = branch_target(op);
-  push32(cpu.pc);
-  check_target(target, target);
-  jump(target);
+// Bcc's handler (BSR's for condition 1) for the displacement of opcode op.
+template <unsigned CC, Disp D>
+constexpr OpEntry branch_entry_of() {
+  if constexpr (CC == 1) return chained_on_state<op_bsr<D>>;
+  else return chained_on_state<op_bcc<CC, D>>;
+}
+template <unsigned CC>
+OpEntry branch_entry(unsigned op) {
+  switch (disp_of(op)) {
+    case Disp::Byte: return branch_entry_of<CC, Disp::Byte>();
+    case Disp::Word: return branch_entry_of<CC, Disp::Word>();
+    default: return branch_entry_of<CC, Disp::Long>();
+  }
 }
 
 // Inlined into its threaded forms, as it closes most loops.
@@ -192,7 +189,7 @@ template <unsigned CC>
 void install_cc(OpTable &t) {
   for (unsigned d = 0; d < 256; d++) {
     const unsigned op = 0x6000 | CC << 8 | d;
-    put(t, op, CC == 1 ? chained<op_bsr> : bcc_entry<CC>(op), CC == 1 ? 18 : kBccCycles);
+    put(t, op, branch_entry<CC>(op), CC == 1 ? 18 : kBccCycles);
   }
   for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, by_register<op_dbcc<CC>, 0>(r), 10);
   for (unsigned ea = 0; ea < 64; ea++) {

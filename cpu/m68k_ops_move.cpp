@@ -74,16 +74,6 @@ M68K_HOT void move_written(unsigned reg, uint32_t a) {
   if constexpr (DM == M_PD && S == 4) areg(reg) = a;
 }
 
-// Stores a MOVE result at a memory destination.
-template <int S, int SM, int DM>
-inline void move_to_memory(unsigned reg, uint32_t v) {
-  const uint32_t a = move_destination<S, DM>(reg);
-  if (S != 1 && odd_fault(a)) move_write_fault<S, SM, DM>(a, v);
-  set_logic<S>(v);
-  bus_write<S>(a, v);
-  move_written<S, DM>(reg, a);
-}
-
 // Inlined into both forms of every MOVE, the instruction met most often:
 // the compiler would leave a call in most of them.
 template <int S, int DM>
@@ -96,14 +86,12 @@ M68K_HOT void move_to_register(unsigned reg, uint32_t v) {
   }
 }
 
+// A MOVE between registers.
 template <int S, int SM, int DM>
 M68K_HOT void op_move(uint16_t op) {
-  uint32_t v = get<SM, S>(op);
-  unsigned reg = op >> 9 & 7;
-  if constexpr (DM == M_D || DM == M_A) move_to_register<S, DM>(reg, v);
-  else move_to_memory<S, SM, DM>(reg, v);
+  move_to_register<S, DM>(op >> 9 & 7, get<SM, S>(op));
 }
-// A MOVE without an index, on the chain's state.
+// A MOVE on the chain's state.
 template <int S, int SM, int DM>
 M68K_HOT void op_move_on(uint16_t op, ChainState &s) {
   const uint32_t v = get<SM, S>(op, s);
@@ -120,13 +108,12 @@ M68K_HOT void op_move_on(uint16_t op, ChainState &s) {
 }
 
 // MOVE raises no exception that reads the instruction's start but through
-// a full-format index; between registers it touches nothing else either,
-// and without an index it runs on the chain's state.
+// a full-format index; between registers it touches nothing else either.
 template <int S, int SM, int DM>
 constexpr OpEntry move_entry_of() {
   if constexpr (SM <= M_A && DM <= M_A) return chained_registers_only<op_move<S, SM, DM>>;
-  else if constexpr (SM != M_IX && SM != M_PCIX && DM != M_IX) return chained_on_state<op_move_on<S, SM, DM>>;
-  else return entry_of<op_move<S, SM, DM>, SM == M_IX || SM == M_PCIX || DM == M_IX>;
+  else if constexpr (SM == M_IX || SM == M_PCIX || DM == M_IX) return chained_on_state_with_start<op_move_on<S, SM, DM>>;
+  else return chained_on_state<op_move_on<S, SM, DM>>;
 }
 template <int S, int SM, int DM>
 constexpr OpEntry move_entry = move_entry_of<S, SM, DM>();
@@ -350,18 +337,22 @@ void op_ext_l(uint16_t op) {
   set_logic<4>(v);
 }
 
-void op_link(uint16_t op) {
+M68K_HOT void op_link(uint16_t op, ChainState &s) {
   uint32_t &a = areg(op);
-  push32(a);
+  push_on(op, a, s);
   a = cpu.r[15];
-  cpu.r[15] += sext(fetch16(), 2);
+  cpu.r[15] += sext(s.fetch16(), 2);
 }
 
-void op_unlk(uint16_t op) {
+M68K_HOT void op_unlk(uint16_t op, ChainState &s) {
   uint32_t &a = areg(op);
-  if (odd_fault(a)) address_fault(a, false, ACC_DATA, cpu.pc + 2, cpu.ir, operand_fault_cycles<M_AI>());
-  uint32_t v = bus_read<4>(a);
-  cpu.r[15] = a + 4;
+  const uint32_t frame = a;
+  const uint32_t v = read_on<4>(op, frame, s, [frame] {
+    if (odd_fault(frame))
+      address_fault(frame, false, ACC_DATA, cpu.pc + 2, cpu.ir, operand_fault_cycles<M_AI>());
+    return bus_read<4>(frame);
+  });
+  cpu.r[15] = frame + 4;
   a = v;
 }
 
@@ -433,8 +424,8 @@ void install_move(OpTable &t) {
     put(t, 0x4840 | r, chained_registers_only<op_swap>, 4);
     put(t, 0x4880 | r, chained_registers_only<op_ext_w>, 4);
     put(t, 0x48C0 | r, chained_registers_only<op_ext_l>, 4);
-    put(t, 0x4E50 | r, chained_no_start<op_link>, 16);
-    put(t, 0x4E58 | r, chained_no_start<op_unlk>, 12);
+    put(t, 0x4E50 | r, chained_on_state<op_link>, 16);
+    put(t, 0x4E58 | r, chained_on_state<op_unlk>, 12);
   }
 }
 

@@ -70,15 +70,23 @@ inline void divide_by_zero() {
   trap(VEC_ZERO_DIVIDE);
 }
 
-struct Divu {
+// A division as H::divide(op, source) by a source that is not 0, which
+// returns the cycles it adds as the 68000's figure (halved on the 68020);
+// the trap of a 0 runs with the chain's state spilled.
+template <class H>
+struct Divides {
   template <int S, int M>
-  static void run(uint16_t op) {
-    uint32_t s = get<M, 2>(op);
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    const uint32_t source = get<M, 2>(op, s);
+    if (source == 0) return on_common_path(op, s, divide_by_zero);
+    s.charge(H::divide(op, source));
+  }
+};
+
+// The 68EC020 keeps its estimates.
+struct Divu : Divides<Divu> {
+  M68K_HOT static int divide(uint16_t op, uint32_t s) {
     uint32_t &d = dreg(op >> 9);
-    if (s == 0) {
-      divide_by_zero();
-      return;
-    }
     uint32_t q = d / s;
     cpu.flag_c = 0;
     if (q > 0xFFFF) {
@@ -86,48 +94,38 @@ struct Divu {
       put_v(1);
       put_n(1);
       put_z(0);
-      if (!is_020()) use_cycles(6);  // the 68000's overflow test
-      return;
+      return is_020() ? 0 : 6;  // the 68000's overflow test
     }
     const uint32_t dividend = d;
     d = (d % s) << 16 | q;
     set_logic<2>(q);
-    if (is_020()) charge(136);  // the 68EC020 keeps its estimate
-    else use_cycles(72 + divide_step_cycles(dividend, s));
+    return is_020() ? 136 : 72 + divide_step_cycles(dividend, s);
   }
 };
 
-struct Divs {
-  template <int S, int M>
-  static void run(uint16_t op) {
-    int32_t s = int16_t(get<M, 2>(op));
+struct Divs : Divides<Divs> {
+  M68K_HOT static int divide(uint16_t op, uint32_t source) {
+    const int32_t s = int16_t(source);
     uint32_t &d = dreg(op >> 9);
-    if (s == 0) {
-      divide_by_zero();
-      return;
-    }
-    int64_t q = int64_t(int32_t(d)) / s;
-    int64_t r = int64_t(int32_t(d)) % s;
+    const int32_t n = int32_t(d);
+    const int64_t q = int64_t(n) / s;
+    const bool overflow = q < -32768 || q > 32767;
     cpu.flag_c = 0;
-    // The 68000 divides the magnitudes; an overflow of them is found at
-    // once (later for a negative dividend), one of the signed quotient only
-    // after the division.
-    const uint32_t dividend = int32_t(d) < 0 ? 0 - d : d, divisor = uint32_t(s < 0 ? -s : s);
-    const bool early_overflow = dividend >> 16 >= divisor;
-    if (!is_020()) {
-      if (early_overflow) use_cycles(int32_t(d) < 0 ? 14 : 12);
-      else use_cycles(86 + (int32_t(d) < 0 ? 4 : 0) + ((int32_t(d) < 0) != (s < 0) ? 2 : 0) +
-                      divide_step_cycles(dividend, divisor));
-    }
-    if (q < -32768 || q > 32767) {
+    if (overflow) {
       put_v(1);
       put_n(1);
       put_z(0);
-      return;
+    } else {
+      d = uint32_t(int64_t(n) % s) << 16 | (uint32_t(q) & 0xFFFF);
+      set_logic<2>(uint32_t(q));
     }
-    d = uint32_t(r) << 16 | (uint32_t(q) & 0xFFFF);
-    set_logic<2>(uint32_t(q));
-    if (is_020()) charge(154);  // the 68EC020 keeps its estimate
+    if (is_020()) return overflow ? 0 : 154;
+    // The 68000 divides the magnitudes; an overflow of them is found at
+    // once (later for a negative dividend), one of the signed quotient only
+    // after the division.
+    const uint32_t dividend = n < 0 ? 0 - uint32_t(n) : uint32_t(n), divisor = uint32_t(s < 0 ? -s : s);
+    if (dividend >> 16 >= divisor) return n < 0 ? 14 : 12;
+    return 86 + (n < 0 ? 4 : 0) + ((n < 0) != (s < 0) ? 2 : 0) + divide_step_cycles(dividend, divisor);
   }
 };
 
@@ -143,8 +141,8 @@ void install_muldiv(OpTable &t) {
     int c = ea_cycles(m, 2);
     if (line == 0xC && kind == 3) put(t, op, pick_on_state<Mulu>(2, m), 38 + c);
     if (line == 0xC && kind == 7) put(t, op, pick_on_state<Muls>(2, m), 38 + c);
-    if (line == 0x8 && kind == 3) put(t, op, pick<Divu>(2, m), 4 + c);
-    if (line == 0x8 && kind == 7) put(t, op, pick<Divs>(2, m), 4 + c);
+    if (line == 0x8 && kind == 3) put(t, op, pick_on_state<Divu, true>(2, m), 4 + c);
+    if (line == 0x8 && kind == 7) put(t, op, pick_on_state<Divs, true>(2, m), 4 + c);
   }
 }
 

@@ -41,8 +41,8 @@ struct MoveFromCcr {
 
 struct MoveToCcr {
   template <int S, int M>
-  static void run(uint16_t op) {
-    set_ccr(uint8_t(get<M, 2>(op)));
+  M68K_HOT static void run_on(uint16_t op, ChainState &s) {
+    set_ccr(uint8_t(get<M, 2>(op, s)));
   }
 };
 
@@ -127,7 +127,7 @@ void install_system(OpTable &t) {
       put(t, 0x4AC0 | ea, pick<Tas>(1, m), m == M_D ? 4 : (t.is_020 ? 14 : 10) + ea_cycles(m, 1));
     }
     if (m_data(m)) {
-      put(t, 0x44C0 | ea, pick<MoveToCcr>(2, m), 12 + c);
+      put(t, 0x44C0 | ea, pick_on_state<MoveToCcr>(2, m), 12 + c);
       put(t, 0x46C0 | ea, pick<MoveToSr>(2, m), 12 + c);
       for (unsigned r = 0; r < 8; r++) {
         put(t, 0x4180 | r << 9 | ea, pick<Chk>(2, m), 10 + c);

@@ -101,6 +101,45 @@ INSTANTIATE_TEST_SUITE_P(BothCpus, Traps, ::testing::ValuesIn(trap_runs()), [](c
   return std::string(p.param.c.name) + (p.param.type == k000 ? "_68000" : "_68020");
 });
 
+// The 68020's exceptions that read the instruction's own address, met in the
+// middle of a slice: the instructions before it ran in the same chain.
+TEST(Traps020, StackTheInstructionsAddressInTheMiddleOfASlice) {
+  struct Case {
+    const char *name;
+    std::vector<uint16_t> instr;  // D1 = 0, D0 = 5, A0 points at a zero long
+    int vector;
+    Stacked stacked;
+    unsigned format;
+  };
+  const Case cases[] = {
+      {"divu_by_zero", {0x80C1}, 5, Stacked::next, 2},
+      {"divs_by_zero", {0x81C1}, 5, Stacked::next, 2},
+      {"divu_by_zero_in_memory", {0x80D0}, 5, Stacked::next, 2},
+      {"divu_long_by_zero", {0x4C41, 0x0000}, 5, Stacked::next, 2},
+      {"divs_long_by_zero_indexed", {0x4C70, 0x0800, 0x1000}, 5, Stacked::next, 2},
+      {"lea_reserved_full_index", {0x43F0, 0x0100}, 4, Stacked::self, 0},
+      {"move_reserved_full_index", {0x2030, 0x0100}, 4, Stacked::self, 0},
+      {"move_reserved_full_pc_index", {0x203B, 0x0100}, 4, Stacked::self, 0},
+  };
+  const std::vector<uint16_t> setup = {0x7200, 0x7005, 0x41F9, 0x0000, 0x3000, kNop};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    M m(k020);
+    std::vector<uint16_t> program = setup;
+    program.insert(program.end(), c.instr.begin(), c.instr.end());
+    program.push_back(kSelf);
+    for (size_t i = 0; i < program.size(); i++) flat_memory::poke16(M::kCode + 2 * uint32_t(i), program[i]);
+    const uint32_t at = M::kCode + 2 * uint32_t(setup.size());
+    m68k_execute(400);
+    ASSERT_EQ(M::pc(), M::handler(c.vector));
+    EXPECT_EQ(M::stacked32(2), c.stacked == Stacked::next ? at + 2 * uint32_t(c.instr.size()) : at);
+    EXPECT_EQ(M::stacked16(6), c.format << 12 | uint32_t(c.vector) * 4);
+    if (c.format == 2) {
+      EXPECT_EQ(M::stacked32(8), at);
+    }
+  }
+}
+
 // MOVE from SR is allowed in user mode on the 68000 only.
 TEST(Privilege, MoveFromSrIsUnprivilegedOnThe68000) {
   M m(k000);
