@@ -21,14 +21,15 @@ static Cpu cleared_cpu() {
 
 Cpu cpu = cleared_cpu();
 const uint8_t *fetch_host;
-uint32_t fetch_base, fetch_size;
+uint32_t fetch_base, fetch_ends[2];
 
 uint16_t fetch_other_page(uint32_t pc) {
   const uint8_t *page = cpu.map->read[(pc & bus_mask) >> M68K_PAGE_SHIFT];
   if (!page) return uint16_t(m68k_read_memory_16(pc & bus_mask));
   fetch_host = page;
   fetch_base = pc & ~M68K_PAGE_MASK;
-  fetch_size = M68K_PAGE_MASK + 1;
+  fetch_ends[0] = M68K_PAGE_MASK + 1;
+  fetch_ends[1] = M68K_PAGE_MASK - 2;
   return uint16_t(load_be<2>(page + (pc & M68K_PAGE_MASK)));
 }
 int cycles_left;

@@ -220,15 +220,19 @@ void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
 // on an odd target, so the execute loop checks it (check_fetch_pc) and the
 // fetches themselves need not.
 // Words come straight from the mapped page of the pc as long as it stays
-// in that page: fetch_host holds the fetch_size bytes from pc fetch_base
-// (a whole page, or none). The offset of a pc is tested against the size
-// in 32 bits, which the handlers compute it in.
+// in that page: fetch_host holds the bytes of the page at pc fetch_base.
+// A word can be fetched from it at the offsets below fetch_ends[0], a long
+// at those below fetch_ends[1]; with no page both are 0. One compare of
+// the offset, in the 32 bits the handlers compute it in, tests both ends.
 extern const uint8_t *fetch_host;
-extern uint32_t fetch_base, fetch_size;
+extern uint32_t fetch_base, fetch_ends[2];
 // Forgets the page, after the map or the context changed.
-M68K_HOT void drop_fetch_page() { fetch_size = 0; }
-// The offset of pc in the fetch page when the n bytes from it lie there.
-M68K_HOT bool in_fetch_page(uint32_t offset, uint32_t n) { return uint64_t(offset) + n <= fetch_size; }
+M68K_HOT void drop_fetch_page() { fetch_ends[0] = fetch_ends[1] = 0; }
+// Whether S bytes (2 or 4) at offset from fetch_base lie in the page.
+template <int S>
+M68K_HOT bool in_fetch_page(uint32_t offset) {
+  return offset < fetch_ends[S / 4];
+}
 // A word outside the page: takes the pc's page when it is mapped.
 uint16_t fetch_other_page(uint32_t pc);
 
@@ -239,14 +243,14 @@ M68K_HOT uint16_t fetch16() {
   uint32_t pc = cpu.pc;
   cpu.pc = pc + 2;  // stored first: the callback cannot change it
   const uint32_t offset = pc - fetch_base;
-  if (offset < fetch_size) return uint16_t(load_be<2>(fetch_host + offset));
+  if (in_fetch_page<2>(offset)) return uint16_t(load_be<2>(fetch_host + offset));
   return fetch_other_page(pc);
 }
 // Both words from the page with one test when they lie in it.
 M68K_HOT uint32_t fetch32() {
   const uint32_t pc = cpu.pc;
   const uint32_t offset = pc - fetch_base;
-  if (in_fetch_page(offset, 4)) {
+  if (in_fetch_page<4>(offset)) {
     cpu.pc = pc + 4;
     return load_be<4>(fetch_host + offset);
   }

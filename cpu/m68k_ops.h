@@ -172,7 +172,7 @@ struct ChainState {
   // fetch16, charge and jump on this state.
   M68K_HOT uint16_t fetch16() {
     const uint32_t offset = pc - fetch_base;
-    if (offset < fetch_size) {
+    if (in_fetch_page<2>(offset)) {
       pc += 2;
       return uint16_t(load_be<2>(host + offset));
     }
@@ -183,7 +183,7 @@ struct ChainState {
   }
   M68K_HOT uint32_t fetch32() {
     const uint32_t offset = pc - fetch_base;
-    if (in_fetch_page(offset, 4)) {
+    if (in_fetch_page<4>(offset)) {
       pc += 4;
       return load_be<4>(host + offset);
     }
@@ -233,7 +233,7 @@ M68K_HOT void continue_chain(ChainState s) {
     s.reload();
   }
   const uint32_t offset = s.pc - fetch_base;
-  if (offset >= fetch_size) return continue_other_page<Hooked>(s);
+  if (!in_fetch_page<2>(offset)) return continue_other_page<Hooked>(s);
   return dispatch<Hooked>(load_be<2>(s.host + offset), s.pc, s);
 }
 
