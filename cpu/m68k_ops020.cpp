@@ -81,7 +81,7 @@ M68K_HOT void bitfield_reg(uint16_t op, ChainState &s) {
     const uint32_t mask = std::rotr(top_mask, int(shift));
     d = (d & ~mask) | (std::rotr(result << (32 - f.width), int(shift)) & mask);
   }
-  s.charge(2 * kBfRegCycles[K]);  // as the 68000 would count, halved
+  s.cycles -= kBfRegCycles[K];
 }
 
 // A field in memory: the offset counts bits from the most significant bit of
@@ -268,7 +268,7 @@ struct DivL {
         trap(VEC_ZERO_DIVIDE);
       });
     }
-    s.charge(divide(ext, src));  // the 68000's figures, halved on the 68020
+    s.cycles -= divide(ext, src);
   }
   // Divides as ext says by src, not 0; returns the cycles.
   M68K_HOT static int divide(uint16_t ext, uint32_t src) {
@@ -298,14 +298,14 @@ struct DivL {
       put_v(1);
       put_n(1);
       put_z(0);
-      return 20;
+      return 10;
     }
     if (wide || dr != dq) dreg(dr) = remainder;
     dreg(dq) = quotient;
     put_n(quotient >> 31);
     put_z(quotient == 0);
     put_v(0);
-    return ext & 0x0800 ? 160 : 140;
+    return ext & 0x0800 ? 80 : 70;
   }
 };
 
