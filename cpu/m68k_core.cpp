@@ -22,6 +22,8 @@ static Cpu cleared_cpu() {
 Cpu cpu = cleared_cpu();
 const uint8_t *fetch_host;
 uint32_t fetch_base, fetch_ends[2];
+uintptr_t fetch_code;
+uint32_t fetch_limits[2];
 
 uint16_t fetch_other_page(uint32_t pc) {
   const uint8_t *page = cpu.map->read[(pc & bus_mask) >> M68K_PAGE_SHIFT];
@@ -30,6 +32,13 @@ uint16_t fetch_other_page(uint32_t pc) {
   fetch_base = pc & ~M68K_PAGE_MASK;
   fetch_ends[0] = M68K_PAGE_MASK + 1;
   fetch_ends[1] = M68K_PAGE_MASK - 2;
+  // Modular arithmetic: fetch_code + pc is the pc's byte even where the
+  // page's host address lies below fetch_base. The word limit stops one
+  // byte short of the page's end, which only an odd pc could notice, so
+  // that the top page's limit does not wrap to 0.
+  fetch_code = reinterpret_cast<uintptr_t>(page) - fetch_base;
+  fetch_limits[0] = fetch_base + M68K_PAGE_MASK;
+  fetch_limits[1] = fetch_base + M68K_PAGE_MASK - 2;
   return uint16_t(load_be<2>(page + (pc & M68K_PAGE_MASK)));
 }
 int cycles_left;
@@ -116,7 +125,8 @@ static inline void step(const OpTable &t) {
   uint16_t op = fetch16();
   cpu.ir = op;
   cycles_left -= t.cycles[op];
-  t.fn[Hooked][op](cpu.ppc, cycles_left, op, fetch_host);
+  keep_fetch_floor(cpu.pc);  // the word may have come through the callback
+  t.fn[Hooked][op](cpu.ppc, cycles_left, op, fetch_code);
   if constexpr (Traced) {
     const bool traced = trace_pending || (trace_t0 && flow_changed);
     trace_t0 = 0;

@@ -226,12 +226,32 @@ void write_fc(unsigned fc, uint32_t a, uint32_t v, int size);
 // the offset, in the 32 bits the handlers compute it in, tests both ends.
 extern const uint8_t *fetch_host;
 extern uint32_t fetch_base, fetch_ends[2];
+// The same page as the chain (see ChainState) tests it, by the pc itself
+// rather than its offset: the pc's bytes are at fetch_code + pc, a word
+// can be fetched at a pc below fetch_limits[0] and a long below
+// fetch_limits[1] (both 0 with no page). The chain's own fetches only move
+// the pc up, and whatever else moves it drops the page when the new pc
+// lies below it (keep_fetch_floor), so one compare tests both ends.
+extern uintptr_t fetch_code;
+extern uint32_t fetch_limits[2];
 // Forgets the page, after the map or the context changed.
-M68K_HOT void drop_fetch_page() { fetch_ends[0] = fetch_ends[1] = 0; }
+M68K_HOT void drop_fetch_page() { fetch_ends[0] = fetch_ends[1] = fetch_limits[0] = fetch_limits[1] = 0; }
 // Whether S bytes (2 or 4) at offset from fetch_base lie in the page.
 template <int S>
 M68K_HOT bool in_fetch_page(uint32_t offset) {
   return offset < fetch_ends[S / 4];
+}
+// The same for the chain, which tests the pc.
+template <int S>
+M68K_HOT bool in_chain_page(uint32_t pc) {
+  return pc < fetch_limits[S / 4];
+}
+M68K_HOT const uint8_t *chain_bytes(uintptr_t code, uint32_t pc) {
+  return reinterpret_cast<const uint8_t *>(code + pc);
+}
+// After the pc moved other than by a fetch on the chain's state.
+M68K_HOT void keep_fetch_floor(uint32_t pc) {
+  if (pc < fetch_base) drop_fetch_page();
 }
 // A word outside the page: takes the pc's page when it is mapped.
 uint16_t fetch_other_page(uint32_t pc);

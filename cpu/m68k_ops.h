@@ -17,10 +17,10 @@ namespace m68k {
 
 // What the tables hold: a handler given the address of its instruction's
 // first word (the pc is two past it once the opcode is fetched), the
-// cycles left, its opcode and the fetch page's host bytes (with the pc,
+// cycles left, its opcode and the fetch page's fetch_code (with the pc,
 // the chain's hot state: see ChainState). Of the orders measured, this one
 // has the dispatch move fewest registers.
-using ChainHandler = void (*)(uint32_t start, int cycles, uint32_t op, const uint8_t *host);
+using ChainHandler = void (*)(uint32_t start, int cycles, uint32_t op, uintptr_t code);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -153,12 +153,12 @@ constexpr int ea_cycles(int m, int size) {
 // handler in argument registers. cpu.pc and cycles_left hold them only
 // while something else can look at them or change them (a memory
 // callback, the hook, an exception): around such a call the state is
-// spilled to the context and reloaded from it after. host is a copy of
-// fetch_host, which only such calls change.
+// spilled to the context and reloaded from it after. code is a copy of
+// fetch_code, which only such calls change.
 struct ChainState {
   uint32_t pc;
   int cycles;
-  const uint8_t *host;
+  uintptr_t code;
   M68K_HOT void spill() const {
     cpu.pc = pc;
     cycles_left = cycles;
@@ -166,15 +166,16 @@ struct ChainState {
   M68K_HOT void reload() {
     pc = cpu.pc;
     cycles = cycles_left;
-    host = fetch_host;
+    code = fetch_code;
+    keep_fetch_floor(pc);
   }
 
   // fetch16, charge and jump on this state.
   M68K_HOT uint16_t fetch16() {
-    const uint32_t offset = pc - fetch_base;
-    if (in_fetch_page<2>(offset)) {
+    if (in_chain_page<2>(pc)) {
+      const uint16_t w = uint16_t(load_be<2>(chain_bytes(code, pc)));
       pc += 2;
-      return uint16_t(load_be<2>(host + offset));
+      return w;
     }
     spill();
     const uint16_t w = m68k::fetch16();
@@ -182,10 +183,10 @@ struct ChainState {
     return w;
   }
   M68K_HOT uint32_t fetch32() {
-    const uint32_t offset = pc - fetch_base;
-    if (in_fetch_page<4>(offset)) {
+    if (in_chain_page<4>(pc)) {
+      const uint32_t l = load_be<4>(chain_bytes(code, pc));
       pc += 4;
-      return load_be<4>(host + offset);
+      return l;
     }
     const uint32_t hi = fetch16();
     return hi << 16 | fetch16();
@@ -197,6 +198,7 @@ struct ChainState {
       spill();
       jump_fault(target);
     }
+    keep_fetch_floor(target);
     pc = target;
     flow_changed = true;
   }
@@ -211,7 +213,7 @@ template <bool Hooked>
 M68K_HOT void dispatch(uint32_t op, uint32_t start, ChainState s) {
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](start, s.cycles, op, s.host);
+  return t.fn[Hooked][op](start, s.cycles, op, s.code);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it.
@@ -232,9 +234,8 @@ M68K_HOT void continue_chain(ChainState s) {
     check_fetch_pc();
     s.reload();
   }
-  const uint32_t offset = s.pc - fetch_base;
-  if (!in_fetch_page<2>(offset)) return continue_other_page<Hooked>(s);
-  return dispatch<Hooked>(load_be<2>(s.host + offset), s.pc, s);
+  if (!in_chain_page<2>(s.pc)) return continue_other_page<Hooked>(s);
+  return dispatch<Hooked>(load_be<2>(chain_bytes(s.code, s.pc)), s.pc, s);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
@@ -244,8 +245,8 @@ M68K_HOT void continue_chain(ChainState s) {
 // the opcode's own), so the handlers on the chain's state store it only
 // where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
-  ChainState s{start + 2, cycles, host};
+void threaded(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
+  ChainState s{start + 2, cycles, code};
   s.spill();
   if (!is_020()) cpu.ir = op;
   if constexpr (ReadsStart) cpu.ppc = start;
@@ -263,8 +264,8 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
-  ChainState{start + 2, cycles, host}.spill();
+void unchained(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
+  ChainState{start + 2, cycles, code}.spill();
   if (!is_020()) cpu.ir = op;
   cpu.ppc = start;
   F(op);
@@ -275,11 +276,11 @@ void unchained(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
 // divide-by-zero trap stacks it); the 68000 has no full format and stacks
 // no start there.
 template <StateHandler F, bool Hooked, bool ReadsStart>
-void threaded_on_state(uint32_t start, int cycles, uint32_t op, const uint8_t *host) {
+void threaded_on_state(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
   if constexpr (ReadsStart) {
     if (is_020()) cpu.ppc = start;
   }
-  ChainState s{start + 2, cycles, host};
+  ChainState s{start + 2, cycles, code};
   F(op, s);
   return continue_chain<Hooked>(s);
 }

@@ -88,6 +88,7 @@ tvn_add_gtest(cpu020_test
     ${_cpu020_dir}/cas_test.cpp
     ${_cpu020_dir}/bounds_test.cpp
     ${_cpu020_dir}/indirect_test.cpp
+    ${_cpu020_dir}/fetch_pages_test.cpp
     ${_cpu020_dir}/arith_test.cpp
     ${_cpu020_dir}/control_test.cpp
     ${_cpu020_dir}/m68000_rejects_test.cpp
