@@ -741,14 +741,18 @@ M68K_HOT uint32_t add_core(uint32_t s, uint32_t d, uint32_t x) {
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
-// d - s (- x), setting N, V, C and X; Z is left to the caller.
-template <int S>
+// d - s (- x), setting N, V, C and X; Z is left to the caller. Without X
+// (WithX false, x 0) the borrow is a compare, which the compiler does not
+// find from the wide difference by itself.
+template <int S, bool WithX = true>
 M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
-  uint64_t t = uint64_t(d & size_mask(S)) - (s & size_mask(S)) - x;
+  s &= size_mask(S);
+  d &= size_mask(S);
+  uint64_t t = uint64_t(d) - s - x;
   uint32_t r = uint32_t(t) & size_mask(S);
   cpu.n_top = to_top<S>(r);
   cpu.v_top = to_top<S>((s ^ d) & (r ^ d));
-  cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
+  cpu.flag_c = cpu.flag_x = WithX ? uint32_t(t >> (S * 8)) & 1 : d < s;
   return r;
 }
 template <int S>
@@ -759,7 +763,7 @@ M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
 }
 template <int S>
 M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
-  uint32_t r = sub_core<S>(s, d, 0);
+  uint32_t r = sub_core<S, false>(s, d, 0);
   cpu.nonzero = r;
   return r;
 }
