@@ -172,7 +172,7 @@ struct ChainState {
 
   // fetch16, charge and jump on this state.
   M68K_HOT uint16_t fetch16() {
-    if (in_chain_page<2>(pc)) {
+    if (in_chain_page<2>(pc)) [[likely]] {
       const uint16_t w = uint16_t(load_be<2>(chain_bytes(code, pc)));
       pc += 2;
       return w;
@@ -183,7 +183,7 @@ struct ChainState {
     return w;
   }
   M68K_HOT uint32_t fetch32() {
-    if (in_chain_page<4>(pc)) {
+    if (in_chain_page<4>(pc)) [[likely]] {
       const uint32_t l = load_be<4>(chain_bytes(code, pc));
       pc += 4;
       return l;
@@ -194,7 +194,7 @@ struct ChainState {
   M68K_HOT void charge(int cycles_000) { cycles -= is_020() ? (cycles_000 + 1) / 2 : cycles_000; }
   // On the 68000 an odd target has faulted before, in check_target.
   M68K_HOT void jump(uint32_t target) {
-    if (target & 1) {
+    if (target & 1) [[unlikely]] {
       spill();
       jump_fault(target);
     }
@@ -227,14 +227,16 @@ template <bool Hooked>
 // Fetches and runs the next instruction with the handlers of form Hooked.
 template <bool Hooked>
 M68K_HOT void continue_chain(ChainState s) {
-  if (s.cycles <= 0) return s.spill();
+  if (s.cycles <= 0) [[unlikely]]
+    return s.spill();
   if constexpr (Hooked) {
     s.spill();
     call_instr_hook();
     check_fetch_pc();
     s.reload();
   }
-  if (!in_chain_page<2>(s.pc)) return continue_other_page<Hooked>(s);
+  if (!in_chain_page<2>(s.pc)) [[unlikely]]
+    return continue_other_page<Hooked>(s);
   return dispatch<Hooked>(load_be<2>(chain_bytes(s.code, s.pc)), s.pc, s);
 }
 
@@ -558,7 +560,8 @@ template <class Page>
 M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a, uint32_t n) {
   const uint32_t b = a & bus_mask;
   Page *page = pages[b >> M68K_PAGE_SHIFT];
-  if (!page || (n != 1 && (odd_fault(a) || (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - n))) return nullptr;
+  if (!page || (n != 1 && (odd_fault(a) || (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - n))) [[unlikely]]
+    return nullptr;
   return page + (b & M68K_PAGE_MASK);
 }
 template <int S, class Page>
