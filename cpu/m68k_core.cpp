@@ -30,15 +30,16 @@ uint16_t fetch_other_page(uint32_t pc) {
   if (!page) return uint16_t(m68k_read_memory_16(pc & bus_mask));
   fetch_host = page;
   fetch_base = pc & ~M68K_PAGE_MASK;
-  fetch_ends[0] = M68K_PAGE_MASK + 1;
+  // Fetched pcs are even: a word fits at the offsets below PAGE_MASK, a
+  // long at those below PAGE_MASK - 2. Ending there rather than at the
+  // page's end keeps the top page's limits from wrapping to 0.
+  fetch_ends[0] = M68K_PAGE_MASK;
   fetch_ends[1] = M68K_PAGE_MASK - 2;
   // Modular arithmetic: fetch_code + pc is the pc's byte even where the
-  // page's host address lies below fetch_base. The word limit stops one
-  // byte short of the page's end, which only an odd pc could notice, so
-  // that the top page's limit does not wrap to 0.
+  // page's host address lies below fetch_base.
   fetch_code = reinterpret_cast<uintptr_t>(page) - fetch_base;
-  fetch_limits[0] = fetch_base + M68K_PAGE_MASK;
-  fetch_limits[1] = fetch_base + M68K_PAGE_MASK - 2;
+  fetch_limits[0] = fetch_base + fetch_ends[0];
+  fetch_limits[1] = fetch_base + fetch_ends[1];
   return uint16_t(load_be<2>(page + (pc & M68K_PAGE_MASK)));
 }
 int cycles_left;
