@@ -149,6 +149,20 @@ constexpr int ea_cycles(int m, int size) {
 // hold_cycles), and hands them out in bounded parts so that unoptimised
 // builds, which make no tail calls, cannot exhaust the stack.
 
+// The big-endian word at p, zero-extended to the width of an index. On
+// x86-64 the 16-bit rotate keeps the load's zeros above it, which the
+// compiler cannot see: it would extend the word twice more before each
+// table lookup.
+M68K_HOT uintptr_t load_word(const uint8_t *p) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  uintptr_t w;
+  asm("movzwl %1, %k0\n\trolw $8, %w0" : "=r"(w) : "m"(*reinterpret_cast<const uint16_t *>(p)));
+  return w;
+#else
+  return load_be<2>(p);
+#endif
+}
+
 // The chain's hot state: the pc and the cycles left travel from handler to
 // handler in argument registers. cpu.pc and cycles_left hold them only
 // while something else can look at them or change them (a memory
@@ -171,9 +185,9 @@ struct ChainState {
   }
 
   // fetch16, charge and jump on this state.
-  M68K_HOT uint16_t fetch16() {
+  M68K_HOT uint32_t fetch16() {
     if (in_chain_page<2>(pc)) [[likely]] {
-      const uint16_t w = uint16_t(load_be<2>(chain_bytes(code, pc)));
+      const uint32_t w = uint32_t(load_word(chain_bytes(code, pc)));
       pc += 2;
       return w;
     }
@@ -210,7 +224,7 @@ using StateHandler = void (*)(uint16_t op, ChainState &s);
 
 // Runs opcode op, fetched at start, with the handlers of form Hooked.
 template <bool Hooked>
-M68K_HOT void dispatch(uint32_t op, uint32_t start, ChainState s) {
+M68K_HOT void dispatch(uintptr_t op, uint32_t start, ChainState s) {
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
   return t.fn[Hooked][op](start, s.cycles, op, s.code);
@@ -237,7 +251,7 @@ M68K_HOT void continue_chain(ChainState s) {
   }
   if (!in_chain_page<2>(s.pc)) [[unlikely]]
     return continue_other_page<Hooked>(s);
-  return dispatch<Hooked>(load_be<2>(chain_bytes(s.code, s.pc)), s.pc, s);
+  return dispatch<Hooked>(load_word(chain_bytes(s.code, s.pc)), s.pc, s);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
