@@ -569,12 +569,13 @@ M68K_HOT auto on_common_path(uint16_t op, ChainState &s, F common) {
 
 // The host bytes of the n bytes from a, when one mapped page holds them
 // all and (for words and longs, n above 1) the 68000 cannot fault on a;
-// else null.
+// else null. On the 68000 a word that passed the odd test lies in one page.
 template <class Page>
 M68K_HOT Page *direct_bytes(Page *const *pages, uint32_t a, uint32_t n) {
   const uint32_t b = a & bus_mask;
   Page *page = pages[b >> M68K_PAGE_SHIFT];
-  if (!page || (n != 1 && (odd_fault(a) || (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - n))) [[unlikely]]
+  const bool past_end = (n != 2 || is_020()) && (b & M68K_PAGE_MASK) > M68K_PAGE_MASK + 1 - n;
+  if ((n != 1 && odd_fault(a)) || !page || (n != 1 && past_end)) [[unlikely]]
     return nullptr;
   return page + (b & M68K_PAGE_MASK);
 }
