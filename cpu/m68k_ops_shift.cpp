@@ -22,22 +22,25 @@ uint32_t shift(uint32_t v, unsigned n) {
     return v;
   }
   if constexpr (K == Kind::as || K == Kind::ls) {
+    // In 64 bits every count up to 63 shifts with no special case: what
+    // leaves the operand is gone, and C is the last bit that left it.
     uint32_t c;
     if constexpr (Left) {
-      r = n < bits ? v << n & mask : 0;
-      c = n <= bits ? v >> (bits - n) & 1 : 0;
+      const uint64_t wide = uint64_t(v) << n;
+      r = uint32_t(wide) & mask;
+      c = uint32_t(wide >> bits) & 1;
       if (K == Kind::as) {
         // V: the sign changed at some step, so the top n+1 bits differ.
         int64_t top = n < bits ? int64_t(int32_t(sext(v, S))) >> (bits - 1 - n) : (v ? 1 : 0);
         put_v(top != 0 && top != -1);
       }
     } else if constexpr (K == Kind::as) {
-      int64_t sv = int32_t(sext(v, S));
-      r = uint32_t(sv >> (n < bits ? n : bits - 1)) & mask;
-      c = uint32_t(sv >> (n <= bits ? n - 1 : bits - 1)) & 1;
+      const int64_t sv = int32_t(sext(v, S));
+      r = uint32_t(sv >> n) & mask;
+      c = uint32_t(sv >> (n - 1)) & 1;
     } else {
-      r = n < bits ? v >> n : 0;
-      c = n <= bits ? v >> (n - 1) & 1 : 0;
+      r = uint32_t(uint64_t(v) >> n);
+      c = uint32_t(uint64_t(v) >> (n - 1)) & 1;
     }
     cpu.flag_c = cpu.flag_x = c;
   } else if constexpr (K == Kind::ro) {
