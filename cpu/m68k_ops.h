@@ -230,12 +230,14 @@ M68K_HOT void dispatch(uintptr_t op, uint32_t start, ChainState s) {
   return t.fn[Hooked][op](start, s.cycles, op, s.code);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
-// a tail call, so that no handler needs a stack frame for it.
+// a tail call, so that no handler needs a stack frame for it. It takes its
+// state in a handler's registers (the opcode's is unused), so that the
+// handlers need move none of them to reach it.
 template <bool Hooked>
-[[gnu::noinline]] void continue_other_page(ChainState s) {
-  const uint32_t start = s.pc;
+[[gnu::noinline]] void continue_other_page(uint32_t pc, int cycles, uint32_t, uintptr_t code) {
+  ChainState s{pc, cycles, code};
   const uint16_t op = s.fetch16();
-  return dispatch<Hooked>(op, start, s);
+  return dispatch<Hooked>(op, pc, s);
 }
 
 // Fetches and runs the next instruction with the handlers of form Hooked.
@@ -250,7 +252,7 @@ M68K_HOT void continue_chain(ChainState s) {
     s.reload();
   }
   if (!in_chain_page<2>(s.pc)) [[unlikely]]
-    return continue_other_page<Hooked>(s);
+    return continue_other_page<Hooked>(s.pc, s.cycles, 0, s.code);
   return dispatch<Hooked>(load_word(chain_bytes(s.code, s.pc)), s.pc, s);
 }
 
