@@ -234,7 +234,7 @@ M68K_HOT void dispatch(uintptr_t op, uint32_t start, ChainState s) {
 // state in a handler's registers (the opcode's is unused), so that the
 // handlers need move none of them to reach it.
 template <bool Hooked>
-[[gnu::noinline]] void continue_other_page(uint32_t pc, int cycles, uint32_t, uintptr_t code) {
+[[gnu::noinline, gnu::noclone]] void continue_other_page(uint32_t pc, int cycles, uint32_t, uintptr_t code) {
   ChainState s{pc, cycles, code};
   const uint16_t op = s.fetch16();
   return dispatch<Hooked>(op, pc, s);
