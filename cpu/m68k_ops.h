@@ -30,7 +30,9 @@ struct OpEntry {
 
 struct OpTable {
   ChainHandler fn[2][65536];  // by OpEntry form, then opcode
-  uint8_t cycles[65536];   // base cost charged before the handler runs
+  // Base cost charged before the handler runs. In words, not bytes, so the
+  // dispatch subtracts it from the memory straight.
+  int32_t cycles[65536];
   bool is_020;
 };
 
@@ -52,7 +54,7 @@ inline void set(OpTable &t, unsigned op, OpEntry e) {
 inline void put(OpTable &t, unsigned op, OpEntry e, int cycles_000) {
   set(t, op, e);
   int c = t.is_020 ? (cycles_000 + 1) / 2 : cycles_000;
-  t.cycles[op] = uint8_t(c < 2 ? 2 : c > 255 ? 255 : c);
+  t.cycles[op] = c < 2 ? 2 : c > 255 ? 255 : c;
 }
 
 // The installed hook as the loop tests it: a pc below limit is looked up in
