@@ -1,4 +1,5 @@
 // The context, the public interface and the execute loop.
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -38,7 +39,9 @@ uint16_t fetch_other_page(uint32_t pc) {
   // Modular arithmetic: fetch_code + pc is the pc's byte even where the
   // page's host address lies below fetch_base.
   fetch_code = reinterpret_cast<uintptr_t>(page) - fetch_base;
-  fetch_limits[0] = fetch_base + fetch_ends[0];
+  // The chain steps the pc before it reads the opcode behind it, so its
+  // limit stops short of the last word of the address space.
+  fetch_limits[0] = std::min(fetch_base + fetch_ends[0], 0xFFFFFFFEu);
   fetch_limits[1] = fetch_base + fetch_ends[1];
   return uint16_t(load_be<2>(page + (pc & M68K_PAGE_MASK)));
 }
@@ -127,7 +130,7 @@ static inline void step(const OpTable &t) {
   cpu.ir = op;
   cycles_left -= t.cycles[op];
   keep_fetch_floor(cpu.pc);  // the word may have come through the callback
-  t.fn[Hooked][op](cpu.ppc, cycles_left, op, fetch_code);
+  t.fn[Hooked][op](cpu.pc, cycles_left, op, fetch_code);
   if constexpr (Traced) {
     const bool traced = trace_pending || (trace_t0 && flow_changed);
     trace_t0 = 0;

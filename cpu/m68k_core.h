@@ -246,7 +246,7 @@ template <int S>
 M68K_HOT bool in_chain_page(uint32_t pc) {
   return pc < fetch_limits[S / 4];
 }
-M68K_HOT const uint8_t *chain_bytes(uintptr_t code, uint32_t pc) {
+M68K_HOT const uint8_t *chain_bytes(uintptr_t code, uintptr_t pc) {
   return reinterpret_cast<const uint8_t *>(code + pc);
 }
 // After the pc moved other than by a fetch on the chain's state.

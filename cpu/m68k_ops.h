@@ -15,12 +15,12 @@ namespace m68k {
 // ---------------------------------------------------------------------------
 // Opcode tables
 
-// What the tables hold: a handler given the address of its instruction's
-// first word (the pc is two past it once the opcode is fetched), the
-// cycles left, its opcode and the fetch page's fetch_code (with the pc,
-// the chain's hot state: see ChainState). Of the orders measured, this one
-// has the dispatch move fewest registers.
-using ChainHandler = void (*)(uint32_t start, int cycles, uint32_t op, uintptr_t code);
+// What the tables hold: a handler given the pc past its opcode (its
+// instruction starts two bytes before), the cycles left, its opcode and the
+// fetch page's fetch_code (with the pc, the chain's hot state: see
+// ChainState). Of the orders measured, this one has the dispatch move
+// fewest registers.
+using ChainHandler = void (*)(uint32_t pc, int cycles, uint32_t op, uintptr_t code);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -165,6 +165,19 @@ M68K_HOT uintptr_t load_word(const uint8_t *p) {
 #endif
 }
 
+// pc + 2, zero-extended to the width of an index. On x86-64 the 32-bit add
+// clears the upper half by itself, which the compiler cannot see: it would
+// copy the pc once more to widen it.
+M68K_HOT uintptr_t widened_step(uint32_t pc) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  uintptr_t next;
+  asm("addl $2, %k0" : "=r"(next) : "0"(pc));
+  return next;
+#else
+  return uint32_t(pc + 2);
+#endif
+}
+
 // The chain's hot state: the pc and the cycles left travel from handler to
 // handler in argument registers. cpu.pc and cycles_left hold them only
 // while something else can look at them or change them (a memory
@@ -224,12 +237,13 @@ struct ChainState {
 // whatever can look at it.
 using StateHandler = void (*)(uint16_t op, ChainState &s);
 
-// Runs opcode op, fetched at start, with the handlers of form Hooked.
+// Runs opcode op, fetched just before s.pc, with the handlers of form
+// Hooked.
 template <bool Hooked>
-M68K_HOT void dispatch(uintptr_t op, uint32_t start, ChainState s) {
+M68K_HOT void dispatch(uintptr_t op, ChainState s) {
   const OpTable &t = op_tables[is_020()];
   s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](start, s.cycles, op, s.code);
+  return t.fn[Hooked][op](s.pc, s.cycles, op, s.code);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it. It takes its
@@ -239,7 +253,7 @@ template <bool Hooked>
 [[gnu::noinline, gnu::noclone]] void continue_other_page(uint32_t pc, int cycles, uint32_t, uintptr_t code) {
   ChainState s{pc, cycles, code};
   const uint16_t op = s.fetch16();
-  return dispatch<Hooked>(op, pc, s);
+  return dispatch<Hooked>(op, s);
 }
 
 // Fetches and runs the next instruction with the handlers of form Hooked.
@@ -255,7 +269,11 @@ M68K_HOT void continue_chain(ChainState s) {
   }
   if (!in_chain_page<2>(s.pc)) [[unlikely]]
     return continue_other_page<Hooked>(s.pc, s.cycles, 0, s.code);
-  return dispatch<Hooked>(load_word(chain_bytes(s.code, s.pc)), s.pc, s);
+  // The pc is stepped first and the opcode read behind it, so that one add
+  // both steps and widens it (the chain's limits keep it from wrapping).
+  const uintptr_t next = widened_step(s.pc);
+  s.pc = uint32_t(next);
+  return dispatch<Hooked>(load_word(chain_bytes(s.code, next) - 2), s);
 }
 
 // Only the exceptions that stack the instruction's own address (or the
@@ -265,11 +283,11 @@ M68K_HOT void continue_chain(ChainState s) {
 // the opcode's own), so the handlers on the chain's state store it only
 // where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
-  ChainState s{start + 2, cycles, code};
+void threaded(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
+  ChainState s{pc, cycles, code};
   s.spill();
   if (!is_020()) cpu.ir = op;
-  if constexpr (ReadsStart) cpu.ppc = start;
+  if constexpr (ReadsStart) cpu.ppc = pc - 2;
   F(op);
   s.reload();
   return continue_chain<Hooked>(s);
@@ -284,10 +302,10 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
-  ChainState{start + 2, cycles, code}.spill();
+void unchained(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
+  ChainState{pc, cycles, code}.spill();
   if (!is_020()) cpu.ir = op;
-  cpu.ppc = start;
+  cpu.ppc = pc - 2;
   F(op);
 }
 
@@ -296,11 +314,11 @@ void unchained(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
 // divide-by-zero trap stacks it); the 68000 has no full format and stacks
 // no start there.
 template <StateHandler F, bool Hooked, bool ReadsStart>
-void threaded_on_state(uint32_t start, int cycles, uint32_t op, uintptr_t code) {
+void threaded_on_state(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
   if constexpr (ReadsStart) {
-    if (is_020()) cpu.ppc = start;
+    if (is_020()) cpu.ppc = pc - 2;
   }
-  ChainState s{start + 2, cycles, code};
+  ChainState s{pc, cycles, code};
   F(op, s);
   return continue_chain<Hooked>(s);
 }

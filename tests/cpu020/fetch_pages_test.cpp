@@ -1,6 +1,8 @@
 // Instructions fetched from mapped pages that lie apart in host memory:
 // every way the pc can move down into a lower page must fetch that page's
-// own bytes, not those at the same distance from the page it left.
+// own bytes, not those at the same distance from the page it left; and
+// the pc that wraps from the top of the address space to 0 fetches the
+// top page's last word and then page 0.
 #include <vector>
 
 #include "tests/cpu/flat_memory.h"
@@ -70,6 +72,17 @@ TEST_F(FetchPages, ControlMovingDownFetchesTheLowerPage) {
     ASSERT_EQ(run020::run_until({at("done"), at("illegal"), at("exception")}, 100000, 1000), at("done"));
     EXPECT_EQ(d(0), 42u);
   }
+}
+
+TEST_F(FetchPages, ThePcWrapsFromTheTopOfTheAddressSpace) {
+  SetUp();
+  // The top page's last words, where the 24-bit bus puts pc 0xFFFFFFFC.
+  place(0xFFFFFC, {0x7201, 0x7005});  // MOVEQ #1,D1; MOVEQ #5,D0
+  place(0, {0x4EF9, uint16_t(at("done") >> 16), uint16_t(at("done"))});  // JMP done
+  set(M68K_REG_PC, 0xFFFFFFFC);
+  ASSERT_EQ(run020::run_until({at("done"), at("illegal"), at("exception")}, 100000, 1000), at("done"));
+  EXPECT_EQ(d(1), 1u);
+  EXPECT_EQ(d(0), 5u);
 }
 
 }  // namespace
