@@ -781,10 +781,8 @@ M68K_HOT uint32_t add_core(uint32_t s, uint32_t d, uint32_t x) {
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
-// d - s (- x), setting N, V, C and X; Z is left to the caller. Without X
-// (WithX false, x 0) the borrow is a compare, which the compiler does not
-// find from the wide difference by itself.
-template <int S, bool WithX = true>
+// d - s - x, setting N, V, C and X; Z is left to the caller.
+template <int S>
 M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
   s &= size_mask(S);
   d &= size_mask(S);
@@ -792,7 +790,7 @@ M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
   uint32_t r = uint32_t(t) & size_mask(S);
   cpu.n_top = to_top<S>(r);
   cpu.v_top = to_top<S>((s ^ d) & (r ^ d));
-  cpu.flag_c = cpu.flag_x = WithX ? uint32_t(t >> (S * 8)) & 1 : d < s;
+  cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
 template <int S>
@@ -801,11 +799,20 @@ M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
   cpu.nonzero = r;
   return r;
 }
+// SUB without X, setting N, Z, V, C and X. On operands moved to the top of
+// a word, the borrow and overflow of the host's 32-bit subtract are those
+// of S bytes, and the compiler takes them from the host's flags.
 template <int S>
 M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
-  uint32_t r = sub_core<S, false>(s, d, 0);
-  cpu.nonzero = r;
-  return r;
+  const uint32_t ts = to_top<S>(s), td = to_top<S>(d);
+  uint32_t r;
+  int32_t signed_r;
+  const bool c = __builtin_sub_overflow(td, ts, &r);
+  const bool v = __builtin_sub_overflow(int32_t(td), int32_t(ts), &signed_r);
+  cpu.n_top = cpu.nonzero = r;
+  cpu.v_top = uint32_t(v) << 31;
+  cpu.flag_c = cpu.flag_x = c;
+  return r >> (32 - 8 * S);
 }
 // CMP: as SUB without storing and without touching X.
 template <int S>
