@@ -76,15 +76,17 @@ struct ShiftMem {
   }
 };
 
+// A count in the opcode gets a handler for each count, which then shifts
+// by a constant.
 template <Kind K, bool Left>
-OpEntry pick_reg(int s, bool count_in_reg) {
+OpEntry pick_reg(unsigned op, int s, bool count_in_reg) {
   if (count_in_reg)
     return s == 1   ? chained_on_state<op_shift_reg<K, Left, 1, true>>
            : s == 2 ? chained_on_state<op_shift_reg<K, Left, 2, true>>
                     : chained_on_state<op_shift_reg<K, Left, 4, true>>;
-  return s == 1   ? chained_on_state<op_shift_reg<K, Left, 1, false>>
-         : s == 2 ? chained_on_state<op_shift_reg<K, Left, 2, false>>
-                  : chained_on_state<op_shift_reg<K, Left, 4, false>>;
+  return s == 1   ? by_register<op_shift_reg<K, Left, 1, false>, 9>(op)
+         : s == 2 ? by_register<op_shift_reg<K, Left, 2, false>, 9>(op)
+                  : by_register<op_shift_reg<K, Left, 4, false>, 9>(op);
 }
 
 // LSL.L and LSR.L on a data register, by register fields.
@@ -103,7 +105,7 @@ void install_kind(OpTable &t, unsigned kind) {
     bool left = op & 0x100;
     int s = size_of_field(op >> 6 & 3);
     if (s && (op >> 3 & 3) == kind) {
-      OpEntry fn = left ? pick_reg<K, true>(s, op & 0x20) : pick_reg<K, false>(s, op & 0x20);
+      OpEntry fn = left ? pick_reg<K, true>(op, s, op & 0x20) : pick_reg<K, false>(op, s, op & 0x20);
       if (K == Kind::ls && s == 4) fn = logical_long_by_registers(op);
       put(t, op, fn, s == 4 ? 8 : 6);
     }
