@@ -45,6 +45,8 @@ uint16_t fetch_other_page(uint32_t pc) {
   fetch_limits[1] = fetch_base + fetch_ends[1];
   return uint16_t(load_be<2>(page + (pc & M68K_PAGE_MASK)));
 }
+uint16_t fetch16_off_chain() { return fetch16(); }
+uint32_t fetch32_off_chain() { return fetch32(); }
 int cycles_left;
 // Cycles of the slice not yet handed to cycles_left (see hold_cycles).
 static int cycles_held;

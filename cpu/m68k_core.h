@@ -278,6 +278,12 @@ M68K_HOT uint32_t fetch32() {
   return hi << 16 | fetch16();
 }
 
+// fetch16 and fetch32 out of line, for the chain's fetches that leave its
+// page: they keep the calls within out of the handlers, which would
+// otherwise save registers around them on every path.
+[[gnu::noinline]] uint16_t fetch16_off_chain();
+[[gnu::noinline]] uint32_t fetch32_off_chain();
+
 // Trace state of the current instruction: trace_t0 is 1 while tracing on
 // change of flow (T0 without T1), flow_changed is set by every change of
 // flow, and the trace exception follows the instruction when trace_pending

@@ -207,7 +207,7 @@ struct ChainState {
       return w;
     }
     spill();
-    const uint16_t w = m68k::fetch16();
+    const uint16_t w = fetch16_off_chain();
     reload();
     return w;
   }
@@ -217,8 +217,10 @@ struct ChainState {
       pc += 4;
       return l;
     }
-    const uint32_t hi = fetch16();
-    return hi << 16 | fetch16();
+    spill();
+    const uint32_t l = fetch32_off_chain();
+    reload();
+    return l;
   }
   M68K_HOT void charge(int cycles_000) { cycles -= is_020() ? (cycles_000 + 1) / 2 : cycles_000; }
   // On the 68000 an odd target has faulted before, in check_target.
