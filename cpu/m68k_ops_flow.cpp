@@ -14,16 +14,20 @@ enum class Disp { Byte, Word, Long };
 constexpr Disp disp_of(unsigned op) {
   return (op & 0xFF) == 0 ? Disp::Word : (op & 0xFF) == 0xFF && is_020() ? Disp::Long : Disp::Byte;
 }
-// The branch's target, relative to the word after the opcode.
+// The branch's target, relative to the word after the opcode. That word's
+// address is taken from the pc after the displacement's fetch, so that
+// nothing need be kept across the fetch's call when it leaves the page.
 template <Disp D>
 M68K_HOT uint32_t branch_target(uint16_t op, ChainState &s) {
-  const uint32_t base = s.pc;
-  if constexpr (D == Disp::Word) return base + sext(s.fetch16(), 2);
-  if constexpr (D == Disp::Long) {
-    const uint32_t hi = s.fetch16();
-    return base + (hi << 16 | s.fetch16());
+  if constexpr (D == Disp::Word) {
+    const uint32_t disp = sext(s.fetch16(), 2);
+    return s.pc - 2 + disp;
   }
-  return base + uint32_t(int32_t(int8_t(op)));
+  if constexpr (D == Disp::Long) {
+    const uint32_t disp = s.fetch32();
+    return s.pc - 4 + disp;
+  }
+  return s.pc + uint32_t(int32_t(int8_t(op)));
 }
 
 // 68000 cycles of Bcc (not taken with a byte displacement) and of a taken
@@ -100,8 +104,8 @@ OpEntry branch_entry(unsigned op) {
 // Inlined into its threaded forms, as it closes most loops.
 template <unsigned CC>
 M68K_HOT void op_dbcc(uint16_t op, ChainState &s) {
-  uint32_t base = s.pc;
-  uint32_t disp = sext(s.fetch16(), 2);
+  const uint32_t disp = sext(s.fetch16(), 2);
+  const uint32_t base = s.pc - 2;  // as in branch_target
   if (test_cond(CC)) {
     s.charge(2);
     return;
