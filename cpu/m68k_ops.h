@@ -644,10 +644,13 @@ M68K_HOT void jump_on(uint16_t op, uint32_t target, ChainState &s) {
   s.jump(target);
 }
 
-// ea_index with the extension word fetched on the chain's state; the
-// 68020's full format, which fetches and reads more, takes the common way.
-M68K_HOT uint32_t ea_index(uint32_t base, bool base_is_pc, ChainState &s) {
+// ea_index with the extension word fetched on the chain's state, based on
+// An (reg) or on the extension word's pc, read after the fetch as in
+// ea_addr. The 68020's full format, which fetches and reads more, takes
+// the common way.
+M68K_HOT uint32_t ea_index(unsigned reg, bool base_is_pc, ChainState &s) {
   const uint16_t ext = s.fetch16();
+  const uint32_t base = base_is_pc ? s.pc - 2 : areg(reg);
   if (is_020() && (ext & 0x100)) {
     s.spill();
     const uint32_t a = ea_full_index(base, ext, base_is_pc);
@@ -660,21 +663,22 @@ M68K_HOT uint32_t ea_index(uint32_t base, bool base_is_pc, ChainState &s) {
 // ea_addr on the chain's state.
 template <int M, int S>
 M68K_HOT uint32_t ea_addr(unsigned reg, ChainState &s) {
+  // The base is read after the displacement's fetch, so that nothing need
+  // be kept across the fetch's call when it leaves the page.
   if constexpr (M == M_DI) {
-    const uint32_t base = areg(reg);
-    return base + uint32_t(int32_t(int16_t(s.fetch16())));
+    const uint32_t disp = uint32_t(int32_t(int16_t(s.fetch16())));
+    return areg(reg) + disp;
   } else if constexpr (M == M_AW) {
     return uint32_t(int32_t(int16_t(s.fetch16())));
   } else if constexpr (M == M_AL) {
     return s.fetch32();
   } else if constexpr (M == M_PCDI) {
-    const uint32_t base = s.pc;
-    return base + uint32_t(int32_t(int16_t(s.fetch16())));
+    const uint32_t disp = uint32_t(int32_t(int16_t(s.fetch16())));
+    return s.pc - 2 + disp;
   } else if constexpr (M == M_IX) {
-    return ea_index(areg(reg), false, s);
+    return ea_index(reg, false, s);
   } else if constexpr (M == M_PCIX) {
-    const uint32_t base = s.pc;
-    return ea_index(base, true, s);
+    return ea_index(0, true, s);
   } else {
     return ea_addr<M, S>(reg);  // (An), (An)+, -(An)
   }
