@@ -128,6 +128,18 @@ constexpr uint32_t sext(uint32_t v, int size) {
   return size == 1 ? uint32_t(int32_t(int8_t(v))) : size == 2 ? uint32_t(int32_t(int16_t(v))) : v;
 }
 
+// The set bits of a 16-bit word (a MOVEM mask, a multiplier). Worked out
+// inline: the builtin is a library call where the host's base instruction
+// set has no population count.
+constexpr int bit_count16(uint32_t v) {
+  v &= 0xFFFF;
+  v -= v >> 1 & 0x5555;
+  v = (v & 0x3333) + (v >> 2 & 0x3333);
+  v = (v + (v >> 4)) & 0x0F0F;
+  return int((v + (v >> 8)) & 0x1F);
+}
+static_assert(bit_count16(0) == 0 && bit_count16(0xFFFF) == 16 && bit_count16(0x8001) == 2 && bit_count16(0x1FFFF) == 16);
+
 // ---------------------------------------------------------------------------
 // Bus. Addresses reach the memory callbacks masked to 24 bits. On the 68000
 // an odd word or long address raises the address error (the instruction is

@@ -203,7 +203,7 @@ struct MovemToMem {
     const uint16_t mask = fetch16();
     const unsigned reg = op & 7;
     store<S, M>(mask, reg, M == M_PD ? areg(reg) : ea_addr<M, S>(reg));
-    charge(__builtin_popcount(mask) * (S == 4 ? 8 : 4));
+    charge(bit_count16(mask) * (S == 4 ? 8 : 4));
   }
   // On the chain's state all the registers go straight to a mapped page
   // when it holds the whole block.
@@ -212,7 +212,7 @@ struct MovemToMem {
     const uint16_t mask = s.fetch16();
     const unsigned reg = op & 7;
     const uint32_t a = M == M_PD ? areg(reg) : ea_addr<M, S>(reg, s);
-    const int n = __builtin_popcount(mask);
+    const int n = bit_count16(mask);
     const uint32_t first = M == M_PD ? a - uint32_t(n * S) : a;
     if (uint8_t *p = direct_bytes(cpu.map->write, first, uint32_t(n * S))) {
       if constexpr (M == M_PD) {
@@ -256,7 +256,7 @@ struct MovemToReg {
     const unsigned reg = op & 7;
     const uint32_t end = load<S, M>(mask, M == M_PI ? areg(reg) : ea_addr<M, S>(reg));
     if constexpr (M == M_PI) areg(reg) = end;
-    charge(__builtin_popcount(mask) * (S == 4 ? 8 : 4));
+    charge(bit_count16(mask) * (S == 4 ? 8 : 4));
   }
   // On the chain's state all the registers come straight from a mapped
   // page when it holds the whole block.
@@ -265,7 +265,7 @@ struct MovemToReg {
     const uint16_t mask = s.fetch16();
     const unsigned reg = op & 7;
     const uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg, s);
-    const int n = __builtin_popcount(mask);
+    const int n = bit_count16(mask);
     if (const uint8_t *p = direct_bytes(cpu.map->read, a, uint32_t(n * S))) {
       for (int i = 0; i < 16; i++) {
         if (!(mask >> i & 1)) continue;

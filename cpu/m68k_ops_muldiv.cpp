@@ -25,7 +25,7 @@ struct Mulu : Multiplies<Mulu> {
     uint32_t &d = dreg(op >> 9);
     d = (d & 0xFFFF) * s;
     set_logic<4>(d);
-    return 2 * __builtin_popcount(s);
+    return 2 * bit_count16(s);
   }
 };
 
@@ -35,7 +35,7 @@ struct Muls : Multiplies<Muls> {
     d = uint32_t(int32_t(int16_t(d)) * int32_t(int16_t(s)));
     set_logic<4>(d);
     // One step per change between neighbouring bits (with a 0 below bit 0).
-    return 2 * __builtin_popcount((s ^ (s << 1)) & 0xFFFF);
+    return 2 * bit_count16((s ^ (s << 1)) & 0xFFFF);
   }
 };
 
