@@ -132,7 +132,7 @@ static inline void step(const OpTable &t) {
   cpu.ir = op;
   cycles_left -= t.cycles[op];
   keep_fetch_floor(cpu.pc);  // the word may have come through the callback
-  t.fn[Hooked][op](cpu.pc, cycles_left, op, fetch_code);
+  t.fn[Hooked][op](cpu.pc, cycles_left, op, fetch_code, &t);
   if constexpr (Traced) {
     const bool traced = trace_pending || (trace_t0 && flow_changed);
     trace_t0 = 0;

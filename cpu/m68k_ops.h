@@ -16,11 +16,11 @@ namespace m68k {
 // Opcode tables
 
 // What the tables hold: a handler given the pc past its opcode (its
-// instruction starts two bytes before), the cycles left, its opcode and the
-// fetch page's fetch_code (with the pc, the chain's hot state: see
-// ChainState). Of the orders measured, this one has the dispatch move
-// fewest registers.
-using ChainHandler = void (*)(uint32_t pc, int cycles, uint32_t op, uintptr_t code);
+// instruction starts two bytes before), the cycles left, its opcode, the
+// fetch page's fetch_code and the table it was found in (with the pc, the
+// chain's hot state: see ChainState). Of the orders measured, this one has
+// the dispatch move fewest registers.
+using ChainHandler = void (*)(uint32_t pc, int cycles, uint32_t op, uintptr_t code, const OpTable *table);
 
 // A handler in its two threaded forms: [0] goes on to the next instruction
 // directly, [1] calls the instruction hook first.
@@ -183,11 +183,13 @@ M68K_HOT uintptr_t widened_step(uint32_t pc) {
 // while something else can look at them or change them (a memory
 // callback, the hook, an exception): around such a call the state is
 // spilled to the context and reloaded from it after. code is a copy of
-// fetch_code, which only such calls change.
+// fetch_code, which only such calls change. table is the running CPU
+// type's, kept in a register so that the dispatch need not form its address.
 struct ChainState {
   uint32_t pc;
   int cycles;
   uintptr_t code;
+  const OpTable *table;
   M68K_HOT void spill() const {
     cpu.pc = pc;
     cycles_left = cycles;
@@ -196,6 +198,7 @@ struct ChainState {
     pc = cpu.pc;
     cycles = cycles_left;
     code = fetch_code;
+    table = &op_tables[is_020()];  // a constant: nothing need keep it across the call
     keep_fetch_floor(pc);
   }
 
@@ -243,17 +246,16 @@ using StateHandler = void (*)(uint16_t op, ChainState &s);
 // Hooked.
 template <bool Hooked>
 M68K_HOT void dispatch(uintptr_t op, ChainState s) {
-  const OpTable &t = op_tables[is_020()];
-  s.cycles -= t.cycles[op];
-  return t.fn[Hooked][op](s.pc, s.cycles, op, s.code);
+  s.cycles -= s.table->cycles[op];
+  return s.table->fn[Hooked][op](s.pc, s.cycles, op, s.code, s.table);
 }
 // The next opcode from outside the fetch page. Out of line and reached by
 // a tail call, so that no handler needs a stack frame for it. It takes its
 // state in a handler's registers (the opcode's is unused), so that the
 // handlers need move none of them to reach it.
 template <bool Hooked>
-[[gnu::noinline, gnu::noclone]] void continue_other_page(uint32_t pc, int cycles, uint32_t, uintptr_t code) {
-  ChainState s{pc, cycles, code};
+[[gnu::noinline, gnu::noclone]] void continue_other_page(uint32_t pc, int cycles, uint32_t, uintptr_t code, const OpTable *table) {
+  ChainState s{pc, cycles, code, table};
   const uint16_t op = s.fetch16();
   return dispatch<Hooked>(op, s);
 }
@@ -270,7 +272,7 @@ M68K_HOT void continue_chain(ChainState s) {
     s.reload();
   }
   if (!in_chain_page<2>(s.pc)) [[unlikely]]
-    return continue_other_page<Hooked>(s.pc, s.cycles, 0, s.code);
+    return continue_other_page<Hooked>(s.pc, s.cycles, 0, s.code, s.table);
   // The pc is stepped first and the opcode read behind it, so that one add
   // both steps and widens it (the chain's limits keep it from wrapping).
   const uintptr_t next = widened_step(s.pc);
@@ -285,8 +287,8 @@ M68K_HOT void continue_chain(ChainState s) {
 // the opcode's own), so the handlers on the chain's state store it only
 // where they fault.
 template <OpHandler F, bool Hooked, bool ReadsStart>
-void threaded(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
-  ChainState s{pc, cycles, code};
+void threaded(uint32_t pc, int cycles, uint32_t op, uintptr_t code, const OpTable *table) {
+  ChainState s{pc, cycles, code, table};
   s.spill();
   if (!is_020()) cpu.ir = op;
   if constexpr (ReadsStart) cpu.ppc = pc - 2;
@@ -304,8 +306,8 @@ template <OpHandler F>
 constexpr OpEntry chained_no_start = entry_of<F, false>;
 // The table entry of a handler that ends the chain.
 template <OpHandler F>
-void unchained(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
-  ChainState{pc, cycles, code}.spill();
+void unchained(uint32_t pc, int cycles, uint32_t op, uintptr_t code, const OpTable *table) {
+  ChainState{pc, cycles, code, table}.spill();
   if (!is_020()) cpu.ir = op;
   cpu.ppc = pc - 2;
   F(op);
@@ -316,11 +318,11 @@ void unchained(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
 // divide-by-zero trap stacks it); the 68000 has no full format and stacks
 // no start there.
 template <StateHandler F, bool Hooked, bool ReadsStart>
-void threaded_on_state(uint32_t pc, int cycles, uint32_t op, uintptr_t code) {
+void threaded_on_state(uint32_t pc, int cycles, uint32_t op, uintptr_t code, const OpTable *table) {
   if constexpr (ReadsStart) {
     if (is_020()) cpu.ppc = pc - 2;
   }
-  ChainState s{pc, cycles, code};
+  ChainState s{pc, cycles, code, table};
   F(op, s);
   return continue_chain<Hooked>(s);
 }
