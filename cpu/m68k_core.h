@@ -33,10 +33,15 @@ struct Cpu {
   uint32_t ppc;    // address of the current instruction's first word
   uint16_t ir;     // current opcode
 
-  // Condition codes. X and C are 0 or 1. N and V are bit 31 of n_top and
-  // v_top, and Z is set while nonzero is 0, so that a result shifted to the
-  // top of a word gives N and Z with no tests (see flag_n() and put_n()).
-  uint32_t flag_x, n_top, nonzero, v_top, flag_c;
+  // Condition codes. N is bit 31 of n_top, and Z is set while nonzero is
+  // 0, so that a result shifted to the top of a word gives N and Z with no
+  // tests (see flag_n() and put_n()). X, V and C are bytes of 0 or 1, so
+  // that the host's own carry and overflow are stored as they are set.
+  // The two bytes after V and C are unused, so that clearing both, as every
+  // logic result does, is a single store (see clear_vc()).
+  uint32_t n_top, nonzero;
+  uint8_t flag_v, flag_c, vc_spare[2];
+  uint8_t flag_x;
   // The rest of SR: S and M (0 or 1), trace bits T1 and T0 (0 or 1),
   // interrupt mask (0-7).
   uint32_t flag_s, flag_m, flag_t1, flag_t0, int_mask;
@@ -74,14 +79,14 @@ M68K_HOT void use_cycles(int n) { cycles_left -= n; }
 
 M68K_HOT uint32_t flag_n() { return cpu.n_top >> 31; }
 M68K_HOT uint32_t flag_z() { return cpu.nonzero == 0; }
-M68K_HOT uint32_t flag_v() { return cpu.v_top >> 31; }
+M68K_HOT uint32_t flag_v() { return cpu.flag_v; }
 M68K_HOT void put_n(bool n) { cpu.n_top = uint32_t(n) << 31; }
 M68K_HOT void put_z(bool z) { cpu.nonzero = !z; }
-M68K_HOT void put_v(bool v) { cpu.v_top = uint32_t(v) << 31; }
+M68K_HOT void put_v(bool v) { cpu.flag_v = v; }
 
 // The condition code byte of context c.
 M68K_HOT uint8_t ccr_of(const Cpu &c) {
-  return uint8_t(c.flag_x << 4 | (c.n_top >> 31) << 3 | (c.nonzero == 0) << 2 | (c.v_top >> 31) << 1 | c.flag_c);
+  return uint8_t(c.flag_x << 4 | (c.n_top >> 31) << 3 | (c.nonzero == 0) << 2 | c.flag_v << 1 | c.flag_c);
 }
 
 uint16_t get_sr();
@@ -99,7 +104,7 @@ M68K_HOT void set_ccr(uint8_t ccr) {
 
 // Condition cc (0-15) of Bcc, Scc, DBcc and TRAPcc on the current flags.
 M68K_HOT bool test_cond(unsigned cc) {
-  const bool n_eq_v = int32_t(cpu.n_top ^ cpu.v_top) >= 0;
+  const bool n_eq_v = cpu.n_top >> 31 == cpu.flag_v;
   switch (cc & 15) {
     case 0: return true;
     case 1: return false;
@@ -109,8 +114,8 @@ M68K_HOT bool test_cond(unsigned cc) {
     case 5: return cpu.flag_c;                   // CS
     case 6: return cpu.nonzero;                  // NE
     case 7: return !cpu.nonzero;                 // EQ
-    case 8: return int32_t(cpu.v_top) >= 0;      // VC
-    case 9: return int32_t(cpu.v_top) < 0;       // VS
+    case 8: return !cpu.flag_v;                  // VC
+    case 9: return cpu.flag_v;                   // VS
     case 10: return int32_t(cpu.n_top) >= 0;     // PL
     case 11: return int32_t(cpu.n_top) < 0;      // MI
     case 12: return n_eq_v;                      // GE

@@ -761,7 +761,7 @@ template <int S>
 constexpr uint32_t msb_of(uint32_t v) {
   return v >> (S * 8 - 1) & 1;
 }
-// The low S bytes of v at the top of a word, as n_top, v_top and nonzero
+// The low S bytes of v at the top of a word, as n_top and nonzero
 // take them.
 template <int S>
 constexpr uint32_t to_top(uint32_t v) {
@@ -772,11 +772,11 @@ template <int S>
 M68K_HOT void set_nz(uint32_t r) {
   cpu.n_top = cpu.nonzero = to_top<S>(r);
 }
+M68K_HOT void clear_vc() { cpu.flag_v = cpu.flag_c = cpu.vc_spare[0] = cpu.vc_spare[1] = 0; }
 template <int S>
 M68K_HOT void set_logic(uint32_t r) {
   set_nz<S>(r);
-  cpu.v_top = 0;
-  cpu.flag_c = 0;
+  clear_vc();
 }
 
 // d + s (+ x), setting N, V, C and X; Z is left to the caller.
@@ -785,7 +785,7 @@ M68K_HOT uint32_t add_core(uint32_t s, uint32_t d, uint32_t x) {
   uint64_t t = uint64_t(d & size_mask(S)) + (s & size_mask(S)) + x;
   uint32_t r = uint32_t(t) & size_mask(S);
   cpu.n_top = to_top<S>(r);
-  cpu.v_top = to_top<S>((s ^ r) & (d ^ r));
+  cpu.flag_v = uint8_t(msb_of<S>((s ^ r) & (d ^ r)));
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
@@ -797,30 +797,56 @@ M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
   uint64_t t = uint64_t(d) - s - x;
   uint32_t r = uint32_t(t) & size_mask(S);
   cpu.n_top = to_top<S>(r);
-  cpu.v_top = to_top<S>((s ^ d) & (r ^ d));
+  cpu.flag_v = uint8_t(msb_of<S>((s ^ d) & (r ^ d)));
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
-template <int S>
-M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
-  uint32_t r = add_core<S>(s, d, 0);
-  cpu.nonzero = r;
+// A 32-bit add or subtract with the host's carry (borrow) and signed
+// overflow. On x86-64 both come from the one instruction's flags; the
+// compiler would otherwise do the operation twice, once for each.
+M68K_HOT uint32_t host_add(uint32_t a, uint32_t b, bool &c, bool &v) {
+  uint32_t r;
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm("addl %3, %0" : "=r"(r), "=@ccc"(c), "=@cco"(v) : "g"(b), "0"(a));
+#else
+  int32_t signed_r;
+  c = __builtin_add_overflow(a, b, &r);
+  v = __builtin_add_overflow(int32_t(a), int32_t(b), &signed_r);
+#endif
   return r;
 }
-// SUB without X, setting N, Z, V, C and X. On operands moved to the top of
-// a word, the borrow and overflow of the host's 32-bit subtract are those
-// of S bytes, and the compiler takes them from the host's flags.
-template <int S>
-M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
-  const uint32_t ts = to_top<S>(s), td = to_top<S>(d);
+M68K_HOT uint32_t host_sub(uint32_t a, uint32_t b, bool &c, bool &v) {
   uint32_t r;
+#if defined(__x86_64__) && defined(__GNUC__)
+  asm("subl %3, %0" : "=r"(r), "=@ccc"(c), "=@cco"(v) : "g"(b), "0"(a));
+#else
   int32_t signed_r;
-  const bool c = __builtin_sub_overflow(td, ts, &r);
-  const bool v = __builtin_sub_overflow(int32_t(td), int32_t(ts), &signed_r);
+  c = __builtin_sub_overflow(a, b, &r);
+  v = __builtin_sub_overflow(int32_t(a), int32_t(b), &signed_r);
+#endif
+  return r;
+}
+// ADD and SUB without X, setting N, Z, V, C and X. On operands moved to the
+// top of a word, the carry and overflow of the host's 32-bit add or
+// subtract are those of S bytes.
+template <int S>
+M68K_HOT uint32_t put_sum_flags(uint32_t r, bool c, bool v) {
   cpu.n_top = cpu.nonzero = r;
-  cpu.v_top = uint32_t(v) << 31;
+  cpu.flag_v = v;
   cpu.flag_c = cpu.flag_x = c;
   return r >> (32 - 8 * S);
+}
+template <int S>
+M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
+  bool c, v;
+  const uint32_t r = host_add(to_top<S>(d), to_top<S>(s), c, v);
+  return put_sum_flags<S>(r, c, v);
+}
+template <int S>
+M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
+  bool c, v;
+  const uint32_t r = host_sub(to_top<S>(d), to_top<S>(s), c, v);
+  return put_sum_flags<S>(r, c, v);
 }
 // CMP: as SUB without storing and without touching X.
 template <int S>
