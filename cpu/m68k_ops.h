@@ -386,6 +386,17 @@ template <OpHandler F, unsigned Shift>
 OpEntry by_register(unsigned op) {
   return by_register<&registers_only<F>, Shift>(op);
 }
+// The same for an opcode whose bits but the register field are Base: the
+// handler then sees its whole opcode as a constant.
+template <StateHandler F, unsigned Base, unsigned Shift, unsigned... R>
+constexpr std::array<OpEntry, 8> opcode_entries(std::integer_sequence<unsigned, R...>) {
+  return {chained_on_state<&on_opcode<F, Base | R << Shift>>...};
+}
+template <StateHandler F, unsigned Base, unsigned Shift>
+OpEntry by_register_of(unsigned op) {
+  static constexpr auto entries = opcode_entries<F, Base, Shift>(std::make_integer_sequence<unsigned, 8>{});
+  return entries[op >> Shift & 7];
+}
 
 // Calls H::template run<...> specialised for a size and mode chosen at
 // table-build time. ReadsStart as for threaded; a 68020 full-format index

@@ -195,7 +195,7 @@ void install_cc(OpTable &t) {
     const unsigned op = 0x6000 | CC << 8 | d;
     put(t, op, branch_entry<CC>(op), CC == 1 ? 18 : kBccCycles);
   }
-  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, by_register<op_dbcc<CC>, 0>(r), 10);
+  for (unsigned r = 0; r < 8; r++) put(t, 0x50C8 | CC << 8 | r, by_register_of<op_dbcc<CC>, 0x50C8 | CC << 8, 0>(r), 10);
   for (unsigned ea = 0; ea < 64; ea++) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (m_data_alterable(m)) put(t, 0x50C0 | CC << 8 | ea, pick_on_state<Scc<CC>>(1, m), m == M_D ? 4 : 8 + ea_cycles(m, 1));
