@@ -812,36 +812,30 @@ M68K_HOT uint32_t sub_core(uint32_t s, uint32_t d, uint32_t x) {
   cpu.flag_c = cpu.flag_x = uint32_t(t >> (S * 8)) & 1;
   return r;
 }
-// A 32-bit add or subtract with the host's carry (borrow) and signed
+// a + b, or a - b for Sub, with the host's carry (borrow) and signed
 // overflow. On x86-64 both come from the one instruction's flags; the
 // compiler would otherwise do the operation twice, once for each.
-M68K_HOT uint32_t host_add(uint32_t a, uint32_t b, bool &c, bool &v) {
-  uint32_t r;
+template <bool Sub>
+M68K_HOT uint32_t host_sum(uint32_t a, uint32_t b, bool &c, bool &v) {
+  uint32_t r = a;
 #if defined(__x86_64__) && defined(__GNUC__)
-  asm("addl %3, %0" : "=r"(r), "=@ccc"(c), "=@cco"(v) : "g"(b), "0"(a));
+  if constexpr (Sub) asm("subl %3, %0" : "+r"(r), "=@ccc"(c), "=@cco"(v) : "g"(b));
+  else asm("addl %3, %0" : "+r"(r), "=@ccc"(c), "=@cco"(v) : "g"(b));
 #else
   int32_t signed_r;
-  c = __builtin_add_overflow(a, b, &r);
-  v = __builtin_add_overflow(int32_t(a), int32_t(b), &signed_r);
-#endif
-  return r;
-}
-M68K_HOT uint32_t host_sub(uint32_t a, uint32_t b, bool &c, bool &v) {
-  uint32_t r;
-#if defined(__x86_64__) && defined(__GNUC__)
-  asm("subl %3, %0" : "=r"(r), "=@ccc"(c), "=@cco"(v) : "g"(b), "0"(a));
-#else
-  int32_t signed_r;
-  c = __builtin_sub_overflow(a, b, &r);
-  v = __builtin_sub_overflow(int32_t(a), int32_t(b), &signed_r);
+  c = Sub ? __builtin_sub_overflow(a, b, &r) : __builtin_add_overflow(a, b, &r);
+  v = Sub ? __builtin_sub_overflow(int32_t(a), int32_t(b), &signed_r)
+          : __builtin_add_overflow(int32_t(a), int32_t(b), &signed_r);
 #endif
   return r;
 }
 // ADD and SUB without X, setting N, Z, V, C and X. On operands moved to the
 // top of a word, the carry and overflow of the host's 32-bit add or
 // subtract are those of S bytes.
-template <int S>
-M68K_HOT uint32_t put_sum_flags(uint32_t r, bool c, bool v) {
+template <int S, bool Sub>
+M68K_HOT uint32_t sum_flags(uint32_t s, uint32_t d) {
+  bool c, v;
+  const uint32_t r = host_sum<Sub>(to_top<S>(d), to_top<S>(s), c, v);
   cpu.n_top = cpu.nonzero = r;
   cpu.flag_v = v;
   cpu.flag_c = cpu.flag_x = c;
@@ -849,15 +843,11 @@ M68K_HOT uint32_t put_sum_flags(uint32_t r, bool c, bool v) {
 }
 template <int S>
 M68K_HOT uint32_t add_flags(uint32_t s, uint32_t d) {
-  bool c, v;
-  const uint32_t r = host_add(to_top<S>(d), to_top<S>(s), c, v);
-  return put_sum_flags<S>(r, c, v);
+  return sum_flags<S, false>(s, d);
 }
 template <int S>
 M68K_HOT uint32_t sub_flags(uint32_t s, uint32_t d) {
-  bool c, v;
-  const uint32_t r = host_sub(to_top<S>(d), to_top<S>(s), c, v);
-  return put_sum_flags<S>(r, c, v);
+  return sum_flags<S, true>(s, d);
 }
 // CMP: as SUB without storing and without touching X.
 template <int S>
