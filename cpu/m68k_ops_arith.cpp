@@ -278,6 +278,9 @@ void install_arith(OpTable &t) {
         int c = line == 0xB ? 6 : as == 2 ? 8 : 6;
         c += ea_cycles(m, as) + (as == 4 && line != 0xB && (m <= M_A || m == M_IMM) ? 2 : 0);
         OpEntry fn = line == 0xB ? pick_on_registers<Cmpa>(as, m) : add ? pick_on_registers<ToAreg<Op::add>>(as, m) : pick_on_registers<ToAreg<Op::sub>>(as, m);
+        // CMPA #imm,An by register: nothing then need be kept across the
+        // fetch of the immediate from another page.
+        if (line == 0xB && m == M_IMM) fn = as == 4 ? by_register_of<&Cmpa::run_on<4, M_IMM>, 0xB1FC, 9>(op) : by_register_of<&Cmpa::run_on<2, M_IMM>, 0xB0FC, 9>(op);
         put(t, op, fn, c);
       } else if (opmode < 3) {  // <ea>,Dn
         if (m == M_A && s == 1) continue;

@@ -215,7 +215,8 @@ void install_flow(OpTable &t) {
     int m = ea_mode(ea >> 3, ea & 7);
     if (!m_control(m)) continue;
     put(t, 0x4EC0 | ea, pick_on_state<Jmp>(4, m), jmp_cycles(m));
-    put(t, 0x4E80 | ea, pick_on_state<Jsr>(4, m), jmp_cycles(m) + 8);
+    // JSR (An) by register: nothing then need be kept across its push.
+    put(t, 0x4E80 | ea, m == M_AI ? by_register_of<&Jsr::run_on<4, M_AI>, 0x4E90, 0>(ea) : pick_on_state<Jsr>(4, m), jmp_cycles(m) + 8);
   }
   put(t, 0x4E75, chained_on_state<op_rts>, 16);
   put(t, 0x4E77, chained<op_rtr>, 20);

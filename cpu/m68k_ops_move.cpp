@@ -365,14 +365,32 @@ constexpr int lea_cycles(int m) {
   }
 }
 
-// MOVE.L and MOVEA.L between registers, by register fields.
-OpEntry move_long_by_registers(unsigned op) {
-  switch (op & 0x01C8) {  // destination mode (bit 6) and source mode (bit 3)
-    case 0x0000: return by_registers<op_move<4, M_D, M_D>, 0x2000>(op);
-    case 0x0008: return by_registers<op_move<4, M_A, M_D>, 0x2008>(op);
-    case 0x0040: return by_registers<op_move<4, M_D, M_A>, 0x2040>(op);
-    default: return by_registers<op_move<4, M_A, M_A>, 0x2048>(op);
+// A MOVE of the forms most met, by register fields: besides MOVE.L and
+// MOVEA.L between registers, those with one memory operand, where the
+// constant opcode leaves nothing to keep across a call out of the handler
+// (each such form costs 64 handlers, so only these have them).
+template <int S, int SM, int DM>
+OpEntry move_by_registers(unsigned op) {
+  constexpr unsigned size = S == 1 ? 1 : S == 2 ? 3 : 2;
+  constexpr unsigned base = size << 12 | DM << 6 | SM << 3;
+  if constexpr (SM <= M_A && DM <= M_A) return by_registers<op_move<S, SM, DM>, base>(op);
+  else return by_registers<&op_move_on<S, SM, DM>, base>(op);
+}
+OpEntry move_entry_for(int s, int sm, int dm, unsigned op) {
+  if (s == 4 && sm <= M_A && dm <= M_A) {
+    if (sm == M_D) return dm == M_D ? move_by_registers<4, M_D, M_D>(op) : move_by_registers<4, M_D, M_A>(op);
+    return dm == M_D ? move_by_registers<4, M_A, M_D>(op) : move_by_registers<4, M_A, M_A>(op);
   }
+  if (s == 1 && sm == M_PI && dm == M_D) return move_by_registers<1, M_PI, M_D>(op);
+  if (s == 2 && sm == M_DI && dm == M_D) return move_by_registers<2, M_DI, M_D>(op);
+  if (s == 2 && sm == M_D && dm == M_AI) return move_by_registers<2, M_D, M_AI>(op);
+  if (s == 4 && sm == M_PI && dm == M_D) return move_by_registers<4, M_PI, M_D>(op);
+  if (s == 4 && sm == M_DI && dm == M_D) return move_by_registers<4, M_DI, M_D>(op);
+  if (s == 4 && sm == M_DI && dm == M_A) return move_by_registers<4, M_DI, M_A>(op);
+  if (s == 4 && sm == M_D && dm == M_PD) return move_by_registers<4, M_D, M_PD>(op);
+  // MOVEA.W #imm,An has the one register field.
+  if (s == 2 && sm == M_IMM && dm == M_A) return by_register_of<&op_move_on<2, M_IMM, M_A>, 0x307C, 9>(op);
+  return s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
 }
 
 }  // namespace
@@ -384,9 +402,7 @@ void install_move(OpTable &t) {
     int dm = ea_mode(op >> 6 & 7, op >> 9 & 7);
     if (sm == M_NONE || (sm == M_A && s == 1)) continue;
     if (dm == M_NONE || dm >= M_PCDI || (dm == M_A && s == 1)) continue;
-    OpEntry fn = s == 1 ? pick_move<1>(sm, dm) : s == 2 ? pick_move<2>(sm, dm) : pick_move<4>(sm, dm);
-    if (s == 4 && sm <= M_A && dm <= M_A) fn = move_long_by_registers(op);
-    put(t, op, fn, move_cycles(s, sm, dm));
+    put(t, op, move_entry_for(s, sm, dm, op), move_cycles(s, sm, dm));
   }
   for (unsigned op = 0x7000; op < 0x8000; op++)
     if (!(op & 0x100)) put(t, op, by_register<op_moveq, 9>(op), 4);
@@ -411,7 +427,8 @@ void install_move(OpTable &t) {
   for (unsigned op = 0x4000; op < 0x5000; op++) {
     int m = ea_mode(op >> 3 & 7, op & 7);
     if (!m_control(m)) continue;
-    if ((op & 0xF1C0) == 0x41C0) put(t, op, pick_on_state<Lea>(4, m), lea_cycles(m));
+    // LEA d16(An),Am, met most, by register fields as the MOVEs above.
+    if ((op & 0xF1C0) == 0x41C0) put(t, op, m == M_DI ? by_registers<&Lea::run_on<4, M_DI>, 0x41E8>(op) : pick_on_state<Lea>(4, m), lea_cycles(m));
     if ((op & 0xFFC0) == 0x4840) put(t, op, pick_on_state<Pea>(4, m), lea_cycles(m) + 8);
   }
 
