@@ -341,10 +341,11 @@ M68K_HOT void registers_only(uint16_t op, ChainState &) {
 template <OpHandler F>
 constexpr OpEntry chained_registers_only = chained_on_state<&registers_only<F>>;
 
-// The hottest register-to-register forms get a handler for each pair of
-// register fields (bits 9-11 and 0-2): with the opcode a constant, the
-// registers are addressed directly instead of through the decoded fields.
-// None of them raises an exception.
+// The hottest forms get a handler for each pair of register fields (bits
+// 9-11 and 0-2) or for each register of their one field: with the opcode a
+// constant, the registers are addressed directly instead of through the
+// decoded fields, and nothing need be kept across a call out of the handler.
+// None of them raises an exception that reads the instruction's start.
 template <StateHandler F, unsigned Op>
 M68K_HOT void on_opcode(uint16_t, ChainState &s) {
   F(uint16_t(Op), s);
