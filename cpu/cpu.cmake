@@ -28,11 +28,12 @@ add_library(tvn_cpu STATIC
 # jump. The handlers store a few neighbouring words of the context (pc and
 # ppc, the flags); packing them into vector registers first costs more
 # instructions than it saves.
+#
 # Compiled once to machine code, not at each link: with link-time
 # optimisation every program and test linking the interpreter spent some five
-# CPU-minutes optimising its handlers again, most of a Release build, for
-# about 1% more host instructions per guest instruction without it (mapped
-# pages need no memory callback, so there is little left to inline across).
+# CPU-minutes optimising its handlers again, most of a Release build. Without
+# it a guest instruction costs at most 2% more host instructions: mapped
+# pages need no memory callback, so little is left to inline across files.
 foreach(target tvn_cpu tvn_cpu_for_000 tvn_cpu_for_020)
   tvn_target_defaults(${target})
   target_compile_options(${target} PRIVATE -fno-partial-inlining -fno-ipa-icf -fno-tree-slp-vectorize)
