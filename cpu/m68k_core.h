@@ -3,7 +3,10 @@
 // every source file of cpu/ are written against this header.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "cpu/m68k.h"
 
@@ -133,16 +136,15 @@ constexpr uint32_t sext(uint32_t v, int size) {
   return size == 1 ? uint32_t(int32_t(int8_t(v))) : size == 2 ? uint32_t(int32_t(int16_t(v))) : v;
 }
 
-// The set bits of a 16-bit word (a MOVEM mask, a multiplier). Worked out
-// inline: the builtin is a library call where the host's base instruction
+// The set bits of a 16-bit word (a MOVEM mask, a multiplier), by a table of
+// bytes: the builtin is a library call where the host's base instruction
 // set has no population count.
-constexpr int bit_count16(uint32_t v) {
-  v &= 0xFFFF;
-  v -= v >> 1 & 0x5555;
-  v = (v & 0x3333) + (v >> 2 & 0x3333);
-  v = (v + (v >> 4)) & 0x0F0F;
-  return int((v + (v >> 8)) & 0x1F);
-}
+inline constexpr auto kByteBitCounts = [] {
+  std::array<uint8_t, 256> counts{};
+  for (unsigned i = 1; i < 256; i++) counts[i] = uint8_t((i & 1) + counts[i >> 1]);
+  return counts;
+}();
+constexpr int bit_count16(uint32_t v) { return kByteBitCounts[v & 0xFF] + kByteBitCounts[v >> 8 & 0xFF]; }
 static_assert(bit_count16(0) == 0 && bit_count16(0xFFFF) == 16 && bit_count16(0x8001) == 2 && bit_count16(0x1FFFF) == 16);
 
 // ---------------------------------------------------------------------------
@@ -159,22 +161,43 @@ enum Access : unsigned { ACC_DATA = 1, ACC_PROGRAM = 2 };
 
 constexpr uint32_t bus_mask = 0xFFFFFF;
 
-// Big-endian bytes in host memory, whatever the host's own order (the
-// compiler turns these into single loads and stores with a byte swap).
+// The big-endian word at p, zero-extended to the width of an index. On
+// x86-64 the 16-bit rotate keeps the load's zeros above it, which the
+// compiler cannot see: it would extend the word twice more before each
+// table lookup.
+M68K_HOT uintptr_t load_word(const uint8_t *p) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  uintptr_t w;
+  asm("movzwl %1, %k0\n\trolw $8, %w0" : "=r"(w) : "m"(*reinterpret_cast<const uint16_t *>(p)));
+  return w;
+#else
+  return uintptr_t(p[0]) << 8 | p[1];
+#endif
+}
+
+// Big-endian bytes in host memory, whatever the host's own order. Words
+// and longs are stored whole, swapped: the compiler would leave some as
+// separate byte stores, from which a later load of the whole operand cannot
+// take its value without a stall.
 template <int S>
 M68K_HOT uint32_t load_be(const uint8_t *p) {
   if constexpr (S == 1) return p[0];
-  else if constexpr (S == 2) return uint32_t(p[0]) << 8 | p[1];
+  else if constexpr (S == 2) return uint32_t(load_word(p));
   else return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 template <int S>
 M68K_HOT void store_be(uint8_t *p, uint32_t v) {
-  if constexpr (S == 4) {
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
+  if constexpr (S == 1) {
+    p[0] = uint8_t(v);
+  } else if constexpr (std::endian::native != std::endian::little) {
+    for (int i = 0; i < S; i++) p[i] = uint8_t(v >> (8 * (S - 1 - i)));
+  } else if constexpr (S == 2) {
+    const uint16_t swapped = __builtin_bswap16(uint16_t(v));
+    std::memcpy(p, &swapped, 2);
+  } else {
+    const uint32_t swapped = __builtin_bswap32(v);
+    std::memcpy(p, &swapped, 4);
   }
-  if constexpr (S >= 2) p[S - 2] = uint8_t(v >> 8);
-  p[S - 1] = uint8_t(v);
 }
 
 // Raw bus access of S bytes without the alignment check: through the

@@ -151,20 +151,6 @@ constexpr int ea_cycles(int m, int size) {
 // hold_cycles), and hands them out in bounded parts so that unoptimised
 // builds, which make no tail calls, cannot exhaust the stack.
 
-// The big-endian word at p, zero-extended to the width of an index. On
-// x86-64 the 16-bit rotate keeps the load's zeros above it, which the
-// compiler cannot see: it would extend the word twice more before each
-// table lookup.
-M68K_HOT uintptr_t load_word(const uint8_t *p) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  uintptr_t w;
-  asm("movzwl %1, %k0\n\trolw $8, %w0" : "=r"(w) : "m"(*reinterpret_cast<const uint16_t *>(p)));
-  return w;
-#else
-  return load_be<2>(p);
-#endif
-}
-
 // pc + 2, zero-extended to the width of an index. On x86-64 the 32-bit add
 // clears the upper half by itself, which the compiler cannot see: it would
 // copy the pc once more to widen it.

@@ -166,6 +166,13 @@ constexpr int movem_fault_cycles() {
   return movem_cycles(false, M) + 4;
 }
 
+// f(b) for each set bit b of a MOVEM mask, the lowest first: the loops run
+// once per register moved rather than once per bit.
+template <class F>
+M68K_HOT void for_each_set_bit(uint32_t mask, F f) {
+  for (; mask; mask &= mask - 1) f(unsigned(__builtin_ctz(mask)));
+}
+
 // MOVEM registers to memory. Mask bit 0 is D0 (A7 for -(An), stored from
 // the top down).
 struct MovemToMem {
@@ -175,27 +182,28 @@ struct MovemToMem {
   M68K_HOT static uint32_t own_predecremented(uint32_t a) {
     return is_020() ? a - S : a;
   }
-  // Stores the registers of mask from a on (below a for -(An)).
+  // Stores the registers of mask from a on (below a for -(An)). Out of
+  // line, so that the handlers on the chain's state need no registers of
+  // their own for it.
   template <int S, int M>
-  static void store(uint16_t mask, unsigned reg, uint32_t a) {
+  [[gnu::noinline]] static void store(uint16_t mask, unsigned reg, uint32_t a) {
     if constexpr (M == M_PD) {
       const uint32_t own = own_predecremented<S>(a);
-      for (int i = 15; i >= 0; i--) {
-        if (!(mask >> (15 - i) & 1)) continue;
+      for_each_set_bit(mask, [&](unsigned b) {
+        const unsigned i = 15 - b;
         a -= S;
         // A long goes out low word first.
         if (odd_fault(a))
           address_fault(S == 4 ? a + 2 : a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
-        bus_write<S>(a, i == int(8 + reg) ? own : cpu.r[i]);
-      }
+        bus_write<S>(a, i == 8 + reg ? own : cpu.r[i]);
+      });
       areg(reg) = a;
     } else {
-      for (int i = 0; i < 16; i++) {
-        if (!(mask >> i & 1)) continue;
+      for_each_set_bit(mask, [&](unsigned i) {
         if (odd_fault(a)) address_fault(a, true, ACC_DATA, cpu.pc + 2, cpu.ir, movem_fault_cycles<M>());
         bus_write<S>(a, cpu.r[i]);
         a += S;
-      }
+      });
     }
   }
   template <int S, int M>
@@ -216,19 +224,20 @@ struct MovemToMem {
     const uint32_t first = M == M_PD ? a - uint32_t(n * S) : a;
     if (uint8_t *p = direct_bytes(cpu.map->write, first, uint32_t(n * S))) {
       if constexpr (M == M_PD) {
-        const uint32_t own = own_predecremented<S>(a);
-        for (int i = 0; i < 16; i++) {  // from the bottom of the block up
-          if (!(mask >> (15 - i) & 1)) continue;
-          store_be<S>(p, i == int(8 + reg) ? own : cpu.r[i]);
-          p += S;
-        }
+        // Nothing on this path can fault, so An can hold the value it is
+        // stored as until the block is written.
+        areg(reg) = own_predecremented<S>(a);
+        p += n * S;
+        for_each_set_bit(mask, [&](unsigned b) {  // from the top of the block down
+          p -= S;
+          store_be<S>(p, cpu.r[15 - b]);
+        });
         areg(reg) = first;
       } else {
-        for (int i = 0; i < 16; i++) {
-          if (!(mask >> i & 1)) continue;
+        for_each_set_bit(mask, [&](unsigned i) {
           store_be<S>(p, cpu.r[i]);
           p += S;
-        }
+        });
       }
     } else {
       on_common_path(op, s, [mask, reg, a] { store<S, M>(mask, reg, a); });
@@ -239,15 +248,15 @@ struct MovemToMem {
 
 // MOVEM memory to registers; words are sign-extended into whole registers.
 struct MovemToReg {
-  // Loads the registers of mask from a on; returns where it stopped.
+  // Loads the registers of mask from a on; returns where it stopped. Out
+  // of line as store is.
   template <int S, int M>
-  static uint32_t load(uint16_t mask, uint32_t a) {
-    for (int i = 0; i < 16; i++) {
-      if (!(mask >> i & 1)) continue;
+  [[gnu::noinline]] static uint32_t load(uint16_t mask, uint32_t a) {
+    for_each_set_bit(mask, [&](unsigned i) {
       if (odd_fault(a)) address_fault(a, false, space_of<M>(), cpu.pc + 2, cpu.ir);
       cpu.r[i] = sext(bus_read<S>(a), S);
       a += S;
-    }
+    });
     return a;
   }
   template <int S, int M>
@@ -267,11 +276,10 @@ struct MovemToReg {
     const uint32_t a = M == M_PI ? areg(reg) : ea_addr<M, S>(reg, s);
     const int n = bit_count16(mask);
     if (const uint8_t *p = direct_bytes(cpu.map->read, a, uint32_t(n * S))) {
-      for (int i = 0; i < 16; i++) {
-        if (!(mask >> i & 1)) continue;
+      for_each_set_bit(mask, [&](unsigned i) {
         cpu.r[i] = sext(load_be<S>(p), S);
         p += S;
-      }
+      });
     } else {
       on_common_path(op, s, [mask, a] { load<S, M>(mask, a); });
     }

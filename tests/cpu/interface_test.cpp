@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cpu/m68k.h"
@@ -265,6 +266,36 @@ TEST_P(Interface, EndingTheSliceFromAWriteStopsAfterThatInstruction) {
       {"JSR to the next instruction", {0x4EB8, M::kCode + 6}, M::kStack - 4, 6},
   };
   for (const auto &c : cases) expect_cut_after_the_instruction(c, true);
+}
+
+TEST_P(Interface, MovemToPredecrementStoresItsOwnRegisterAsEachCpuDoes) {
+  // MOVEM D0/A1,-(A1) with A1 at $2010: the 68000 stores A1 as it was, the
+  // 68020 less one operand size; the mapped pages and the callbacks agree.
+  struct Case {
+    const char *name;
+    uint16_t opcode;
+    int size;
+  };
+  const Case cases[] = {{"MOVEM.L", 0x48E1, 4}, {"MOVEM.W", 0x48A1, 2}};
+  for (const bool mapped : {false, true}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (mapped ? " on mapped pages" : " through the callbacks"));
+      m_ = std::make_unique<M>(GetParam());
+      if (mapped) m68k_set_memory_map(flat_memory::direct_pages());
+      M::load({c.opcode, 0x8040, kSelf});  // D0 is bit 15 of the mask, A1 bit 6
+      m68k_set_reg(M68K_REG_D0, 0x11223344);
+      m68k_set_reg(M68K_REG_A0 + 1, 0x2010);
+      ASSERT_TRUE(M::run_to(M::kCode + 4));
+      const uint32_t stored_a1 = GetParam() == k020 ? 0x2010 - uint32_t(c.size) : 0x2010;
+      const uint32_t mask = c.size == 4 ? 0xFFFFFFFF : 0xFFFF;
+      const uint32_t bottom = 0x2010 - 2 * uint32_t(c.size);
+      const auto peek = c.size == 4 ? flat_memory::peek32 : flat_memory::peek16;
+      EXPECT_EQ(peek(bottom), 0x11223344 & mask);
+      EXPECT_EQ(peek(bottom + uint32_t(c.size)), stored_a1 & mask);
+      EXPECT_EQ(M::reg(M68K_REG_A0 + 1), bottom);
+    }
+  }
+  m68k_set_memory_map(nullptr);
 }
 
 TEST_P(Interface, CyclesRunGrowInsideMemoryCallbacks) {
