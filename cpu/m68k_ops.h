@@ -218,6 +218,10 @@ struct ChainState {
       spill();
       jump_fault(target);
     }
+    jump_even(target);
+  }
+  // jump to a target that cannot be odd.
+  M68K_HOT void jump_even(uint32_t target) {
     keep_fetch_floor(target);
     pc = target;
     flow_changed = true;

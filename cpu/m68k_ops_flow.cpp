@@ -9,10 +9,13 @@ namespace {
 
 // Where a Bcc/BSR's displacement is: in the opcode's low byte, in the word
 // after the opcode (low byte 0) or, on the 68020, in the long after it (low
-// byte 0xFF). Each form has a handler of its own.
-enum class Disp { Byte, Word, Long };
+// byte 0xFF). Each form has a handler of its own; the byte form has two,
+// since an even displacement cannot give an odd target.
+enum class Disp { Byte, EvenByte, Word, Long };
 constexpr Disp disp_of(unsigned op) {
-  return (op & 0xFF) == 0 ? Disp::Word : (op & 0xFF) == 0xFF && is_020() ? Disp::Long : Disp::Byte;
+  if ((op & 0xFF) == 0) return Disp::Word;
+  if ((op & 0xFF) == 0xFF && is_020()) return Disp::Long;
+  return op & 1 ? Disp::Byte : Disp::EvenByte;
 }
 // The branch's target, relative to the word after the opcode. That word's
 // address is taken from the pc after the displacement's fetch, so that
@@ -64,15 +67,25 @@ M68K_HOT void check_target(ChainState &s, uint16_t op, uint32_t target, uint32_t
   }
 }
 
+// check_target and the jump of a branch with displacement form D.
+template <Disp D>
+M68K_HOT void branch_to(ChainState &s, uint16_t op, uint32_t target, uint32_t stacked_pc,
+                        int cycles_before = kCyclesAsCharged) {
+  if constexpr (D == Disp::EvenByte) {
+    s.jump_even(target);
+  } else {
+    check_target(s, op, target, stacked_pc, cycles_before);
+    s.jump(target);
+  }
+}
+
 template <unsigned CC, Disp D>
 M68K_HOT void op_bcc(uint16_t op, ChainState &s) {
   if (test_cond(CC)) {
     const uint32_t after_opcode = s.pc;
-    const uint32_t target = branch_target<D>(op, s);
-    check_target(s, op, target, after_opcode, kTakenBranchCycles);
-    s.jump(target);
+    branch_to<D>(s, op, branch_target<D>(op, s), after_opcode, kTakenBranchCycles);
     s.charge(kTakenBranchCycles - kBccCycles);
-  } else if constexpr (D != Disp::Byte) {
+  } else if constexpr (D == Disp::Word || D == Disp::Long) {
     s.pc += D == Disp::Word ? 2 : 4;
     s.charge(4);
   }
@@ -82,8 +95,7 @@ template <Disp D>
 M68K_HOT void op_bsr(uint16_t op, ChainState &s) {
   const uint32_t target = branch_target<D>(op, s);
   push_on(op, s.pc, s);
-  check_target(s, op, target, target);
-  s.jump(target);
+  branch_to<D>(s, op, target, target);
 }
 
 // Bcc's handler (BSR's for condition 1) for the displacement of opcode op.
@@ -96,6 +108,7 @@ template <unsigned CC>
 OpEntry branch_entry(unsigned op) {
   switch (disp_of(op)) {
     case Disp::Byte: return branch_entry_of<CC, Disp::Byte>();
+    case Disp::EvenByte: return branch_entry_of<CC, Disp::EvenByte>();
     case Disp::Word: return branch_entry_of<CC, Disp::Word>();
     default: return branch_entry_of<CC, Disp::Long>();
   }
