@@ -187,7 +187,7 @@ TEST(AddressError, The68020FaultsOnAnOddInstructionAddress) {
   const Case cases[] = {
       {"JMP (A0)", {0x207C, 0x0000, 0x2001, 0x4ED0}, 0x2001, 0},  // after MOVEA.L #$2001,A0
       {"BRA.B", {0x6021}, M::kCode + 0x23, 0},
-      {"BNE.B taken", {0x7001, 0x66FF - 0x20}, M::kCode + 4 - 0x21, 0},  // after MOVEQ #1,D0
+      {"BNE.B taken", {0x7001, 0x66DF}, M::kCode + 4 - 0x21, 0},  // after MOVEQ #1,D0
       {"BSR.B", {0x6105}, M::kCode + 7, 4},
       {"BRA.W", {0x6000, 0x0011}, M::kCode + 0x13, 0},
   };
@@ -195,7 +195,9 @@ TEST(AddressError, The68020FaultsOnAnOddInstructionAddress) {
     SCOPED_TRACE(c.name);
     M m(k020);
     M::load(c.program);
-    m68k_execute(200);  // one chain, which never looks at the pc itself
+    // One slice: between slices the execute loop's own test of the pc
+    // would catch an odd target the handler let through.
+    m68k_execute(200);
     ASSERT_EQ(M::pc(), M::handler(3));
     EXPECT_EQ(M::sp(), M::kStack - c.pushed - 32);
     EXPECT_EQ(M::stacked16(6), 0xA000u | 3 * 4) << "short bus fault frame";
