@@ -182,11 +182,9 @@ struct MovemToMem {
   M68K_HOT static uint32_t own_predecremented(uint32_t a) {
     return is_020() ? a - S : a;
   }
-  // Stores the registers of mask from a on (below a for -(An)). Out of
-  // line, so that the handlers on the chain's state need no registers of
-  // their own for it.
+  // Stores the registers of mask from a on (below a for -(An)).
   template <int S, int M>
-  [[gnu::noinline]] static void store(uint16_t mask, unsigned reg, uint32_t a) {
+  static void store(uint16_t mask, unsigned reg, uint32_t a) {
     if constexpr (M == M_PD) {
       const uint32_t own = own_predecremented<S>(a);
       for_each_set_bit(mask, [&](unsigned b) {
@@ -248,10 +246,9 @@ struct MovemToMem {
 
 // MOVEM memory to registers; words are sign-extended into whole registers.
 struct MovemToReg {
-  // Loads the registers of mask from a on; returns where it stopped. Out
-  // of line as store is.
+  // Loads the registers of mask from a on; returns where it stopped.
   template <int S, int M>
-  [[gnu::noinline]] static uint32_t load(uint16_t mask, uint32_t a) {
+  static uint32_t load(uint16_t mask, uint32_t a) {
     for_each_set_bit(mask, [&](unsigned i) {
       if (odd_fault(a)) address_fault(a, false, space_of<M>(), cpu.pc + 2, cpu.ir);
       cpu.r[i] = sext(bus_read<S>(a), S);
