@@ -215,8 +215,10 @@ std::string wav_written_whole(int frames) {
 }
 
 // Two minutes of sound go to the file as they come: the bytes are those of
-// the whole-run writer, and the program holds no more memory than for ten
-// seconds (keeping the samples would take 46 MB more).
+// the whole-run writer, and the program holds about as much memory as for
+// ten seconds, where keeping the samples would take 46 MB more. The margin
+// is 16 MB: built with the sanitizers, the peak of runs of either length
+// differs by up to 6 MB from one run to the next.
 TEST_F(Headless, LongWavIsStreamed) {
   const RunResult shorter = run({"--headless", "600", "short.ppm", "--wav", "short.wav"});
   const RunResult longer = run({"--headless", "7200", "long.ppm", "--wav", "long.wav"});
@@ -225,7 +227,7 @@ TEST_F(Headless, LongWavIsStreamed) {
   const std::string wav = read_file(file("long.wav"));
   EXPECT_EQ(wav.size(), 44u + 5863590u * 4) << "7200 x 814.3875 frames";
   EXPECT_TRUE(wav == wav_written_whole(7200)) << "the streamed WAV differs";
-  EXPECT_LT(longer.peak_rss_kb - shorter.peak_rss_kb, 4096)
+  EXPECT_LT(longer.peak_rss_kb - shorter.peak_rss_kb, 16384)
       << shorter.peak_rss_kb << " kB for 10 s, " << longer.peak_rss_kb << " kB for 2 min";
 }
 
